@@ -1,0 +1,12 @@
+// The entry of every benchmark program, called after the module initialisers.
+#include <benchmark/benchmark.h>
+
+int korvelMain(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
