@@ -1,5 +1,7 @@
 #include "Korvel.Graphics.Core.Raster/BlendingState.hpp"
 
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
+
 namespace Korvel::Graphics::Raster {
 
 using Math::Float4;
@@ -92,6 +94,13 @@ Float4 BlendingState::blendColors(Float4 source, Float4 destination, Float4 cons
     float alpha = combine(alphaOperation, source.w * alphaFactor(sourceAlphaFactor, terms),
                           destination.w * alphaFactor(destinationAlphaFactor, terms));
     return {color.x, color.y, color.z, alpha};
+}
+
+std::uint64_t BlendingState::hash() const
+{
+    using Basl::hashMix32;
+    return hashMix32(sourceFactor) ^ hashMix32(destinationFactor) ^ hashMix32(operation) ^
+           hashMix32(sourceAlphaFactor) ^ hashMix32(destinationAlphaFactor) ^ hashMix32(alphaOperation);
 }
 
 BlendingState blendingStateForMode(std::uint8_t mode)

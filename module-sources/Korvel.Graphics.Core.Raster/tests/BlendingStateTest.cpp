@@ -1,5 +1,7 @@
 #include "Korvel.Graphics.Core.Raster/BlendingState.hpp"
 
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +48,17 @@ TEST(BlendingStateTest, EqualityComparesEveryByte)
         EXPECT_TRUE(a.differs(b));
         EXPECT_FALSE(a.equals(b));
     }
+}
+
+TEST(BlendingStateTest, HashFoldsTheByteHashesByExclusiveOr)
+{
+    using Basl::hashMix32;
+    BlendingState alphaAdded = blendingStateForMode(4);
+    EXPECT_EQ(alphaAdded.hash(), hashMix32(5) ^ hashMix32(6));
+    EXPECT_EQ(blendingStateForMode(0).hash(), 0u) << "equal bytes cancel";
+    BlendingState subtracting = alphaAdded;
+    subtracting.alphaOperation = 2;
+    EXPECT_NE(subtracting.hash(), alphaAdded.hash());
 }
 
 TEST(BlendingStateTest, AlphaBlendOfRedOverBlue)
