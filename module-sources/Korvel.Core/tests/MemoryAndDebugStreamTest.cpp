@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -73,6 +75,20 @@ TEST_F(DebugOutputCapture, RedirectPointsBothReferencesAtTheDebuggerOutput)
     EXPECT_EQ(capturedPieces, (std::vector<std::string>{"out", "err"}));
     replaceStandardOutputStream(output);
     replaceStandardErrorStream(error);
+}
+
+TEST(StandardStreams, PendingOutputIsWrittenOutAtExit)
+{
+    EXPECT_EXIT(
+        {
+            ::dup2(2, 1); // let the death test see descriptor 1
+            auto& output = dynamic_cast<LockedBufferedFileStream&>(standardOutputStream());
+            output.write("written at exit", 15);
+            if (output.pendingOutput() != 15)
+                std::exit(3);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "written at exit");
 }
 
 TEST(MemoryStream, ReadsAndWritesWithinItsRange)
