@@ -1,6 +1,8 @@
 // The core library's module initialiser.
 #include "Korvel.Core/CoreModule.hpp"
 
+#include "Korvel.Core/UnhandledExceptionReport.hpp"
+
 namespace Korvel::Core {
 namespace {
 bool coreModuleInitialized = false;
@@ -15,5 +17,6 @@ bool isCoreModuleInitialized()
 
 extern "C" void korvelInitializeModule_Korvel_Core()
 {
+    Korvel::Core::installUnhandledExceptionHandler();
     Korvel::Core::coreModuleInitialized = true;
 }

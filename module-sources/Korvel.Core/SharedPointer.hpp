@@ -1,0 +1,228 @@
+#pragma once
+// A strong, reference-counted pointer: two words {control block, object}. The object word may
+// designate a part of the owner or the owner through another class; the control block always
+// records the whole object, which is what gets finalized.
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
+#include "Korvel.Core/ControlBlock.hpp"
+#include "Korvel.Core/Object.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace Korvel::Core {
+
+// Tag of the constructor that takes over a strong count already added.
+struct AdoptReference {
+    explicit AdoptReference() = default;
+};
+inline constexpr AdoptReference adoptReference{};
+
+template <class T>
+class SharedPointer {
+public:
+    using ElementType = T;
+
+    constexpr SharedPointer() noexcept = default;
+    constexpr SharedPointer(std::nullptr_t) noexcept {}
+
+    SharedPointer(AdoptReference, ControlBlock* block, T* object) noexcept : block_(block), object_(object) {}
+
+    SharedPointer(const SharedPointer& other) noexcept : block_(other.block_), object_(other.object_)
+    {
+        retainStrong(block_);
+    }
+
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    SharedPointer(const SharedPointer<U>& other) noexcept : block_(other.controlBlock()), object_(other.get())
+    {
+        retainStrong(block_);
+    }
+
+    SharedPointer(SharedPointer&& other) noexcept
+        : block_(std::exchange(other.block_, nullptr)), object_(std::exchange(other.object_, nullptr))
+    {
+    }
+
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    SharedPointer(SharedPointer<U>&& other) noexcept : object_(other.get())
+    {
+        block_ = other.detach();
+    }
+
+    ~SharedPointer() { reset(); }
+
+    SharedPointer& operator=(const SharedPointer& other) noexcept
+    {
+        if (this != &other) {
+            retainStrong(other.block_);
+            replace(other.block_, other.object_);
+        }
+        return *this;
+    }
+
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    SharedPointer& operator=(const SharedPointer<U>& other) noexcept
+    {
+        retainStrong(other.controlBlock());
+        replace(other.controlBlock(), other.get());
+        return *this;
+    }
+
+    SharedPointer& operator=(SharedPointer&& other) noexcept
+    {
+        if (this != &other) {
+            T* object = other.object_;
+            replace(other.detach(), object);
+        }
+        return *this;
+    }
+
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    SharedPointer& operator=(SharedPointer<U>&& other) noexcept
+    {
+        T* object = other.get();
+        replace(other.detach(), object);
+        return *this;
+    }
+
+    // Empties the variable first, then drops its strong count.
+    void reset() noexcept
+    {
+        ControlBlock* block = block_;
+        block_ = nullptr;
+        object_ = nullptr;
+        releaseStrongReference(block);
+    }
+
+    // Gives up the variable's strong count without dropping it: the caller takes it over.
+    ControlBlock* detach() noexcept
+    {
+        object_ = nullptr;
+        return std::exchange(block_, nullptr);
+    }
+
+    T* get() const noexcept { return object_; }
+    T* operator->() const noexcept { return object_; }
+    template <class U = T>
+        requires(!std::is_void_v<U>)
+    U& operator*() const noexcept
+    {
+        return *object_;
+    }
+    explicit operator bool() const noexcept { return block_ != nullptr; }
+    bool isEmpty() const noexcept { return block_ == nullptr; }
+
+    ControlBlock* controlBlock() const noexcept { return block_; }
+    std::int64_t strongCount() const noexcept { return block_ ? block_->strong.load() : 0; }
+    std::int64_t weakCount() const noexcept { return block_ ? block_->weak.load() : 0; }
+
+    // Pointers are equal when they share a control block, whatever part they designate.
+    template <class U>
+    bool operator==(const SharedPointer<U>& other) const noexcept
+    {
+        return block_ == other.controlBlock();
+    }
+    bool operator==(std::nullptr_t) const noexcept { return block_ == nullptr; }
+
+private:
+    // Stores the new words, then releases the previous block.
+    void replace(ControlBlock* block, T* object) noexcept
+    {
+        ControlBlock* previous = block_;
+        block_ = block;
+        object_ = object;
+        releaseStrongReference(previous);
+    }
+
+    ControlBlock* block_ = nullptr;
+    T* object_ = nullptr;
+};
+
+static_assert(sizeof(SharedPointer<Object>) == 16);
+
+// A pointer to any address that shares block's owner (strong + 1 when block is not null).
+template <class T>
+SharedPointer<T> strongFromParts(ControlBlock* block, T* address)
+{
+    retainStrong(block);
+    return SharedPointer<T>(adoptReference, block, address);
+}
+
+// Wraps a plain object (one without a weak self) in a new block {1, 1, object}; null gives
+// the empty pointer and allocates nothing.
+template <class T>
+SharedPointer<T> adoptStrong(T* object)
+{
+    static_assert(std::is_base_of_v<Object, T>, "the control block finalizes the object through Object");
+    if (object == nullptr)
+        return {};
+    return SharedPointer<T>(adoptReference, newControlBlock(1, 1, object), object);
+}
+
+template <class T>
+void resetStrongAdopting(SharedPointer<T>& pointer, T* object)
+{
+    pointer = adoptStrong(object);
+}
+
+template <class T>
+void clearStrong(SharedPointer<T>& pointer)
+{
+    pointer.reset();
+}
+
+template <class T>
+ControlBlock* controlBlockOf(const SharedPointer<T>& pointer)
+{
+    return pointer.controlBlock();
+}
+
+template <class T>
+T* objectOf(const SharedPointer<T>& pointer)
+{
+    return pointer.get();
+}
+
+template <class T, class U>
+bool sharedEquals(const SharedPointer<T>& a, const SharedPointer<U>& b)
+{
+    return a.controlBlock() == b.controlBlock();
+}
+
+template <class T, class U>
+bool sharedNotEquals(const SharedPointer<T>& a, const SharedPointer<U>& b)
+{
+    return !sharedEquals(a, b);
+}
+
+template <class T>
+std::uint64_t sharedHash(const SharedPointer<T>& pointer)
+{
+    return Basl::hashMix64(reinterpret_cast<std::uintptr_t>(pointer.controlBlock()));
+}
+
+// The same owner viewed through another class (the caller vouches for the conversion).
+template <class T, class U>
+SharedPointer<T> staticPointerCast(SharedPointer<U> pointer)
+{
+    T* object = static_cast<T*>(pointer.get());
+    return SharedPointer<T>(adoptReference, pointer.detach(), object);
+}
+
+// Empty when the object is not a T.
+template <class T, class U>
+SharedPointer<T> dynamicPointerCast(const SharedPointer<U>& pointer)
+{
+    T* object = dynamic_cast<T*>(pointer.get());
+    if (object == nullptr)
+        return {};
+    return strongFromParts(pointer.controlBlock(), object);
+}
+
+} // namespace Korvel::Core

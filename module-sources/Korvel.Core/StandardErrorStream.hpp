@@ -1,0 +1,10 @@
+#pragma once
+// The process's standard error as an unbuffered stream: diagnostics and the unhandled-error
+// report are written through it.
+#include "Korvel.Core/Stream.hpp"
+
+namespace Korvel::Core {
+
+Stream& standardErrorStream();
+
+} // namespace Korvel::Core
