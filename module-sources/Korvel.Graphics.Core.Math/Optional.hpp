@@ -1,11 +1,10 @@
 #pragma once
 // A value that may be absent: {has-value flag byte (bit 0 counts), value}.
+#include "Korvel.Core/Assertion.hpp"
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Math {
-
-// Raises the generated-check assertion failure of reading an empty optional.
-[[noreturn]] void raiseEmptyOptionalAccess();
 
 template <typename T>
 struct Optional {
@@ -16,10 +15,10 @@ struct Optional {
     static constexpr Optional empty() { return {}; }
 
     constexpr bool hasValue() const { return (flag & 1) != 0; }
-    constexpr T value() const
+    // An empty optional raises the generated-check assertion failure.
+    T value() const
     {
-        if (!hasValue())
-            raiseEmptyOptionalAccess();
+        KORVEL_CHECK(hasValue());
         return stored;
     }
     constexpr void reset() { flag = 0; }

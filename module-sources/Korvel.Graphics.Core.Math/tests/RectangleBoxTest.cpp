@@ -2,6 +2,8 @@
 #include "Korvel.Graphics.Core.Math/Ray2D.hpp"
 #include "Korvel.Graphics.Core.Math/Rectangle.hpp"
 
+#include "Korvel.Core/Error.hpp"
+
 #include "MathTestSupport.hpp"
 
 #include <limits>
@@ -134,7 +136,12 @@ TEST(OptionalTest, EmptyValueRaisesAndResetClears)
     EXPECT_EQ(filled.value(), 2.5f);
     filled.reset();
     EXPECT_FALSE(filled.hasValue());
-    EXPECT_ANY_THROW(filled.value());
+    try {
+        filled.value();
+        ADD_FAILURE() << "no error raised";
+    } catch (const Korvel::Core::AssertionFailure& failure) {
+        EXPECT_EQ(failure.messageView(), "Assertion  FAILED in generated:0:0");
+    }
 }
 
 } // namespace

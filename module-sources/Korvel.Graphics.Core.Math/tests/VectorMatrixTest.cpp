@@ -1,3 +1,4 @@
+#include "Korvel.Graphics.Core.Math/Boolean4.hpp"
 #include "Korvel.Graphics.Core.Math/Color.hpp"
 #include "Korvel.Graphics.Core.Math/FloatConversion.hpp"
 #include "Korvel.Graphics.Core.Math/Quaternion.hpp"
@@ -79,6 +80,17 @@ TEST(VectorTest, DistanceAndColorShading)
     EXPECT_TRUE(near(Color::slightlyLighter(c), {1.0f, 0.58f, 0.0f, 0.3f}));
     EXPECT_TRUE(near(Color::darker(c), {0.48f, 0.25f, -0.1f, 0.3f}));
     EXPECT_TRUE(near(Color::lighter(c), {0.98f, 0.75f, 0.4f, 0.3f}));
+}
+
+TEST(Boolean4HashTest, FoldsTheLaneHashesInOrder)
+{
+    constexpr std::uint64_t trueHash = 0x688990c0u;
+    EXPECT_EQ(boolean4Hash(Boolean4::fromBools(false, false, false, false)), 0u);
+    EXPECT_EQ(boolean4Hash(Boolean4::fromBools(false, false, false, true)), trueHash);
+    EXPECT_EQ(boolean4Hash(Boolean4::fromBools(false, false, true, false)), trueHash * 1664525u);
+    EXPECT_EQ(boolean4Hash(Boolean4::fromBools(true, true, true, true)),
+              ((trueHash * 1664525u + trueHash) * 1664525u + trueHash) * 1664525u + trueHash);
+    EXPECT_EQ(boolean4Hash({{0xfffffffeu, 2u, 4u, 3u}}), trueHash) << "only bit 0 of a lane counts";
 }
 
 TEST(FloatConversionTest, TruncationIsDefinedForEveryInput)
