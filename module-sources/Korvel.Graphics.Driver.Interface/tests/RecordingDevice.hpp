@@ -303,6 +303,8 @@ class RecordingDevice : public RenderingDevice {
         const Pointer<PipelineState>& state) override
     {
         log.push_back(joined(state ? "createCommandList with state" : "createCommandList", {listType}));
+        if (refuseCommandLists)
+            return {};
         return Core::makeSharedObject<RecordingCommandList>(&log);
     }
     const Pointer<CommandQueue>& getDefaultCommandQueue() override { return queue; }
@@ -346,6 +348,7 @@ class RecordingDevice : public RenderingDevice {
     bool refuseTextures = false;
     bool refusePipelines = false;
     bool refuseShaders = false;
+    bool refuseCommandLists = false;
     bool topLeftNdcOrigin = true;
     bool bottomLeftTextureCoordinates = false;
     Pointer<CommandQueue> queue;
