@@ -1,17 +1,19 @@
 #pragma once
-// Collects what is written to the standard-error stream while it lives.
+// Collects what is written to a standard stream while it lives.
 #include "Korvel.Core/GrowableMemoryStream.hpp"
 #include "Korvel.Core/StandardErrorStream.hpp"
 #include "Korvel.Core/StandardStreams.hpp"
 
 #include <string>
 
-class CapturedStandardError {
+class CapturedStandardStream {
 public:
-    CapturedStandardError() : previous(Korvel::Core::replaceStandardErrorStream(capture)) {}
-    ~CapturedStandardError() { Korvel::Core::replaceStandardErrorStream(previous); }
-    CapturedStandardError(const CapturedStandardError&) = delete;
-    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+    using Replace = Korvel::Core::Stream& (*)(Korvel::Core::Stream&);
+
+    explicit CapturedStandardStream(Replace replace) : replace(replace), previous(replace(capture)) {}
+    ~CapturedStandardStream() { replace(previous); }
+    CapturedStandardStream(const CapturedStandardStream&) = delete;
+    CapturedStandardStream& operator=(const CapturedStandardStream&) = delete;
 
     std::string text() const
     {
@@ -20,5 +22,14 @@ public:
 
 private:
     Korvel::Core::GrowableMemoryStream capture;
+    Replace replace;
     Korvel::Core::Stream& previous;
+};
+
+struct CapturedStandardError : CapturedStandardStream {
+    CapturedStandardError() : CapturedStandardStream(&Korvel::Core::replaceStandardErrorStream) {}
+};
+
+struct CapturedStandardOutput : CapturedStandardStream {
+    CapturedStandardOutput() : CapturedStandardStream(&Korvel::Core::replaceStandardOutputStream) {}
 };
