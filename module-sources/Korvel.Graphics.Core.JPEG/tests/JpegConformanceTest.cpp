@@ -80,8 +80,9 @@ TEST(JpegConformance, OtherTestImagesDecodeOrAreRefused)
     for (const Case& c : cases) {
         auto form = readJpeg(images / c.name);
         ASSERT_EQ(bool(form), c.decodes) << c.name;
-        if (c.decodes)
+        if (c.decodes) {
             EXPECT_EQ(form->extent, (Korvel::Graphics::Math::Int2{227, 149})) << c.name;
+        }
     }
 }
 
