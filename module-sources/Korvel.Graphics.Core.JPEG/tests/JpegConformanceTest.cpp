@@ -2,6 +2,8 @@
 // testorig.jpg must match its PPM reference within the decoder's rounding.
 #include "Korvel.Graphics.Core.JPEG/JpegImageReadWriter.hpp"
 
+#include "../../Korvel.Graphics.Core.Raster/tests/CorpusFiles.hpp"
+
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
@@ -18,19 +20,12 @@
 
 namespace {
 
-const std::filesystem::path images = std::filesystem::path(KORVEL_CORPORA_DIR) / "jpeg" / "testimages";
-
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const std::filesystem::path images = corporaDirectory / "jpeg" / "testimages";
 
 Korvel::Core::SharedPointer<Korvel::Graphics::Raster::Form> readJpeg(const std::filesystem::path& path)
 {
-    const std::vector<std::uint8_t> bytes = fileBytes(path);
-    auto stream = Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(bytes.data()), bytes.size());
-    return Korvel::Graphics::JPEG::JpegImageReadWriter().readFormFromStream(stream);
+    return readFileWith<Korvel::Graphics::JPEG::JpegImageReadWriter>(path,
+        &Korvel::Graphics::JPEG::JpegImageReadWriter::readFormFromStream);
 }
 
 TEST(JpegConformance, TestOriginalMatchesItsReference)

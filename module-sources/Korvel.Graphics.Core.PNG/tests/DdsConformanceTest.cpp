@@ -4,6 +4,8 @@
 // Uncompressed files with a PNG picture beside them must hold its pixels in level 0.
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
+#include "../../Korvel.Graphics.Core.Raster/tests/CorpusFiles.hpp"
+
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/DdsImageReadWriter.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
@@ -27,7 +29,7 @@ namespace {
 using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
 
-const std::filesystem::path corpus = std::filesystem::path(KORVEL_CORPORA_DIR) / "dds";
+const std::filesystem::path corpus = corporaDirectory / "dds";
 
 struct Expected {
     std::uint32_t pixelFormat, srgbPixelFormat, width, height, depth, mipLevelCount, layerCount, type;
@@ -91,12 +93,6 @@ const std::map<std::string, Expected> loading = {
     {"pillow/uncompressed_rgb.dds", {87, 91, 800, 600, 1, 1, 1, 3}},
 };
 
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Level 0 as RGBA bytes, for the four-byte colour formats.
 std::vector<std::uint8_t> levelZeroRgba(const TextureData& texture)
 {
@@ -139,9 +135,8 @@ TEST(DdsConformance, CorpusFilesLoadAsExpected)
         std::sort(files.begin(), files.end());
         for (const auto& path : files) {
             const std::string name = std::string(folder) + "/" + path.filename().string();
-            const std::vector<std::uint8_t> bytes = fileBytes(path);
-            auto stream = Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(bytes.data()), bytes.size());
-            auto texture = Korvel::Graphics::Raster::DdsImageReadWriter().readTextureDataFromStream(stream);
+            auto texture = readFileWith<Korvel::Graphics::Raster::DdsImageReadWriter>(path,
+                &Korvel::Graphics::Raster::DdsImageReadWriter::readTextureDataFromStream);
             ++total;
             const auto expected = loading.find(name);
             if (expected == loading.end()) {
@@ -163,10 +158,8 @@ TEST(DdsConformance, CorpusFilesLoadAsExpected)
             const std::filesystem::path picture = std::filesystem::path(path).replace_extension(".png");
             if (!std::filesystem::exists(picture) || PixelFormat(texture->pixelFormat).bytesPerPixel() != 4)
                 continue;
-            const std::vector<std::uint8_t> pictureBytes = fileBytes(picture);
-            auto pictureStream =
-                Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(pictureBytes.data()), pictureBytes.size());
-            auto form = Korvel::Graphics::PNG::PngImageReadWriter().readFormFromStream(pictureStream);
+            auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(picture,
+                &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
             ASSERT_TRUE(form) << picture;
             EXPECT_EQ(levelZeroRgba(*texture), pictureRgba(*form)) << name << " differs from its picture";
             ++pixelsCompared;

@@ -4,6 +4,7 @@
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
 #include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
+#include "../../Korvel.Graphics.Core.Raster/tests/CorpusFiles.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
@@ -24,13 +25,7 @@ namespace {
 using Korvel::Graphics::Raster::Form;
 using Korvel::Graphics::Raster::PixelFormat;
 
-const std::filesystem::path suite = std::filesystem::path(KORVEL_CORPORA_DIR) / "png";
-
-std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const std::filesystem::path suite = corporaDirectory / "png";
 
 std::vector<std::uint32_t> jsonNumbers(const std::filesystem::path& path)
 {
@@ -87,10 +82,9 @@ TEST(PngSuiteConformance, EveryFileDecodesOrIsRefused)
     int validPassed = 0, validTotal = 0, corruptPassed = 0, corruptTotal = 0;
     for (const auto& path : files) {
         const std::string name = path.stem().string();
-        const std::vector<std::uint8_t> bytes = fileBytes(path);
-        auto stream = Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(bytes.data()), bytes.size());
         CapturedStandardError error;
-        auto form = Korvel::Graphics::PNG::PngImageReadWriter().readFormFromStream(stream);
+        auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(path,
+            &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
         if (name[0] == 'x') {
             ++corruptTotal;
             const bool refused = !form && error.text().find("PNG read error: ") != std::string::npos;
