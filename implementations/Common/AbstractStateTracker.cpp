@@ -42,11 +42,11 @@ bool changeFloat(float& field, float value)
 
 AbstractStateTracker::AbstractStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache,
                                            orix::ref<orix::device> device, orix_command_list_type commandListType,
-                                           orix::ref<orix::command_queue> commandQueue)
-    : device(std::move(device)), stateTrackerCache(std::move(stateTrackerCache)), commandListType(commandListType),
-      commandQueue(std::move(commandQueue))
-{
-}
+                                           orix::ref<orix::command_queue> commandQueue) :
+    device(std::move(device)),
+    stateTrackerCache(std::move(stateTrackerCache)), commandListType(commandListType),
+    commandQueue(std::move(commandQueue))
+{}
 
 orix_error AbstractStateTracker::beginRecordingCommands()
 {
@@ -367,8 +367,8 @@ orix_error AbstractStateTracker::useComputeShaderResources(const orix::ref<orix:
 orix_error AbstractStateTracker::drawArrays(uint32_t vertexCount, uint32_t instanceCount, uint32_t firstVertex,
                                             uint32_t baseInstance)
 {
-    return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState,
-                             &orix::command_list::drawArrays>(vertexCount, instanceCount, firstVertex, baseInstance);
+    return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState, &orix::command_list::drawArrays>(
+        vertexCount, instanceCount, firstVertex, baseInstance);
 }
 
 orix_error AbstractStateTracker::drawArraysIndirect(uint32_t value0, uint32_t value1)
@@ -380,8 +380,8 @@ orix_error AbstractStateTracker::drawArraysIndirect(uint32_t value0, uint32_t va
 orix_error AbstractStateTracker::drawElements(uint32_t indexCount, uint32_t instanceCount, uint32_t firstIndex,
                                               int32_t baseVertex, uint32_t baseInstance)
 {
-    return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState,
-                             &orix::command_list::drawElements>(indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
+    return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState, &orix::command_list::drawElements>(
+        indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
 }
 
 orix_error AbstractStateTracker::drawElementsIndirect(uint32_t value0, uint32_t value1)
@@ -392,8 +392,8 @@ orix_error AbstractStateTracker::drawElementsIndirect(uint32_t value0, uint32_t 
 
 orix_error AbstractStateTracker::dispatchCompute(uint32_t groupCountX, uint32_t groupCountY, uint32_t groupCountZ)
 {
-    return validateAndPassOn<&AbstractStateTracker::validateComputePipelineState,
-                             &orix::command_list::dispatchCompute>(groupCountX, groupCountY, groupCountZ);
+    return validateAndPassOn<&AbstractStateTracker::validateComputePipelineState, &orix::command_list::dispatchCompute>(
+        groupCountX, groupCountY, groupCountZ);
 }
 
 orix_error AbstractStateTracker::dispatchComputeIndirect(uint32_t value0)

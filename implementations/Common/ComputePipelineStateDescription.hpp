@@ -18,7 +18,8 @@ struct ComputePipelineStateDescription
     // The signature, then the compute shader when there is one; the first non-zero result.
     orix_error applyTo(orix::compute_pipeline_builder& builder) const
     {
-        if (const orix_error result = builder.setShaderSignature(shaderSignature); result != ORIX_OK || !computeStage.shader)
+        if (const orix_error result = builder.setShaderSignature(shaderSignature);
+            result != ORIX_OK || !computeStage.shader)
             return result;
         return builder.attachShaderWithEntryPoint(computeStage.shader, ORIX_SHADER_TYPE_COMPUTE,
                                                   computeStage.entryPoint.c_str());

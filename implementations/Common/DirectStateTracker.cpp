@@ -7,15 +7,15 @@ namespace OrixCommon {
 DirectStateTracker::DirectStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache,
                                        orix::ref<orix::device> device, orix_command_list_type commandListType,
                                        orix::ref<orix::command_queue> commandQueue,
-                                       orix::ref<orix::command_allocator> commandAllocator, bool ownsCommandAllocator)
-    : AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
-      commandAllocator(std::move(commandAllocator)), ownsCommandAllocator(ownsCommandAllocator)
-{
-}
+                                       orix::ref<orix::command_allocator> commandAllocator, bool ownsCommandAllocator) :
+    AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
+    commandAllocator(std::move(commandAllocator)), ownsCommandAllocator(ownsCommandAllocator)
+{}
 
 bool DirectStateTracker::initializeCommandObjects()
 {
-    orix::ref<orix::command_list> list = orix::adoptHandle(device->createCommandList(commandListType, commandAllocator, {}));
+    orix::ref<orix::command_list> list =
+        orix::adoptHandle(device->createCommandList(commandListType, commandAllocator, {}));
     if (!list)
         return false;
     // A new list is open; closing it lets every recording start with a reset.

@@ -8,11 +8,10 @@ FrameBufferredStateTracker::FrameBufferredStateTracker(orix::ref<orix::state_tra
                                                        orix::ref<orix::device> device,
                                                        orix_command_list_type commandListType,
                                                        orix::ref<orix::command_queue> commandQueue,
-                                                       uint32_t framebufferingCount)
-    : AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
-      framebufferingCount(framebufferingCount)
-{
-}
+                                                       uint32_t framebufferingCount) :
+    AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
+    framebufferingCount(framebufferingCount)
+{}
 
 bool FrameBufferredStateTracker::initializeCommandObjects()
 {

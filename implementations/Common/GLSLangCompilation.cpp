@@ -21,8 +21,8 @@ void initializeGLSLangProcess()
 
 EShLanguage stageOf(orix_shader_type type)
 {
-    static constexpr std::array<EShLanguage, 6> stages = {
-        EShLangVertex, EShLangFragment, EShLangGeometry, EShLangCompute, EShLangTessControl, EShLangTessEvaluation};
+    static constexpr std::array<EShLanguage, 6> stages = {EShLangVertex,  EShLangFragment,    EShLangGeometry,
+                                                          EShLangCompute, EShLangTessControl, EShLangTessEvaluation};
     return stages.at(type);
 }
 
@@ -37,8 +37,8 @@ orix_error compileWithGLSLang(const GLSLangCompilation& compilation, std::string
 
     const EShLanguage stage = stageOf(compilation.shaderType);
     const bool hlsl = compilation.language == ORIX_SHADER_LANGUAGE_HLSL;
-    const bool openGL = compilation.language == ORIX_SHADER_LANGUAGE_GLSL ||
-                        compilation.language == ORIX_SHADER_LANGUAGE_GLSL_OPENGL;
+    const bool openGL =
+        compilation.language == ORIX_SHADER_LANGUAGE_GLSL || compilation.language == ORIX_SHADER_LANGUAGE_GLSL_OPENGL;
 
     // The program refers to the shader, so it is declared second and destroyed first.
     glslang::TShader shader(stage);

@@ -39,16 +39,16 @@ bool GraphicsPipelineStateDescription::operator==(const GraphicsPipelineStateDes
 
 uint64_t GraphicsPipelineStateDescription::hash() const
 {
-    uint64_t result = combinedHash(shaderSignature, depthStencilFormat, depthTestingEnabled, depthWriteMask,
-                                   depthFunction, depthBiasEnabled, floatBits(depthBiasConstantFactor),
-                                   floatBits(depthBiasClamp), floatBits(depthBiasSlopeFactor), stencilTestingEnabled,
-                                   stencilWriteMask, stencilReadMask);
+    uint64_t result =
+        combinedHash(shaderSignature, depthStencilFormat, depthTestingEnabled, depthWriteMask, depthFunction,
+                     depthBiasEnabled, floatBits(depthBiasConstantFactor), floatBits(depthBiasClamp),
+                     floatBits(depthBiasSlopeFactor), stencilTestingEnabled, stencilWriteMask, stencilReadMask);
     for (const ShaderStageDescription* stage :
          {&vertexStage, &fragmentStage, &geometryStage, &tessellationControlStage, &tessellationEvaluationStage})
         result ^= stage->hash();
     for (const StencilFaceDescription* face : {&stencilFrontFace, &stencilBackFace})
-        result ^= combinedHash(face->failOperation, face->depthFailOperation, face->passOperation,
-                               face->compareFunction);
+        result ^=
+            combinedHash(face->failOperation, face->depthFailOperation, face->passOperation, face->compareFunction);
     result ^= combinedHash(frontFace, cullMode, polygonMode, primitiveType, vertexLayout, sampleCount, sampleQuality,
                            renderTargetCount);
     for (size_t i = 0; i < significantAttachmentCount(); ++i)
@@ -68,7 +68,8 @@ orix_error GraphicsPipelineStateDescription::applyStages(orix::pipeline_builder&
     {
         if (!stage->shader)
             continue;
-        if (const orix_error result = builder.attachShaderWithEntryPoint(stage->shader, type, stage->entryPoint.c_str()))
+        if (const orix_error result =
+                builder.attachShaderWithEntryPoint(stage->shader, type, stage->entryPoint.c_str()))
             return result;
     }
     return ORIX_OK;
@@ -124,17 +125,13 @@ orix_error GraphicsPipelineStateDescription::applyDepthStencil(orix::pipeline_bu
 
 orix_error GraphicsPipelineStateDescription::applyTo(orix::pipeline_builder& builder) const
 {
-    return firstFailure([&] { return builder.setShaderSignature(shaderSignature); },
-                        [&] { return applyStages(builder); },
-                        [&] { return applyRenderTargets(builder); },
-                        [&] { return builder.setDepthStencilFormat(depthStencilFormat); },
-                        [&] { return applyDepthStencil(builder); },
-                        [&] { return builder.setFrontFace(frontFace); },
-                        [&] { return builder.setCullMode(cullMode); },
-                        [&] { return builder.setPolygonMode(polygonMode); },
-                        [&] { return builder.setPrimitiveType(primitiveType); },
-                        [&] { return builder.setVertexLayout(vertexLayout); },
-                        [&] { return builder.setSampleDescription(sampleCount, sampleQuality); });
+    return firstFailure(
+        [&] { return builder.setShaderSignature(shaderSignature); }, [&] { return applyStages(builder); },
+        [&] { return applyRenderTargets(builder); }, [&] { return builder.setDepthStencilFormat(depthStencilFormat); },
+        [&] { return applyDepthStencil(builder); }, [&] { return builder.setFrontFace(frontFace); },
+        [&] { return builder.setCullMode(cullMode); }, [&] { return builder.setPolygonMode(polygonMode); },
+        [&] { return builder.setPrimitiveType(primitiveType); }, [&] { return builder.setVertexLayout(vertexLayout); },
+        [&] { return builder.setSampleDescription(sampleCount, sampleQuality); });
 }
 
 } // namespace OrixCommon

@@ -10,9 +10,10 @@ namespace {
 
 // One lookup of either kind; a builder of that kind is made only on a miss.
 template <class Description, class MakeBuilder>
-orix::ref<orix::pipeline_state> getOrBuild(
-    std::mutex& mutex, std::unordered_map<Description, orix::ref<orix::pipeline_state>>& states,
-    const Description& description, std::string& errorText, MakeBuilder makeBuilder, const char* noBuilderText)
+orix::ref<orix::pipeline_state> getOrBuild(std::mutex& mutex,
+                                           std::unordered_map<Description, orix::ref<orix::pipeline_state>>& states,
+                                           const Description& description, std::string& errorText,
+                                           MakeBuilder makeBuilder, const char* noBuilderText)
 {
     std::lock_guard lock(mutex);
     if (const auto found = states.find(description); found != states.end())
@@ -60,28 +61,29 @@ orix::ref<orix::state_tracker_cache> StateTrackerCache::create(const orix::ref<o
 StateTrackerCache::StateTrackerCache(orix::ref<orix::device> device) : device(std::move(device)) {}
 
 orix_state_tracker StateTrackerCache::createStateTracker(orix_command_list_type type,
-                                                        const orix::ref<orix::command_queue>& commandQueue)
+                                                         const orix::ref<orix::command_queue>& commandQueue)
 {
-    orix::ref<orix::command_allocator> allocator = orix::adoptHandle(device->createCommandAllocator(type, commandQueue));
+    orix::ref<orix::command_allocator> allocator =
+        orix::adoptHandle(device->createCommandAllocator(type, commandQueue));
     if (!allocator)
         return nullptr;
-    return initialized(
-        orix::makeObject<DirectStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device, type, commandQueue, allocator, true));
+    return initialized(orix::makeObject<DirectStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device,
+                                                            type, commandQueue, allocator, true));
 }
 
 orix_state_tracker StateTrackerCache::createStateTrackerWithCommandAllocator(
     orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue,
     const orix::ref<orix::command_allocator>& commandAllocator)
 {
-    return initialized(orix::makeObject<DirectStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device, type, commandQueue,
-                                                            commandAllocator, false));
+    return initialized(orix::makeObject<DirectStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device,
+                                                            type, commandQueue, commandAllocator, false));
 }
 
 orix_state_tracker StateTrackerCache::createStateTrackerWithFrameBuffering(
     orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue, uint32_t frameBufferingCount)
 {
-    return initialized(orix::makeObject<FrameBufferredStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device, type, commandQueue,
-                                                                    frameBufferingCount));
+    return initialized(orix::makeObject<FrameBufferredStateTracker>(orix::selfRef<orix::state_tracker_cache>(this),
+                                                                    device, type, commandQueue, frameBufferingCount));
 }
 
 orix_immediate_renderer StateTrackerCache::createImmediateRenderer()
@@ -93,17 +95,17 @@ orix_immediate_renderer StateTrackerCache::createImmediateRenderer()
 orix::ref<orix::pipeline_state> StateTrackerCache::getOrCreateGraphicsPipelineState(
     const GraphicsPipelineStateDescription& description, std::string& errorText)
 {
-    return getOrBuild(graphicsPipelineStatesMutex, graphicsPipelineStates, description, errorText,
-                      [this] { return device->createPipelineBuilder(); },
-                      "Failed to create graphics pipeline builder.\n");
+    return getOrBuild(
+        graphicsPipelineStatesMutex, graphicsPipelineStates, description, errorText,
+        [this] { return device->createPipelineBuilder(); }, "Failed to create graphics pipeline builder.\n");
 }
 
 orix::ref<orix::pipeline_state> StateTrackerCache::getOrCreateComputePipelineState(
     const ComputePipelineStateDescription& description, std::string& errorText)
 {
-    return getOrBuild(computePipelineStatesMutex, computePipelineStates, description, errorText,
-                      [this] { return device->createComputePipelineBuilder(); },
-                      "Failed to create compute pipeline builder.\n");
+    return getOrBuild(
+        computePipelineStatesMutex, computePipelineStates, description, errorText,
+        [this] { return device->createComputePipelineBuilder(); }, "Failed to create compute pipeline builder.\n");
 }
 
 } // namespace OrixCommon

@@ -68,8 +68,8 @@ std::string validatorComplaints(const std::vector<uint32_t>& words, const std::s
     const auto report = folder / (name + ".txt");
     std::ofstream(module, std::ios::binary)
         .write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(words.size() * 4));
-    const std::string command = std::string(ORIX_SPIRV_VALIDATOR) + " " + module.string() + " > " +
-                                report.string() + " 2>&1";
+    const std::string command =
+        std::string(ORIX_SPIRV_VALIDATOR) + " " + module.string() + " > " + report.string() + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream reportStream(report);
     std::string text((std::istreambuf_iterator<char>(reportStream)), std::istreambuf_iterator<char>());
@@ -89,8 +89,7 @@ struct SourceCase
 };
 
 class OrixOfflineCompilerSources : public testing::TestWithParam<SourceCase>
-{
-};
+{};
 
 TEST_P(OrixOfflineCompilerSources, CompilingTwiceGivesTheSameValidModule)
 {
@@ -106,18 +105,16 @@ TEST_P(OrixOfflineCompilerSources, CompilingTwiceGivesTheSameValidModule)
     ASSERT_GE(first.size(), 5u);
     EXPECT_EQ(first[0], 0x07230203u);
     EXPECT_EQ(second, first) << "each compilation starts from empty words";
-    EXPECT_EQ(validatorComplaints(second, std::string("orix-offline-") + source.name + "-" +
-                                              std::to_string(::getpid())),
-              "");
+    EXPECT_EQ(
+        validatorComplaints(second, std::string("orix-offline-") + source.name + "-" + std::to_string(::getpid())), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, OrixOfflineCompilerSources,
-                         testing::Values(SourceCase{"glsl", ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, vertexGLSL},
-                                         SourceCase{"glslVulkan", ORIX_SHADER_LANGUAGE_GLSL_VULKAN,
-                                                    ORIX_SHADER_TYPE_COMPUTE, computeGLSL},
-                                         SourceCase{"hlsl", ORIX_SHADER_LANGUAGE_HLSL, ORIX_SHADER_TYPE_FRAGMENT,
-                                                    fragmentHLSL}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , OrixOfflineCompilerSources,
+    testing::Values(SourceCase{"glsl", ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, vertexGLSL},
+                    SourceCase{"glslVulkan", ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL},
+                    SourceCase{"hlsl", ORIX_SHADER_LANGUAGE_HLSL, ORIX_SHADER_TYPE_FRAGMENT, fragmentHLSL}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrixOfflineCompiler, ResultCodesInTheirCheckOrder)
 {
@@ -141,7 +138,8 @@ TEST(OrixOfflineCompiler, ResultCodesInTheirCheckOrder)
         << "a device shader needs the compiler of a device";
 
     // Language 9 is accepted as a source but not compiled; the log stays as it was.
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, "#version 450\nvoid main( {}", -1),
+    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
+                                        "#version 450\nvoid main( {}", -1),
               ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
     const std::string syntaxLog = compilationLog(*compiler.get());
@@ -181,7 +179,8 @@ TEST(OrixOfflineCompiler, AFailedCompilationServesNoEarlierWords)
     ASSERT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK);
     ASSERT_NE(compiler->getCompilationResultLength(), 0u);
 
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, "#version 450\nvoid main( {}", -1),
+    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
+                                        "#version 450\nvoid main( {}", -1),
               ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
     EXPECT_EQ(compiler->getCompilationResultLength(), 0u);
@@ -191,7 +190,8 @@ TEST(OrixOfflineCompiler, AFailedCompilationServesNoEarlierWords)
 TEST(OrixOfflineCompiler, LogCopiesEndRightAfterTheText)
 {
     auto compiler = GLSLangOfflineShaderCompiler::create();
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, "#version 450\nvoid main( {}", -1),
+    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
+                                        "#version 450\nvoid main( {}", -1),
               ORIX_OK);
     ASSERT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
     const std::string log = compilationLog(*compiler.get());
@@ -266,8 +266,9 @@ class OrixOfflineCompilerForDevice : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL, -1),
-                  ORIX_OK);
+        ASSERT_EQ(
+            compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL, -1),
+            ORIX_OK);
     }
     RecordingShader& makeNextShader()
     {

@@ -106,13 +106,12 @@ TEST_F(OrixPipelineStateApply, WithoutDepthStencilBothTestsAreOff)
     description.cullMode = 2;
     description.fragmentStage = {shader, "shade"};
     EXPECT_EQ(description.applyTo(builder), ORIX_OK);
-    EXPECT_THAT(journal, testing::ElementsAre("setShaderSignature(null)",
-                                              "attachShaderWithEntryPoint(ref, 1, \"shade\")",
-                                              "setRenderTargetCount(0)", "setDepthStencilFormat(0)",
-                                              "setDepthState(0, 0, 0)", "setStencilState(0, 4294967295, 4294967295)",
-                                              "setFrontFace(0)", "setCullMode(2)", "setPolygonMode(0)",
-                                              "setPrimitiveType(0)", "setVertexLayout(null)",
-                                              "setSampleDescription(1, 0)"));
+    EXPECT_THAT(journal,
+                testing::ElementsAre("setShaderSignature(null)", "attachShaderWithEntryPoint(ref, 1, \"shade\")",
+                                     "setRenderTargetCount(0)", "setDepthStencilFormat(0)", "setDepthState(0, 0, 0)",
+                                     "setStencilState(0, 4294967295, 4294967295)", "setFrontFace(0)", "setCullMode(2)",
+                                     "setPolygonMode(0)", "setPrimitiveType(0)", "setVertexLayout(null)",
+                                     "setSampleDescription(1, 0)"));
 }
 
 TEST_F(OrixPipelineStateApply, EverySettingInItsOrder)
@@ -147,14 +146,15 @@ TEST_F(OrixPipelineStateApply, EverySettingInItsOrder)
     EXPECT_THAT(journal,
                 testing::ElementsAre(
                     "setShaderSignature(null)", "attachShaderWithEntryPoint(ref, 0, \"vertexMain\")",
-                    "attachShaderWithEntryPoint(ref, 2, \"geometryMain\")", "attachShaderWithEntryPoint(ref, 4, \"hull\")",
-                    "setRenderTargetCount(2)", "setRenderTargetFormat(0, 28)", "setBlendState(1, 0)",
-                    "setBlendFunction(1, 2, 1, 1, 2, 1, 1)", "setColorMask(1, 1, 1, 1, 1)",
-                    "setRenderTargetFormat(1, 91)", "setBlendState(2, 1)", "setBlendFunction(2, 5, 6, 2, 7, 8, 3)",
-                    "setColorMask(2, 1, 0, 1, 0)", "setDepthStencilFormat(45)", "setDepthState(1, 1, 7)",
-                    "setDepthBias(-1, 0.5, 2)", "setStencilState(1, 240, 15)", "setStencilFrontFace(1, 2, 3, 4)",
-                    "setStencilBackFace(5, 6, 7, 8)", "setFrontFace(1)", "setCullMode(0)", "setPolygonMode(1)",
-                    "setPrimitiveType(5)", "setVertexLayout(null)", "setSampleDescription(4, 2)"));
+                    "attachShaderWithEntryPoint(ref, 2, \"geometryMain\")",
+                    "attachShaderWithEntryPoint(ref, 4, \"hull\")", "setRenderTargetCount(2)",
+                    "setRenderTargetFormat(0, 28)", "setBlendState(1, 0)", "setBlendFunction(1, 2, 1, 1, 2, 1, 1)",
+                    "setColorMask(1, 1, 1, 1, 1)", "setRenderTargetFormat(1, 91)", "setBlendState(2, 1)",
+                    "setBlendFunction(2, 5, 6, 2, 7, 8, 3)", "setColorMask(2, 1, 0, 1, 0)", "setDepthStencilFormat(45)",
+                    "setDepthState(1, 1, 7)", "setDepthBias(-1, 0.5, 2)", "setStencilState(1, 240, 15)",
+                    "setStencilFrontFace(1, 2, 3, 4)", "setStencilBackFace(5, 6, 7, 8)", "setFrontFace(1)",
+                    "setCullMode(0)", "setPolygonMode(1)", "setPrimitiveType(5)", "setVertexLayout(null)",
+                    "setSampleDescription(4, 2)"));
 }
 
 TEST_F(OrixPipelineStateApply, StopsAtTheFirstFailure)

@@ -16,11 +16,26 @@ namespace OrixTest {
 
 using Journal = std::vector<std::string>;
 
-inline void writeArgument(std::ostream& out, uint32_t value) { out << value; }
-inline void writeArgument(std::ostream& out, int32_t value) { out << value; }
-inline void writeArgument(std::ostream& out, float value) { out << value; }
-inline void writeArgument(std::ostream& out, const char* text) { out << '"' << text << '"'; }
-inline void writeArgument(std::ostream& out, const void* pointer) { out << (pointer != nullptr ? "ptr" : "nullptr"); }
+inline void writeArgument(std::ostream& out, uint32_t value)
+{
+    out << value;
+}
+inline void writeArgument(std::ostream& out, int32_t value)
+{
+    out << value;
+}
+inline void writeArgument(std::ostream& out, float value)
+{
+    out << value;
+}
+inline void writeArgument(std::ostream& out, const char* text)
+{
+    out << '"' << text << '"';
+}
+inline void writeArgument(std::ostream& out, const void* pointer)
+{
+    out << (pointer != nullptr ? "ptr" : "nullptr");
+}
 template <class I>
 void writeArgument(std::ostream& out, const orix::ref<I>& reference)
 {
@@ -51,10 +66,9 @@ struct BuilderBehaviour
 
 struct RecordingPipelineBuilder : FakePipelineBuilder
 {
-    RecordingPipelineBuilder(Journal* journal, const BuilderBehaviour* behaviour)
-        : journal(journal), behaviour(behaviour)
-    {
-    }
+    RecordingPipelineBuilder(Journal* journal, const BuilderBehaviour* behaviour) :
+        journal(journal), behaviour(behaviour)
+    {}
 
     orix_pipeline_state build() override
     {
@@ -76,7 +90,10 @@ struct RecordingPipelineBuilder : FakePipelineBuilder
     {
         return note(call("attachShaderWithEntryPoint", shader, type, entryPoint));
     }
-    orix_error setBlendState(int32_t mask, orix_bool enabled) override { return note(call("setBlendState", mask, enabled)); }
+    orix_error setBlendState(int32_t mask, orix_bool enabled) override
+    {
+        return note(call("setBlendState", mask, enabled));
+    }
     orix_error setBlendFunction(int32_t mask, orix_blend_factor source, orix_blend_factor destination,
                                 orix_blend_operation operation, orix_blend_factor sourceAlpha,
                                 orix_blend_factor destinationAlpha, orix_blend_operation alphaOperation) override
@@ -152,10 +169,9 @@ struct RecordingPipelineBuilder : FakePipelineBuilder
 
 struct RecordingComputePipelineBuilder : FakeComputePipelineBuilder
 {
-    RecordingComputePipelineBuilder(Journal* journal, const BuilderBehaviour* behaviour)
-        : journal(journal), behaviour(behaviour)
-    {
-    }
+    RecordingComputePipelineBuilder(Journal* journal, const BuilderBehaviour* behaviour) :
+        journal(journal), behaviour(behaviour)
+    {}
 
     orix_pipeline_state build() override
     {
@@ -222,8 +238,8 @@ struct RecordingCommandList : FakeCommandList
                               const orix::ref<orix::texture>& destination, uint32_t destinationLevel,
                               uint32_t destinationLayer, uint32_t value0, uint32_t value1, uint32_t value2) override
     {
-        journal->push_back(call("list.resolveTexture", source, sourceLevel, sourceLayer, destination,
-                                destinationLevel, destinationLayer, value0, value1, value2));
+        journal->push_back(call("list.resolveTexture", source, sourceLevel, sourceLayer, destination, destinationLevel,
+                                destinationLayer, value0, value1, value2));
         return ORIX_OK;
     }
     orix_error pushConstants(uint32_t offset, uint32_t size, const void* values) override

@@ -370,7 +370,8 @@ TEST_F(OrixStateTracker, CreationFailsWhenTheDeviceRefuses)
     EXPECT_EQ(cache.counter()->strongCount(), 1) << "failed trackers released their cache";
 
     backend().listsLeft = 1;
-    EXPECT_FALSE(orix::adoptHandle(cache->createStateTrackerWithFrameBuffering(ORIX_COMMAND_LIST_TYPE_DIRECT, queue, 2)));
+    EXPECT_FALSE(
+        orix::adoptHandle(cache->createStateTrackerWithFrameBuffering(ORIX_COMMAND_LIST_TYPE_DIRECT, queue, 2)));
     EXPECT_EQ(cache->createImmediateRenderer(), nullptr);
 }
 
