@@ -275,29 +275,36 @@ orix_error AbstractStateTracker::validateGraphicsPipelineState()
 {
     if (!graphicsStateDirty)
         return ORIX_OK;
-    const orix::ref<orix::pipeline_state> state =
-        stateTrackerCache.as<StateTrackerCache>()->getOrCreateGraphicsPipelineState(graphicsState, errorText);
-    if (!state)
-        return ORIX_PIPELINE_BUILD_ERROR;
-    currentCommandList->usePipelineState(state);
-    graphicsStateDirty = false;
-    // The list now holds a graphics pipeline state in place of any compute one.
-    computeStateDirty = true;
-    return ORIX_OK;
+    return bindPipelineState(cache().getOrCreateGraphicsPipelineState(graphicsState, errorText), graphicsStateDirty,
+                             computeStateDirty);
 }
 
 orix_error AbstractStateTracker::validateComputePipelineState()
 {
     if (!computeStateDirty)
         return ORIX_OK;
-    const orix::ref<orix::pipeline_state> state =
-        stateTrackerCache.as<StateTrackerCache>()->getOrCreateComputePipelineState(computeState, errorText);
+    return bindPipelineState(cache().getOrCreateComputePipelineState(computeState, errorText), computeStateDirty,
+                             graphicsStateDirty);
+}
+
+orix_error AbstractStateTracker::bindPipelineState(const orix::ref<orix::pipeline_state>& state, bool& dirty,
+                                                   bool& displacedDirty)
+{
+    // Without a state the flag stays set, so the next draw or dispatch tries again.
     if (!state)
         return ORIX_PIPELINE_BUILD_ERROR;
     currentCommandList->usePipelineState(state);
-    computeStateDirty = false;
-    graphicsStateDirty = true;
+    dirty = false;
+    // The list holds one pipeline state: binding a graphics one displaces the compute one
+    // and the other way round.
+    displacedDirty = true;
     return ORIX_OK;
+}
+
+StateTrackerCache& AbstractStateTracker::cache() const
+{
+    // Trackers are made only by the cache.
+    return *stateTrackerCache.as<StateTrackerCache>();
 }
 
 template <auto Operation, class... Arguments>

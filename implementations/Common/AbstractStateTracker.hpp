@@ -10,6 +10,8 @@
 
 namespace OrixCommon {
 
+class StateTrackerCache;
+
 class AbstractStateTracker : public orix::state_tracker
 {
 public:
@@ -122,6 +124,8 @@ private:
     // bind; -10 when the cache cannot provide it.
     orix_error validateGraphicsPipelineState();
     orix_error validateComputePipelineState();
+    orix_error bindPipelineState(const orix::ref<orix::pipeline_state>& state, bool& dirty, bool& displacedDirty);
+    StateTrackerCache& cache() const;
 
     orix_error setStage(ShaderStageDescription& stage, bool& dirty, const orix::ref<orix::shader>& shader,
                         const char* entryPoint);

@@ -64,9 +64,11 @@ struct BuilderBehaviour
     orix_error failingResult = ORIX_INVALID_PARAMETER;
 };
 
-struct RecordingPipelineBuilder : FakePipelineBuilder
+// Builds, or fails with the behaviour's log, as the behaviour says.
+template <class FakeBuilder>
+struct BuilderFollowingBehaviour : FakeBuilder
 {
-    RecordingPipelineBuilder(Journal* journal, const BuilderBehaviour* behaviour) :
+    BuilderFollowingBehaviour(Journal* journal, const BuilderBehaviour* behaviour) :
         journal(journal), behaviour(behaviour)
     {}
 
@@ -84,6 +86,14 @@ struct RecordingPipelineBuilder : FakePipelineBuilder
         behaviour->buildingLog.copy(buffer, size - 1);
         return ORIX_OK;
     }
+
+    Journal* journal;
+    const BuilderBehaviour* behaviour;
+};
+
+struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder>
+{
+    using BuilderFollowingBehaviour::BuilderFollowingBehaviour;
 
     orix_error attachShaderWithEntryPoint(const orix::ref<orix::shader>& shader, orix_shader_type type,
                                           const char* entryPoint) override
@@ -162,30 +172,12 @@ struct RecordingPipelineBuilder : FakePipelineBuilder
         journal->push_back(std::move(entry));
         return fails ? behaviour->failingResult : ORIX_OK;
     }
-
-    Journal* journal;
-    const BuilderBehaviour* behaviour;
 };
 
-struct RecordingComputePipelineBuilder : FakeComputePipelineBuilder
+struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<FakeComputePipelineBuilder>
 {
-    RecordingComputePipelineBuilder(Journal* journal, const BuilderBehaviour* behaviour) :
-        journal(journal), behaviour(behaviour)
-    {}
+    using BuilderFollowingBehaviour::BuilderFollowingBehaviour;
 
-    orix_pipeline_state build() override
-    {
-        journal->push_back("build()");
-        if (behaviour->buildFails)
-            return nullptr;
-        return orix::makeObject<FakePipelineState>().disownHandle();
-    }
-    uint32_t getBuildingLogLength() override { return static_cast<uint32_t>(behaviour->buildingLog.size()); }
-    orix_error getBuildingLog(uint32_t size, char* buffer) override
-    {
-        behaviour->buildingLog.copy(buffer, size - 1);
-        return ORIX_OK;
-    }
     orix_error attachShaderWithEntryPoint(const orix::ref<orix::shader>& shader, orix_shader_type type,
                                           const char* entryPoint) override
     {
@@ -197,9 +189,6 @@ struct RecordingComputePipelineBuilder : FakeComputePipelineBuilder
         journal->push_back(call("setShaderSignature", signature));
         return ORIX_OK;
     }
-
-    Journal* journal;
-    const BuilderBehaviour* behaviour;
 };
 
 struct RecordingCommandList : FakeCommandList
