@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -115,6 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"glslVulkan", ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL},
                     SourceCase{"hlsl", ORIX_SHADER_LANGUAGE_HLSL, ORIX_SHADER_TYPE_FRAGMENT, fragmentHLSL}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OrixOfflineCompiler, CompilersWorkSideBySide)
+{
+    // Each object has its own glslang shader and program; the process set-up happens once.
+    constexpr int threadCount = 4;
+    std::vector<std::vector<uint32_t>> results(threadCount);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i)
+        threads.emplace_back([&results, i] {
+            auto compiler = GLSLangOfflineShaderCompiler::create();
+            compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL, -1);
+            if (compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr) == ORIX_OK)
+                results[i] = resultWords(*compiler.get());
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_FALSE(results[0].empty());
+    for (const auto& words : results)
+        EXPECT_EQ(words, results[0]);
+}
 
 TEST(OrixOfflineCompiler, ResultCodesInTheirCheckOrder)
 {
