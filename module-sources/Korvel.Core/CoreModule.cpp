@@ -1,6 +1,7 @@
 // The core library's module initialiser.
 #include "Korvel.Core/CoreModule.hpp"
 
+#include "Korvel.Core/CoreStreamServices.hpp"
 #include "Korvel.Core/UnhandledExceptionReport.hpp"
 
 namespace Korvel::Core {
@@ -18,5 +19,6 @@ bool isCoreModuleInitialized()
 extern "C" void korvelInitializeModule_Korvel_Core()
 {
     Korvel::Core::installUnhandledExceptionHandler();
+    Korvel::Core::initializeCoreStreamServices();
     Korvel::Core::coreModuleInitialized = true;
 }

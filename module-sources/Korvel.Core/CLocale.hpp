@@ -1,0 +1,10 @@
+#pragma once
+// The "C" locale as a locale object, so that number text never follows the process locale.
+#include <locale.h>
+
+namespace Korvel::Core {
+
+// Created on first use and kept for the life of the process.
+locale_t cLocale();
+
+} // namespace Korvel::Core
