@@ -48,6 +48,15 @@ TEST(DefaultFontFamilyTest, FourFreeTypeFacesLoadedOnce)
     EXPECT_GT(bold->advance('m').x, regular->advance('m').x);
 }
 
+TEST(DefaultFontFamilyTest, ProcessWideFamilyStaysUntilExit)
+{
+    // Released at exit by the font cache's clean-up, after the FreeType module's own.
+    SharedPointer<FontFamily> family = Korvel::Graphics::Raster::defaultFontFamily();
+    EXPECT_EQ(Korvel::Graphics::Raster::defaultFontFamily(Korvel::Graphics::Raster::fontCache()), family);
+    EXPECT_TRUE(isFreeType(family->boldOblique));
+    EXPECT_GT(family->regular->faceForSize(12)->glyphForCharacter('g')->getForm()->extent.y, 0);
+}
+
 // Runs in a folder whose resources hold every default font file but the bold one.
 class MissingBoldTest : public testing::Test {
 protected:
