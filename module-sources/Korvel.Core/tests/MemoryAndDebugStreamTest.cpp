@@ -100,7 +100,7 @@ TEST(MemoryStream, ReadsAndWritesWithinItsRange)
     EXPECT_EQ(std::string(out, 4), "abcd");
     EXPECT_EQ(reader.read(out, 10), 0);
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(reader.write("x", 1), -1); // read-only bytes
+    EXPECT_EQ(reader.write("x", 1), 0); // read-only bytes
     EXPECT_FALSE(reader.seek(0, 0));
 
     char target[4] = {};
@@ -119,7 +119,8 @@ TEST(MemoryStream, OnStringReadsTheStringInPlace)
     char out[8] = {};
     EXPECT_EQ(stream.read(out, sizeof out), 4);
     EXPECT_EQ(std::string(out), "line");
-    EXPECT_EQ(stream.write("x", 1), -1);
+    EXPECT_EQ(stream.write("x", 1), 0);
+    EXPECT_EQ(text.view(), "line");
 }
 
 TEST(GrowableMemoryStream, GrowsOnWriteAndReadsFromItsPosition)
