@@ -30,8 +30,11 @@ std::int64_t StreamLookahead::read(void* destination, std::uint64_t count)
     return std::int64_t(total);
 }
 
-bool StreamLookahead::ensureAvailable(std::uint64_t count)
+bool StreamLookahead::ensureSeen(std::uint64_t total)
 {
+    if (total <= delivered)
+        return true;
+    const std::uint64_t count = total - delivered;
     // Grow in bounded steps so that a promise the stream cannot keep costs little memory.
     constexpr std::uint64_t step = 1 << 20;
     while (waiting.size() - waitingPosition < count) {

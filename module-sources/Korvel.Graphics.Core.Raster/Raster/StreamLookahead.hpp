@@ -18,8 +18,8 @@ public:
     // answer (-1 on failure) when nothing was waiting.
     std::int64_t read(void* destination, std::uint64_t count);
 
-    // Reads ahead until count bytes are waiting; false when the stream ends first.
-    bool ensureAvailable(std::uint64_t count);
+    // Reads ahead until count bytes have been seen in all; false when the stream ends first.
+    bool ensureSeen(std::uint64_t count);
 
     // Bytes handed out by read plus those waiting.
     std::uint64_t bytesSeen() const { return delivered + (waiting.size() - waitingPosition); }
