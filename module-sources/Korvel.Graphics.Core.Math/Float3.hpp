@@ -30,6 +30,7 @@ struct alignas(16) Float3 {
         return a.x == b.x && a.y == b.y && a.z == b.z;
     }
 };
+static_assert(sizeof(Float3) == 16 && alignof(Float3) == 16);
 
 constexpr Float3 operator+(Float3 a, Float3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
 constexpr Float3 operator-(Float3 a, Float3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }

@@ -35,6 +35,7 @@ struct Float3x3 {
 
     friend constexpr bool operator==(const Float3x3&, const Float3x3&) = default;
 };
+static_assert(sizeof(Float3x3) == 48);
 
 constexpr Float3 operator*(const Float3x3& m, Float3 v) { return m.c0 * v.x + m.c1 * v.y + m.c2 * v.z; }
 

@@ -15,6 +15,7 @@ struct alignas(16) Float4 {
 
     friend constexpr bool operator==(const Float4&, const Float4&) = default;
 };
+static_assert(sizeof(Float4) == 16 && alignof(Float4) == 16);
 
 constexpr Float4 operator+(Float4 a, Float4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
 constexpr Float4 operator-(Float4 a, Float4 b) { return Float4::subtract(a, b); }

@@ -30,6 +30,7 @@ struct Float4x4 {
 
     friend constexpr bool operator==(const Float4x4&, const Float4x4&) = default;
 };
+static_assert(sizeof(Float4x4) == 64);
 
 constexpr Float4 operator*(const Float4x4& m, Float4 v)
 {

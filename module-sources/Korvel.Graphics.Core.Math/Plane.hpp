@@ -15,5 +15,6 @@ struct alignas(16) Plane {
     // Negative or zero on the side the normal points away from.
     constexpr float signedDistance(Float3 p) const { return dot(normal(), p) - distance; }
 };
+static_assert(sizeof(Plane) == 16);
 
 } // namespace Korvel::Graphics::Math
