@@ -233,15 +233,18 @@ TEST_F(CopyTest, BoxedCopyMovesOnlyTheBoxBetweenTextures)
     write(upload.get(), sourceData);
     write(upload.get(), targetData, second.Offset);
 
+    D3D12_TEXTURE_COPY_LOCATION sourceTexture{source.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
+    D3D12_TEXTURE_COPY_LOCATION targetTexture{target.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
     execute([&](ID3D12GraphicsCommandList* list) {
-        D3D12_TEXTURE_COPY_LOCATION sourceTexture{source.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-        D3D12_TEXTURE_COPY_LOCATION targetTexture{target.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
         D3D12_TEXTURE_COPY_LOCATION first{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
         first.PlacedFootprint = layout;
         D3D12_TEXTURE_COPY_LOCATION other{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
         other.PlacedFootprint = second;
         list->CopyTextureRegion(&sourceTexture, 0, 0, 0, &first, nullptr);
         list->CopyTextureRegion(&targetTexture, 0, 0, 0, &other, nullptr);
+    });
+    // Copies into one texture are ordered only across lists or by barriers.
+    execute([&](ID3D12GraphicsCommandList* list) {
         D3D12_RESOURCE_BARRIER barrier = transition(source.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
         D3D12_BOX box{4, 8, 0, 8, 12, 1};

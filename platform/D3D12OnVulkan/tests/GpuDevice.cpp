@@ -1,5 +1,6 @@
 #include "GpuDevice.hpp"
 
+#include <cstdlib>
 #include <cstring>
 
 D3D12_RESOURCE_DESC bufferDesc(UINT64 size)
@@ -26,8 +27,13 @@ Bytes pattern(std::size_t size, std::uint32_t seed)
     return bytes;
 }
 
+// Defined in sanitizer builds only (see LeakCheckOptions.cpp).
+[[gnu::weak]] void keepVulkanLibrariesLoaded();
+
 void GpuDeviceTest::SetUp()
 {
+    // The validation layer also checks the barriers the translation records (unless told otherwise).
+    setenv("VK_LAYER_ENABLES", "VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT", 0);
     ComPointer<ID3D12Debug> debug;
     if (SUCCEEDED(D3D12GetDebugInterface(IID_PPV_ARGS(debug.put())))) {
         debug->EnableDebugLayer();
@@ -35,6 +41,8 @@ void GpuDeviceTest::SetUp()
     }
     if (FAILED(D3D12CreateDevice(nullptr, D3D_FEATURE_LEVEL_11_0, IID_PPV_ARGS(device.put()))))
         GTEST_SKIP() << "no Vulkan device";
+    if (keepVulkanLibrariesLoaded)
+        keepVulkanLibrariesLoaded();
     countsAtStart = D3D12OnVulkan::diagnosticCounts();
     D3D12_COMMAND_QUEUE_DESC queueDesc{};
     ASSERT_EQ(device->CreateCommandQueue(&queueDesc, IID_PPV_ARGS(queue.put())), S_OK);
