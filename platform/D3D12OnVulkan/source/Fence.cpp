@@ -47,6 +47,7 @@ void Fence::addQueueSignal(CommandQueue& queue, UINT64 point, UINT64 value)
 {
     {
         std::lock_guard lock(mutex_);
+        collectCompletedLocked(); // keeps the list short for fences nobody reads
         pending_.push_back(QueueSignal{ComPointer<CommandQueue>(&queue), point, value});
     }
     changed_.notify_all();

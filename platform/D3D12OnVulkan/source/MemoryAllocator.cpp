@@ -133,6 +133,11 @@ public:
         if (committed) {
             D3D12_HEAP_PROPERTIES properties{allocationDesc->HeapType, D3D12_CPU_PAGE_PROPERTY_UNKNOWN,
                                              D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
+            // A custom heap named by type alone is CPU-readable and -writable memory.
+            if (allocationDesc->HeapType == D3D12_HEAP_TYPE_CUSTOM) {
+                properties.CPUPageProperty = D3D12_CPU_PAGE_PROPERTY_WRITE_BACK;
+                properties.MemoryPoolPreference = D3D12_MEMORY_POOL_L0;
+            }
             HRESULT result = device_->CreateCommittedResource(&properties, allocationDesc->ExtraHeapFlags, resourceDesc,
                                                               initialState, optimizedClearValue,
                                                               IID_PPV_ARGS(created.put()));

@@ -87,6 +87,19 @@ TEST_F(AllocatorTest, DataMovesBetweenPlacedBuffersOfSharedBlocks)
     EXPECT_EQ(read(readback.resource.get(), size, size), pattern(size, 40));
 }
 
+TEST_F(AllocatorTest, CustomHeapBuffersAreCpuReadableAndGpuWritable)
+{
+    constexpr UINT64 size = 4096;
+    Placed custom = place(D3D12_HEAP_TYPE_CUSTOM, bufferDesc(size), D3D12_RESOURCE_STATE_COPY_DEST);
+    ASSERT_TRUE(custom.resource);
+    Placed upload = place(D3D12_HEAP_TYPE_UPLOAD, bufferDesc(size), D3D12_RESOURCE_STATE_GENERIC_READ);
+    write(upload.resource.get(), pattern(size, 50));
+    execute([&](ID3D12GraphicsCommandList* list) {
+        list->CopyBufferRegion(custom.resource.get(), 0, upload.resource.get(), 0, size);
+    });
+    EXPECT_EQ(read(custom.resource.get(), 0, size), pattern(size, 50));
+}
+
 TEST_F(AllocatorTest, PlacedResourcesMustFitTheirHeap)
 {
     constexpr UINT64 heapSize = 1 << 20;
