@@ -153,12 +153,9 @@ TEST_P(CommandListMisuseTest, MakesCloseFail)
     ComPointer<ID3D12Resource> buffer = createBuffer(D3D12_HEAP_TYPE_UPLOAD, 4096);
     ComPointer<ID3D12Resource> texture =
         createTexture(textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 16, 16, 2), D3D12_RESOURCE_STATE_COPY_DEST);
-    ComPointer<ID3D12CommandAllocator> allocator;
-    ComPointer<ID3D12GraphicsCommandList> list;
-    ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put())), S_OK);
-    ASSERT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator.get(), nullptr,
-                                        IID_PPV_ARGS(list.put())),
-              S_OK);
+    ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
+    ComPointer<ID3D12GraphicsCommandList> list = createList(allocator.get());
+    ASSERT_TRUE(list);
     testing::internal::CaptureStderr();
     GetParam().record(list.get(), buffer.get(), texture.get());
     EXPECT_EQ(list->Close(), E_INVALIDARG);
@@ -228,17 +225,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandListTest, ListAndAllocatorFollowTheRecordingCycle)
 {
-    ComPointer<ID3D12CommandAllocator> allocator;
+    ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
     ComPointer<ID3D12GraphicsCommandList> list;
-    ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put())), S_OK);
     ComPointer<ID3D12CommandAllocator> copyAllocator;
     ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_COPY, IID_PPV_ARGS(copyAllocator.put())), S_OK);
     EXPECT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, copyAllocator.get(), nullptr,
                                         IID_PPV_ARGS(list.put())),
               E_INVALIDARG);
-    ASSERT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator.get(), nullptr,
-                                        IID_PPV_ARGS(list.put())),
-              S_OK);
+    list = createList(allocator.get());
+    ASSERT_TRUE(list);
     testing::internal::CaptureStderr();
     EXPECT_EQ(allocator->Reset(), E_FAIL);                 // a list records with it
     EXPECT_EQ(list->Reset(allocator.get(), nullptr), E_FAIL); // still recording

@@ -26,10 +26,7 @@ protected:
     ComPointer<ID3D12GraphicsCommandList> copyList(ID3D12CommandAllocator* allocator, ID3D12Resource* to,
                                                    ID3D12Resource* from, UINT64 size)
     {
-        ComPointer<ID3D12GraphicsCommandList> list;
-        EXPECT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator, nullptr,
-                                            IID_PPV_ARGS(list.put())),
-                  S_OK);
+        ComPointer<ID3D12GraphicsCommandList> list = createList(allocator);
         list->CopyBufferRegion(to, 0, from, 0, size);
         EXPECT_EQ(list->Close(), S_OK);
         return list;
@@ -42,8 +39,7 @@ protected:
 TEST_F(FenceTest, ValueSignalledTwiceIsWaitedOnAndBothCopiesLand)
 {
     constexpr UINT64 size = 65536;
-    ComPointer<ID3D12CommandAllocator> allocator;
-    ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put())), S_OK);
+    ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
     ComPointer<ID3D12Resource> uploads[2] = {createBuffer(D3D12_HEAP_TYPE_UPLOAD, size), createBuffer(D3D12_HEAP_TYPE_UPLOAD, size)};
     ComPointer<ID3D12Resource> readbacks[2] = {createBuffer(D3D12_HEAP_TYPE_READBACK, size),
                                                createBuffer(D3D12_HEAP_TYPE_READBACK, size)};
@@ -107,8 +103,7 @@ TEST_F(FenceTest, QueueWaitsForAnotherQueuesSignal)
     D3D12_COMMAND_QUEUE_DESC desc{};
     ComPointer<ID3D12CommandQueue> other;
     ASSERT_EQ(device->CreateCommandQueue(&desc, IID_PPV_ARGS(other.put())), S_OK);
-    ComPointer<ID3D12CommandAllocator> allocator;
-    ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put())), S_OK);
+    ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
     ComPointer<ID3D12Resource> upload = createBuffer(D3D12_HEAP_TYPE_UPLOAD, size);
     ComPointer<ID3D12Resource> middle = createBuffer(D3D12_HEAP_TYPE_DEFAULT, size);
     ComPointer<ID3D12Resource> readback = createBuffer(D3D12_HEAP_TYPE_READBACK, size);
@@ -136,9 +131,8 @@ TEST_F(FenceTest, FourThreadsSubmitCopiesOnOneQueueAtOnce)
     std::vector<int> mismatches(threads, 0);
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            ComPointer<ID3D12CommandAllocator> allocator;
+            ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
             ComPointer<ID3D12Fence> own;
-            device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put()));
             device->CreateFence(0, D3D12_FENCE_FLAG_NONE, IID_PPV_ARGS(own.put()));
             HANDLE done = CreateEventExA(nullptr, nullptr, 0, EVENT_ALL_ACCESS);
             ComPointer<ID3D12Resource> upload = createBuffer(D3D12_HEAP_TYPE_UPLOAD, size);

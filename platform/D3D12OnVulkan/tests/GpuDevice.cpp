@@ -85,14 +85,26 @@ ComPointer<ID3D12Resource> GpuDeviceTest::createTexture(const D3D12_RESOURCE_DES
     return texture;
 }
 
-void GpuDeviceTest::execute(const std::function<void(ID3D12GraphicsCommandList*)>& record)
+ComPointer<ID3D12CommandAllocator> GpuDeviceTest::createAllocator()
 {
     ComPointer<ID3D12CommandAllocator> allocator;
+    EXPECT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put())), S_OK);
+    return allocator;
+}
+
+ComPointer<ID3D12GraphicsCommandList> GpuDeviceTest::createList(ID3D12CommandAllocator* allocator)
+{
     ComPointer<ID3D12GraphicsCommandList> list;
-    ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_DIRECT, IID_PPV_ARGS(allocator.put())), S_OK);
-    ASSERT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator.get(), nullptr,
-                                        IID_PPV_ARGS(list.put())),
+    EXPECT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator, nullptr, IID_PPV_ARGS(list.put())),
               S_OK);
+    return list;
+}
+
+void GpuDeviceTest::execute(const std::function<void(ID3D12GraphicsCommandList*)>& record)
+{
+    ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
+    ComPointer<ID3D12GraphicsCommandList> list = createList(allocator.get());
+    ASSERT_TRUE(list);
     record(list.get());
     ASSERT_EQ(list->Close(), S_OK);
     ID3D12CommandList* lists[] = {list.get()};

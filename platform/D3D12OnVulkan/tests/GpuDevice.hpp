@@ -22,6 +22,10 @@ protected:
     ComPointer<ID3D12Resource> createBuffer(D3D12_HEAP_TYPE heap, UINT64 size);
     ComPointer<ID3D12Resource> createTexture(const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES state);
 
+    ComPointer<ID3D12CommandAllocator> createAllocator();
+    // A direct list open for recording; empty (with a test failure) when the device refuses.
+    ComPointer<ID3D12GraphicsCommandList> createList(ID3D12CommandAllocator* allocator);
+
     // Records through the function on a new direct list, executes it on the queue and waits.
     void execute(const std::function<void(ID3D12GraphicsCommandList*)>& record);
     void waitIdle();
