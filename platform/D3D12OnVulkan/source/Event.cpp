@@ -70,6 +70,7 @@ DWORD Event::wait(DWORD milliseconds)
     if (milliseconds != INFINITE)
         deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     std::unique_lock lock(mutex_);
+    std::size_t turn = 0;
     for (;;) {
         if (set_ || collectReachedLocked()) {
             if (!manualReset_)
@@ -77,10 +78,13 @@ DWORD Event::wait(DWORD milliseconds)
             return WAIT_OBJECT_0;
         }
         if (!armings_.empty()) {
-            // Wait on the first fence outside the lock; another thread may set the event meanwhile.
-            Arming first = armings_.front();
+            // Waits on the fences outside the lock, one short slice each in turn: another fence of
+            // the event, or SetEvent from another thread, may end the wait first.
+            constexpr auto slice = std::chrono::milliseconds(4);
+            Arming next = armings_[turn++ % armings_.size()];
             lock.unlock();
-            bool reached = first.fence->waitFor(first.value, deadline);
+            auto sliceEnd = std::chrono::steady_clock::now() + slice;
+            bool reached = next.fence->waitFor(next.value, deadline && *deadline < sliceEnd ? *deadline : sliceEnd);
             lock.lock();
             if (reached) {
                 set_ = true;

@@ -34,7 +34,7 @@ std::optional<D3D12_RESOURCE_DESC> completedDescription(const D3D12_RESOURCE_DES
         largest = std::max<UINT64>(largest, desc.DepthOrArraySize);
     unsigned fullChain = static_cast<unsigned>(std::bit_width(largest));
     if (desc.MipLevels == 0)
-        result.MipLevels = static_cast<UINT16>(fullChain);
+        result.MipLevels = static_cast<UINT16>(desc.SampleDesc.Count > 1 ? 1 : fullChain);
     else if (desc.MipLevels > fullChain)
         return std::nullopt;
     return result;

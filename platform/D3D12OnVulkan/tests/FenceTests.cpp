@@ -88,6 +88,18 @@ TEST_F(FenceTest, EventsReportReachedPendingAndClosedStates)
     std::thread signaller([this] { fence->Signal(7); });
     EXPECT_EQ(WaitForSingleObject(event, INFINITE), WAIT_OBJECT_0);
     signaller.join();
+    // An event armed by two fences is set by whichever gets there; SetEvent ends a wait as well.
+    ComPointer<ID3D12Fence> second;
+    ASSERT_EQ(device->CreateFence(0, D3D12_FENCE_FLAG_NONE, IID_PPV_ARGS(second.put())), S_OK);
+    ASSERT_EQ(fence->SetEventOnCompletion(100, event), S_OK);
+    ASSERT_EQ(second->SetEventOnCompletion(1, event), S_OK);
+    std::thread secondSignaller([&] { second->Signal(1); });
+    EXPECT_EQ(WaitForSingleObject(event, INFINITE), WAIT_OBJECT_0);
+    secondSignaller.join();
+    ASSERT_EQ(fence->SetEventOnCompletion(200, event), S_OK);
+    std::thread setter([this] { SetEvent(event); });
+    EXPECT_EQ(WaitForSingleObject(event, INFINITE), WAIT_OBJECT_0);
+    setter.join();
     // Handles that name no event fail instead of crashing.
     HANDLE stale = CreateEventExA(nullptr, nullptr, 0, EVENT_ALL_ACCESS);
     ASSERT_EQ(CloseHandle(stale), TRUE);

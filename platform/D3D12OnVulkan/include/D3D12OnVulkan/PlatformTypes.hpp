@@ -19,8 +19,13 @@ using HRESULT = std::int32_t;
 using LPCSTR = const char*;
 using HANDLE = void*;
 
-constexpr BOOL TRUE = 1;
-constexpr BOOL FALSE = 0;
+// Macros, as other C headers define the same two names.
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
