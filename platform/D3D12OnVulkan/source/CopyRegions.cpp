@@ -55,9 +55,13 @@ Box sourceBoxOf(const CopyTextureCommand& command, const PlaceExtent& source)
 std::optional<FootprintShape> footprintShape(const D3D12_SUBRESOURCE_FOOTPRINT& footprint)
 {
     const FormatInfo* format = findFormat(footprint.Format);
-    if (!format || format->kind == FormatKind::DepthStencil)
+    if (!format)
         return std::nullopt;
     PlaneLayout plane = planeLayout(*format, 0);
+    // A combined depth-stencil format names its depth plane where that plane has the format's
+    // texel size (the 32-bit D24S8 family); the 64-bit D32S8 family has no such single plane.
+    if (format->kind == FormatKind::DepthStencil && plane.blockBytes != format->blockBytes)
+        return std::nullopt;
     if (footprint.Width == 0 || footprint.Height == 0 || footprint.Depth == 0 || footprint.Width % plane.blockWidth ||
         footprint.Height % plane.blockHeight || footprint.RowPitch % plane.blockBytes)
         return std::nullopt;

@@ -215,6 +215,39 @@ TEST_F(CopyTest, EveryCreatableFormatRoundTripsAndTheSystemsFormatsExist)
     EXPECT_GE(created, required.size());
 }
 
+TEST_F(CopyTest, FootprintInTheDepthStencilFormatItselfCopiesTheDepthPlane)
+{
+    D3D12_RESOURCE_DESC desc =
+        textureDesc(DXGI_FORMAT_D24_UNORM_S8_UINT, 16, 16, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL);
+    ComPointer<ID3D12Resource> texture = createTexture(desc, D3D12_RESOURCE_STATE_COPY_DEST);
+    ASSERT_TRUE(texture);
+    D3D12_PLACED_SUBRESOURCE_FOOTPRINT layout{0, {DXGI_FORMAT_D24_UNORM_S8_UINT, 16, 16, 1, 256}};
+    constexpr UINT64 size = 256 * 16;
+    ComPointer<ID3D12Resource> upload = createBuffer(D3D12_HEAP_TYPE_UPLOAD, size);
+    ComPointer<ID3D12Resource> readback = createBuffer(D3D12_HEAP_TYPE_READBACK, size);
+    Bytes data = pattern(size, 60);
+    for (std::size_t i = 3; i < data.size(); i += 4)
+        data[i] = 0; // 24-bit depth values
+    write(upload.get(), data);
+    execute([&](ID3D12GraphicsCommandList* list) {
+        D3D12_TEXTURE_COPY_LOCATION depthPlane{texture.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
+        D3D12_TEXTURE_COPY_LOCATION staged{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
+        staged.PlacedFootprint = layout;
+        list->CopyTextureRegion(&depthPlane, 0, 0, 0, &staged, nullptr);
+        D3D12_RESOURCE_BARRIER barrier = transition(texture.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
+        list->ResourceBarrier(1, &barrier);
+        D3D12_TEXTURE_COPY_LOCATION back{readback.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
+        back.PlacedFootprint = layout;
+        list->CopyTextureRegion(&back, 0, 0, 0, &depthPlane, nullptr);
+    });
+    Bytes result = read(readback.get(), 0, size);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i % 256 < 64 && i % 4 != 3) {
+            ASSERT_EQ(result[i], data[i]) << "byte " << i;
+        }
+    }
+}
+
 TEST_F(CopyTest, BoxedCopyMovesOnlyTheBoxBetweenTextures)
 {
     // A 4 x 4 box at (4, 8) of one texture goes to (8, 0) of another; nothing else of it changes.
