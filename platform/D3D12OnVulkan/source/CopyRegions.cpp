@@ -76,6 +76,9 @@ std::optional<FootprintShape> footprintShape(const D3D12_SUBRESOURCE_FOOTPRINT& 
 
 const char* copyRegionProblem(const CopyTextureCommand& command)
 {
+    auto samples = [](const TextureCopyPlace& place) { return place.placed ? 1u : place.resource->desc().SampleDesc.Count; };
+    if (samples(command.source) != samples(command.destination))
+        return "multisampled textures copy only to textures of the same sample count.";
     PlaceExtent source = extentOf(command.source);
     PlaceExtent destination = extentOf(command.destination);
     if (source.blockWidth != destination.blockWidth || source.blockHeight != destination.blockHeight ||

@@ -223,6 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<Misuse>& info) { return std::string(info.param.name); });
 
+TEST_F(CommandListTest, MultisampledTexturesCannotBeCopiedThroughFootprints)
+{
+    D3D12_RESOURCE_DESC desc = textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 16, 4, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET);
+    desc.SampleDesc.Count = 4;
+    ComPointer<ID3D12Resource> texture = createTexture(desc, D3D12_RESOURCE_STATE_COPY_DEST);
+    ASSERT_TRUE(texture);
+    ComPointer<ID3D12Resource> buffer = createBuffer(D3D12_HEAP_TYPE_UPLOAD, 4096);
+    ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
+    ComPointer<ID3D12GraphicsCommandList> list = createList(allocator.get());
+    D3D12_TEXTURE_COPY_LOCATION to = subresourceOf(texture.get(), 0), from = footprintAt(buffer.get(), 0, 256);
+    testing::internal::CaptureStderr();
+    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(list->Close(), E_INVALIDARG);
+}
+
 TEST_F(CommandListTest, ListAndAllocatorFollowTheRecordingCycle)
 {
     ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
