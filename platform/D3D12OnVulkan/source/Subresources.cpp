@@ -78,16 +78,19 @@ std::optional<std::vector<CopyableFootprint>> copyableFootprints(const D3D12_RES
     std::vector<CopyableFootprint> footprints;
     footprints.reserve(count);
     if (complete->Dimension == D3D12_RESOURCE_DIMENSION_BUFFER) {
-        CopyableFootprint footprint{};
-        footprint.layout.Offset = baseOffset;
-        footprint.layout.Footprint = {DXGI_FORMAT_UNKNOWN, static_cast<UINT>(std::min<UINT64>(complete->Width, 0xFFFFFFFFu)),
-                                      1, 1, static_cast<UINT>(alignUp(std::min<UINT64>(complete->Width, 0xFFFFFF00u),
-                                                                      D3D12_TEXTURE_DATA_PITCH_ALIGNMENT))};
-        footprint.rowCount = 1;
-        footprint.rowSize = complete->Width;
-        if (count == 1)
+        // A buffer is one row of bytes; footprint fields are 32-bit, so larger buffers have none.
+        if (complete->Width > 0xFFFFFF00u)
+            return std::nullopt;
+        UINT width = static_cast<UINT>(complete->Width);
+        if (count == 1) {
+            CopyableFootprint footprint{};
+            footprint.layout = {baseOffset, {DXGI_FORMAT_UNKNOWN, width, 1, 1,
+                                             static_cast<UINT>(alignUp(width, D3D12_TEXTURE_DATA_PITCH_ALIGNMENT))}};
+            footprint.rowCount = 1;
+            footprint.rowSize = width;
             footprints.push_back(footprint);
-        totalBytes = count == 1 ? complete->Width : 0;
+        }
+        totalBytes = count == 1 ? width : 0;
         return footprints;
     }
 

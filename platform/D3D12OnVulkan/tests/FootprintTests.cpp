@@ -33,6 +33,8 @@ TEST_F(FootprintTest, SubresourcesGetAlignedPitchesAndWholeBlocks)
         {"Depth24Plane", textureDesc(DXGI_FORMAT_D24_UNORM_S8_UINT, 8, 8), 0, 0, DXGI_FORMAT_R32_TYPELESS, 8, 8, 1, 256, 8, 32},
         {"Stencil8Plane", textureDesc(DXGI_FORMAT_D24_UNORM_S8_UINT, 8, 8), 1, 2048, DXGI_FORMAT_R8_TYPELESS, 8, 8, 1, 256, 8, 8},
         {"VolumeLevel1", volume, 1, 256 * 8 * 6, DXGI_FORMAT_R16G16B16A16_FLOAT, 4, 4, 3, 256, 4, 32},
+        // A buffer is one row of bytes.
+        {"Buffer", bufferDesc(1000), 0, 0, DXGI_FORMAT_UNKNOWN, 1000, 1, 1, 1024, 1, 1000},
     };
     for (const FootprintCase& c : cases) {
         D3D12_PLACED_SUBRESOURCE_FOOTPRINT layouts[64];
