@@ -24,21 +24,13 @@ protected:
     void copyIn(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT subresource,
                 const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
     {
-        D3D12_TEXTURE_COPY_LOCATION to{texture, D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-        to.SubresourceIndex = subresource;
-        D3D12_TEXTURE_COPY_LOCATION from{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        from.PlacedFootprint = layout;
-        list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+        copyIntoTexture(list, texture, subresource, upload.get(), layout);
     }
 
     void copyOut(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT subresource,
                  const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
     {
-        D3D12_TEXTURE_COPY_LOCATION to{readback.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        to.PlacedFootprint = layout;
-        D3D12_TEXTURE_COPY_LOCATION from{texture, D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-        from.SubresourceIndex = subresource;
-        list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+        copyIntoBuffer(list, readback.get(), layout, texture, subresource);
     }
 
     ComPointer<ID3D12Resource> upload;
@@ -167,16 +159,7 @@ TEST_P(CommandListMisuseTest, MakesCloseFail)
 
 D3D12_TEXTURE_COPY_LOCATION footprintAt(ID3D12Resource* buffer, UINT64 offset, UINT rowPitch, UINT width = 16)
 {
-    D3D12_TEXTURE_COPY_LOCATION location{buffer, D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-    location.PlacedFootprint = {offset, {DXGI_FORMAT_R8G8B8A8_UNORM, width, 4, 1, rowPitch}};
-    return location;
-}
-
-D3D12_TEXTURE_COPY_LOCATION subresourceOf(ID3D12Resource* texture, UINT index)
-{
-    D3D12_TEXTURE_COPY_LOCATION location{texture, D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-    location.SubresourceIndex = index;
-    return location;
+    return footprintLocation(buffer, {offset, {DXGI_FORMAT_R8G8B8A8_UNORM, width, 4, 1, rowPitch}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,22 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Misuse{"FootprintOffsetNotAligned",
                [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceOf(texture, 0), from = footprintAt(buffer, 256, 256);
+                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 0), from = footprintAt(buffer, 256, 256);
                    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
                }},
         Misuse{"FootprintPastTheBuffer",
                [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceOf(texture, 0), from = footprintAt(buffer, 3584, 256);
+                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 0), from = footprintAt(buffer, 3584, 256);
                    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
                }},
         Misuse{"RegionPastTheTextureEdge",
                [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceOf(texture, 1), from = footprintAt(buffer, 0, 256);
+                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 1), from = footprintAt(buffer, 0, 256);
                    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr); // mip 1 is 8 wide
                }},
         Misuse{"SubresourceThatDoesNotExist",
                [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceOf(texture, 2), from = footprintAt(buffer, 0, 256, 1);
+                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 2), from = footprintAt(buffer, 0, 256, 1);
                    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
                }},
         Misuse{"BarrierOnMissingSubresource",
@@ -232,7 +215,7 @@ TEST_F(CommandListTest, MultisampledTexturesCannotBeCopiedThroughFootprints)
     ComPointer<ID3D12Resource> buffer = createBuffer(D3D12_HEAP_TYPE_UPLOAD, 4096);
     ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
     ComPointer<ID3D12GraphicsCommandList> list = createList(allocator.get());
-    D3D12_TEXTURE_COPY_LOCATION to = subresourceOf(texture.get(), 0), from = footprintAt(buffer.get(), 0, 256);
+    D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture.get(), 0), from = footprintAt(buffer.get(), 0, 256);
     testing::internal::CaptureStderr();
     list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
     testing::internal::GetCapturedStderr();

@@ -100,23 +100,13 @@ TEST_P(TextureRoundTripTest, EverySubresourceComesBackByteExact)
     write(upload.get(), data);
 
     execute([&](ID3D12GraphicsCommandList* list) {
-        for (unsigned i = 0; i < count; ++i) {
-            D3D12_TEXTURE_COPY_LOCATION to{texture.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-            to.SubresourceIndex = i;
-            D3D12_TEXTURE_COPY_LOCATION from{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-            from.PlacedFootprint = layouts[i];
-            list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-        }
+        for (unsigned i = 0; i < count; ++i)
+            copyIntoTexture(list, texture.get(), i, upload.get(), layouts[i]);
         D3D12_RESOURCE_BARRIER barrier =
             transition(texture.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
-        for (unsigned i = 0; i < count; ++i) {
-            D3D12_TEXTURE_COPY_LOCATION to{readback.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-            to.PlacedFootprint = layouts[i];
-            D3D12_TEXTURE_COPY_LOCATION from{texture.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-            from.SubresourceIndex = i;
-            list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-        }
+        for (unsigned i = 0; i < count; ++i)
+            copyIntoBuffer(list, readback.get(), layouts[i], texture.get(), i);
     });
 
     Bytes back = read(readback.get(), 0, total);
@@ -194,16 +184,11 @@ TEST_F(CopyTest, EveryCreatableFormatRoundTripsAndTheSystemsFormatsExist)
         Bytes data = pattern(total, number);
         write(upload.get(), data);
         execute([&](ID3D12GraphicsCommandList* list) {
-            D3D12_TEXTURE_COPY_LOCATION subresource{texture.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-            D3D12_TEXTURE_COPY_LOCATION source{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-            source.PlacedFootprint = layout;
-            list->CopyTextureRegion(&subresource, 0, 0, 0, &source, nullptr);
+            copyIntoTexture(list, texture.get(), 0, upload.get(), layout);
             D3D12_RESOURCE_BARRIER barrier =
                 transition(texture.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
             list->ResourceBarrier(1, &barrier);
-            D3D12_TEXTURE_COPY_LOCATION destination{readback.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-            destination.PlacedFootprint = layout;
-            list->CopyTextureRegion(&destination, 0, 0, 0, &subresource, nullptr);
+            copyIntoBuffer(list, readback.get(), layout, texture.get(), 0);
         });
         Bytes back = read(readback.get(), 0, total);
         for (UINT row = 0; row < rows; ++row) {
@@ -230,15 +215,10 @@ TEST_F(CopyTest, FootprintInTheDepthStencilFormatItselfCopiesTheDepthPlane)
         data[i] = 0; // 24-bit depth values
     write(upload.get(), data);
     execute([&](ID3D12GraphicsCommandList* list) {
-        D3D12_TEXTURE_COPY_LOCATION depthPlane{texture.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-        D3D12_TEXTURE_COPY_LOCATION staged{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        staged.PlacedFootprint = layout;
-        list->CopyTextureRegion(&depthPlane, 0, 0, 0, &staged, nullptr);
+        copyIntoTexture(list, texture.get(), 0, upload.get(), layout);
         D3D12_RESOURCE_BARRIER barrier = transition(texture.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
-        D3D12_TEXTURE_COPY_LOCATION back{readback.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        back.PlacedFootprint = layout;
-        list->CopyTextureRegion(&back, 0, 0, 0, &depthPlane, nullptr);
+        copyIntoBuffer(list, readback.get(), layout, texture.get(), 0);
     });
     Bytes result = read(readback.get(), 0, size);
     for (std::size_t i = 0; i < size; ++i) {
@@ -266,27 +246,21 @@ TEST_F(CopyTest, BoxedCopyMovesOnlyTheBoxBetweenTextures)
     write(upload.get(), sourceData);
     write(upload.get(), targetData, second.Offset);
 
-    D3D12_TEXTURE_COPY_LOCATION sourceTexture{source.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
-    D3D12_TEXTURE_COPY_LOCATION targetTexture{target.get(), D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
     execute([&](ID3D12GraphicsCommandList* list) {
-        D3D12_TEXTURE_COPY_LOCATION first{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        first.PlacedFootprint = layout;
-        D3D12_TEXTURE_COPY_LOCATION other{upload.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        other.PlacedFootprint = second;
-        list->CopyTextureRegion(&sourceTexture, 0, 0, 0, &first, nullptr);
-        list->CopyTextureRegion(&targetTexture, 0, 0, 0, &other, nullptr);
+        copyIntoTexture(list, source.get(), 0, upload.get(), layout);
+        copyIntoTexture(list, target.get(), 0, upload.get(), second);
     });
     // Copies into one texture are ordered only across lists or by barriers.
     execute([&](ID3D12GraphicsCommandList* list) {
         D3D12_RESOURCE_BARRIER barrier = transition(source.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
         D3D12_BOX box{4, 8, 0, 8, 12, 1};
+        D3D12_TEXTURE_COPY_LOCATION sourceTexture = subresourceLocation(source.get(), 0);
+        D3D12_TEXTURE_COPY_LOCATION targetTexture = subresourceLocation(target.get(), 0);
         list->CopyTextureRegion(&targetTexture, 8, 0, 0, &sourceTexture, &box);
         barrier = transition(target.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
-        D3D12_TEXTURE_COPY_LOCATION back{readback.get(), D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
-        back.PlacedFootprint = layout;
-        list->CopyTextureRegion(&back, 0, 0, 0, &targetTexture, nullptr);
+        copyIntoBuffer(list, readback.get(), layout, target.get(), 0);
     });
 
     Bytes result = read(readback.get(), 0, total);

@@ -16,6 +16,34 @@ D3D12_RESOURCE_DESC textureDesc(DXGI_FORMAT format, UINT width, UINT height, UIN
                                D3D12_TEXTURE_LAYOUT_UNKNOWN, flags};
 }
 
+D3D12_TEXTURE_COPY_LOCATION subresourceLocation(ID3D12Resource* texture, UINT index)
+{
+    D3D12_TEXTURE_COPY_LOCATION location{texture, D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX, {}};
+    location.SubresourceIndex = index;
+    return location;
+}
+
+D3D12_TEXTURE_COPY_LOCATION footprintLocation(ID3D12Resource* buffer, const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
+{
+    D3D12_TEXTURE_COPY_LOCATION location{buffer, D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT, {}};
+    location.PlacedFootprint = layout;
+    return location;
+}
+
+void copyIntoTexture(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT index, ID3D12Resource* buffer,
+                     const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
+{
+    D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, index), from = footprintLocation(buffer, layout);
+    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+}
+
+void copyIntoBuffer(ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
+                    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index)
+{
+    D3D12_TEXTURE_COPY_LOCATION to = footprintLocation(buffer, layout), from = subresourceLocation(texture, index);
+    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+}
+
 Bytes pattern(std::size_t size, std::uint32_t seed)
 {
     Bytes bytes(size);

@@ -51,5 +51,12 @@ private:
 D3D12_RESOURCE_DESC bufferDesc(UINT64 size);
 D3D12_RESOURCE_DESC textureDesc(DXGI_FORMAT format, UINT width, UINT height, UINT16 mipLevels = 1, UINT16 layers = 1,
                                 D3D12_RESOURCE_FLAGS flags = D3D12_RESOURCE_FLAG_NONE);
+D3D12_TEXTURE_COPY_LOCATION subresourceLocation(ID3D12Resource* texture, UINT index);
+D3D12_TEXTURE_COPY_LOCATION footprintLocation(ID3D12Resource* buffer, const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout);
+// Whole-subresource copies between a texture and a placed footprint in a buffer.
+void copyIntoTexture(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT index, ID3D12Resource* buffer,
+                     const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout);
+void copyIntoBuffer(ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
+                    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index);
 // Bytes that differ from position to position and from seed to seed.
 Bytes pattern(std::size_t size, std::uint32_t seed);
