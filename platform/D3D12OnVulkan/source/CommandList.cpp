@@ -1,0 +1,200 @@
+#include "CommandList.hpp"
+
+#include "CopyRegions.hpp"
+#include "Device.hpp"
+#include "Resource.hpp"
+#include "ResourceStateTable.hpp"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace D3D12OnVulkan {
+namespace {
+
+// a + b <= limit without overflow.
+bool fitsWithin(UINT64 a, UINT64 b, UINT64 limit)
+{
+    return a <= limit && b <= limit - a;
+}
+
+} // namespace
+
+CommandList::CommandList(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator)
+    : device_(&device), type_(type), allocator_(&allocator)
+{
+    allocator.listOpened();
+}
+
+CommandList::~CommandList()
+{
+    if (!closed_)
+        allocator_->listClosed();
+}
+
+ComPointer<CommandList> CommandList::create(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator)
+{
+    return ComPointer<CommandList>::adopt(new CommandList(device, type, allocator));
+}
+
+Device& CommandList::device()
+{
+    return deviceOf(device_.get());
+}
+
+HRESULT CommandList::Close()
+{
+    if (closed_) {
+        device().reportUsageError("Close: the command list is already closed.");
+        return E_FAIL;
+    }
+    closed_ = true;
+    allocator_->listClosed();
+    return faulty_ ? E_INVALIDARG : S_OK;
+}
+
+HRESULT CommandList::Reset(ID3D12CommandAllocator* allocator, ID3D12PipelineState*)
+{
+    if (!closed_) {
+        device().reportUsageError("Reset: the command list is still recording.");
+        return E_FAIL;
+    }
+    if (!allocator || allocatorOf(allocator)->type() != type_)
+        return E_INVALIDARG;
+    allocator_ = ComPointer<CommandAllocator>(allocatorOf(allocator));
+    allocator_->listOpened();
+    commands_.clear();
+    closed_ = false;
+    faulty_ = false;
+    return S_OK;
+}
+
+bool CommandList::canRecord(const char* command)
+{
+    if (closed_) {
+        device().reportUsageError("%s: the command list is closed.", command);
+        return false;
+    }
+    return true;
+}
+
+void CommandList::fail(const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    faulty_ = true;
+    device().reportUsageError("%s", text);
+}
+
+void CommandList::CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,
+                                   UINT64 sourceOffset, UINT64 byteCount)
+{
+    if (!canRecord("CopyBufferRegion"))
+        return;
+    Resource* to = resourceOf(destination);
+    Resource* from = resourceOf(source);
+    if (!to || !from || !to->isBuffer() || !from->isBuffer())
+        return fail("CopyBufferRegion: source and destination must be buffers.");
+    if (!fitsWithin(destinationOffset, byteCount, to->desc().Width) ||
+        !fitsWithin(sourceOffset, byteCount, from->desc().Width))
+        return fail("CopyBufferRegion: the region passes the end of a buffer.");
+    if (to == from && destinationOffset < sourceOffset + byteCount && sourceOffset < destinationOffset + byteCount)
+        return fail("CopyBufferRegion: source and destination regions overlap.");
+    commands_.push_back(CopyBufferCommand{to, destinationOffset, from, sourceOffset, byteCount});
+}
+
+bool CommandList::checkCopyPlace(const D3D12_TEXTURE_COPY_LOCATION* location, const char* role, TextureCopyPlace& place)
+{
+    if (!location || !location->pResource) {
+        fail("CopyTextureRegion: the %s location has no resource.", role);
+        return false;
+    }
+    Resource* resource = resourceOf(location->pResource);
+    place = TextureCopyPlace{resource, false, {}, 0};
+    if (location->Type == D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX) {
+        if (resource->isBuffer() || location->SubresourceIndex >= resource->subresourceCount()) {
+            fail("CopyTextureRegion: the %s subresource %u does not exist.", role, location->SubresourceIndex);
+            return false;
+        }
+        place.subresource = location->SubresourceIndex;
+        return true;
+    }
+    if (location->Type != D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT || !resource->isBuffer()) {
+        fail("CopyTextureRegion: the %s footprint must lie in a buffer.", role);
+        return false;
+    }
+    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& footprint = location->PlacedFootprint;
+    std::optional<FootprintShape> shape = footprintShape(footprint.Footprint);
+    if (!shape || footprint.Offset % D3D12_TEXTURE_DATA_PLACEMENT_ALIGNMENT != 0 ||
+        footprint.Footprint.RowPitch % D3D12_TEXTURE_DATA_PITCH_ALIGNMENT != 0) {
+        fail("CopyTextureRegion: the %s footprint is not aligned or its format has no whole texels per row.", role);
+        return false;
+    }
+    if (!fitsWithin(footprint.Offset, shape->byteSize, resource->desc().Width)) {
+        fail("CopyTextureRegion: the %s footprint passes the end of its buffer.", role);
+        return false;
+    }
+    place.placed = true;
+    place.footprint = footprint;
+    return true;
+}
+
+void CommandList::CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destination, UINT x, UINT y, UINT z,
+                                    const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox)
+{
+    if (!canRecord("CopyTextureRegion"))
+        return;
+    CopyTextureCommand command{};
+    if (!checkCopyPlace(destination, "destination", command.destination) ||
+        !checkCopyPlace(source, "source", command.source))
+        return;
+    if (command.destination.placed && command.source.placed)
+        return fail("CopyTextureRegion: at least one location must be a texture subresource.");
+    command.x = x;
+    command.y = y;
+    command.z = z;
+    command.hasBox = sourceBox != nullptr;
+    if (sourceBox)
+        command.box = *sourceBox;
+    if (const char* problem = copyRegionProblem(command))
+        return fail("CopyTextureRegion: %s", problem);
+    commands_.push_back(command);
+}
+
+void CommandList::ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barriers)
+{
+    if (!canRecord("ResourceBarrier"))
+        return;
+    if (count == 0)
+        return;
+    if (!barriers)
+        return fail("ResourceBarrier: no barriers given.");
+    BarrierCommand command;
+    command.barriers.reserve(count);
+    for (UINT i = 0; i < count; ++i) {
+        const D3D12_RESOURCE_BARRIER& barrier = barriers[i];
+        if (barrier.Type == D3D12_RESOURCE_BARRIER_TYPE_TRANSITION) {
+            const D3D12_RESOURCE_TRANSITION_BARRIER& transition = barrier.Transition;
+            Resource* resource = resourceOf(transition.pResource);
+            if (!resource)
+                return fail("ResourceBarrier: transition %u has no resource.", i);
+            if (transition.Subresource != D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES &&
+                transition.Subresource >= resource->subresourceCount())
+                return fail("ResourceBarrier: transition %u names subresource %u, which does not exist.", i,
+                            transition.Subresource);
+            if (!isKnownResourceState(transition.StateBefore) || !isKnownResourceState(transition.StateAfter))
+                return fail("ResourceBarrier: transition %u has an unknown state.", i);
+            // The first half of a split barrier does nothing here; the second half does it all.
+            if (barrier.Flags & D3D12_RESOURCE_BARRIER_FLAG_BEGIN_ONLY)
+                continue;
+        } else if (barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_UAV && barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_ALIASING) {
+            return fail("ResourceBarrier: barrier %u has an unknown type.", i);
+        }
+        command.barriers.push_back(barrier);
+    }
+    commands_.push_back(std::move(command));
+}
+
+} // namespace D3D12OnVulkan

@@ -1,0 +1,255 @@
+#include "CommandTranslator.hpp"
+
+#include "VulkanStruct.hpp"
+#include "CopyRegions.hpp"
+#include "Device.hpp"
+#include "Resource.hpp"
+#include "ResourceStateTable.hpp"
+#include "Subresources.hpp"
+
+namespace D3D12OnVulkan {
+namespace {
+
+VkImageSubresourceLayers copyLayers(const Resource& resource, unsigned subresource)
+{
+    SubresourceAddress address = subresourceAddress(resource.desc(), subresource);
+    return VkImageSubresourceLayers{planeLayout(*resource.format(), address.plane).aspect, address.mipLevel,
+                                    address.arraySlice, 1};
+}
+
+bool copyMayUse(VkImageLayout layout, bool writes)
+{
+    return layout == VK_IMAGE_LAYOUT_GENERAL ||
+           layout == (writes ? VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL : VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL);
+}
+
+// Combined depth-stencil images keep both planes in one layout: Vulkan transitions them together.
+unsigned siblingPlane(const Resource& resource, unsigned subresource)
+{
+    unsigned perPlane = resource.desc().MipLevels * arrayLayers(resource.desc());
+    return subresource < perPlane ? subresource + perPlane : subresource - perPlane;
+}
+
+bool hasTwoPlanes(const Resource& resource)
+{
+    return resource.format() && planeCount(*resource.format()) == 2;
+}
+
+} // namespace
+
+void CommandTranslator::translate(const CommandStream& commands)
+{
+    globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
+                  VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT);
+    for (const RecordedCommand& command : commands)
+        std::visit(*this, command);
+    globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_HOST_BIT,
+                  VK_ACCESS_HOST_READ_BIT | VK_ACCESS_HOST_WRITE_BIT);
+}
+
+void CommandTranslator::globalBarrier(VkPipelineStageFlags from, VkAccessFlags fromAccess, VkPipelineStageFlags to,
+                                      VkAccessFlags toAccess)
+{
+    auto barrier = vulkanStruct<VkMemoryBarrier>(VK_STRUCTURE_TYPE_MEMORY_BARRIER);
+    barrier.srcAccessMask = fromAccess;
+    barrier.dstAccessMask = toAccess;
+    vkCmdPipelineBarrier(buffer_, from, to, 0, 1, &barrier, 0, nullptr, 0, nullptr);
+}
+
+VkImageMemoryBarrier CommandTranslator::imageBarrier(Resource& resource, unsigned subresource, VkImageLayout from,
+                                                     VkImageLayout to, VkAccessFlags fromAccess,
+                                                     VkAccessFlags toAccess) const
+{
+    SubresourceAddress address = subresourceAddress(resource.desc(), subresource);
+    auto barrier = vulkanStruct<VkImageMemoryBarrier>(VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER);
+    barrier.srcAccessMask = fromAccess;
+    barrier.dstAccessMask = toAccess;
+    barrier.oldLayout = from;
+    barrier.newLayout = to;
+    barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.image = resource.image();
+    VkImageAspectFlags aspect = hasTwoPlanes(resource) ? allAspects(*resource.format())
+                                                       : planeLayout(*resource.format(), address.plane).aspect;
+    barrier.subresourceRange = {aspect, address.mipLevel, 1, address.arraySlice, 1};
+    return barrier;
+}
+
+void CommandTranslator::prepareImage(Resource& resource)
+{
+    if (resource.isBuffer() || resource.layoutInitialised())
+        return;
+    resource.layoutInitialised() = true;
+    VulkanUse use = vulkanUseOf(resource.trackedStates().front());
+    VkImageMemoryBarrier barrier = imageBarrier(resource, 0, VK_IMAGE_LAYOUT_UNDEFINED, use.layout, 0, use.access);
+    barrier.subresourceRange = {allAspects(*resource.format()), 0, VK_REMAINING_MIP_LEVELS, 0,
+                                VK_REMAINING_ARRAY_LAYERS};
+    vkCmdPipelineBarrier(buffer_, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, use.stages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
+}
+
+void CommandTranslator::transition(Resource& resource, unsigned subresource, D3D12_RESOURCE_STATES before,
+                                   D3D12_RESOURCE_STATES after, Barriers& barriers)
+{
+    std::vector<D3D12_RESOURCE_STATES>& states = resource.trackedStates();
+    D3D12_RESOURCE_STATES current = states[subresource];
+    if (current != before)
+        device_.reportUsageError("ResourceBarrier: the before state 0x%X of subresource %u of resource %p differs "
+                                 "from its current state 0x%X.",
+                                 static_cast<unsigned>(before), subresource, static_cast<void*>(&resource),
+                                 static_cast<unsigned>(current));
+    if (current == after)
+        return;
+    // The barrier starts from the state the resource really is in, so Vulkan sees a valid
+    // transition even when the caller's before state was wrong.
+    VulkanUse from = vulkanUseOf(current);
+    VulkanUse to = vulkanUseOf(after);
+    barriers.sourceStages |= from.stages;
+    barriers.destinationStages |= to.stages;
+    states[subresource] = after;
+    if (resource.isBuffer()) {
+        auto barrier = vulkanStruct<VkBufferMemoryBarrier>(VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER);
+        barrier.srcAccessMask = from.access;
+        barrier.dstAccessMask = to.access;
+        barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+        barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+        barrier.buffer = resource.buffer();
+        barrier.offset = 0;
+        barrier.size = VK_WHOLE_SIZE;
+        barriers.buffers.push_back(barrier);
+        return;
+    }
+    if (hasTwoPlanes(resource))
+        states[siblingPlane(resource, subresource)] = after;
+    barriers.images.push_back(imageBarrier(resource, subresource, from.layout, to.layout, from.access, to.access));
+}
+
+void CommandTranslator::record(const Barriers& barriers)
+{
+    if (!barriers.global && barriers.buffers.empty() && barriers.images.empty())
+        return;
+    auto memory = vulkanStruct<VkMemoryBarrier>(VK_STRUCTURE_TYPE_MEMORY_BARRIER);
+    memory.srcAccessMask = VK_ACCESS_MEMORY_WRITE_BIT;
+    memory.dstAccessMask = VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT;
+    VkPipelineStageFlags anyStage = VK_PIPELINE_STAGE_ALL_COMMANDS_BIT;
+    vkCmdPipelineBarrier(buffer_, barriers.sourceStages ? barriers.sourceStages : anyStage,
+                         barriers.destinationStages ? barriers.destinationStages : anyStage, 0,
+                         barriers.global ? 1 : 0, &memory, static_cast<std::uint32_t>(barriers.buffers.size()),
+                         barriers.buffers.data(), static_cast<std::uint32_t>(barriers.images.size()),
+                         barriers.images.data());
+}
+
+void CommandTranslator::operator()(const BarrierCommand& command)
+{
+    Barriers barriers;
+    for (const D3D12_RESOURCE_BARRIER& barrier : command.barriers) {
+        if (barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_TRANSITION) {
+            // UAV and aliasing barriers order all earlier memory accesses before all later ones.
+            barriers.global = true;
+            barriers.sourceStages |= VK_PIPELINE_STAGE_ALL_COMMANDS_BIT;
+            barriers.destinationStages |= VK_PIPELINE_STAGE_ALL_COMMANDS_BIT;
+            continue;
+        }
+        const D3D12_RESOURCE_TRANSITION_BARRIER& transition = barrier.Transition;
+        Resource& resource = *resourceOf(transition.pResource);
+        prepareImage(resource);
+        if (transition.Subresource != D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES) {
+            this->transition(resource, transition.Subresource, transition.StateBefore, transition.StateAfter, barriers);
+            continue;
+        }
+        // Both planes of a depth-stencil image move together, so walking the first plane covers them.
+        unsigned count = hasTwoPlanes(resource) ? resource.subresourceCount() / 2 : resource.subresourceCount();
+        for (unsigned subresource = 0; subresource < count; ++subresource)
+            this->transition(resource, subresource, transition.StateBefore, transition.StateAfter, barriers);
+    }
+    record(barriers);
+}
+
+void CommandTranslator::operator()(const CopyBufferCommand& command)
+{
+    if (command.byteCount == 0)
+        return;
+    VkBufferCopy region{command.sourceOffset, command.destinationOffset, command.byteCount};
+    vkCmdCopyBuffer(buffer_, command.source->buffer(), command.destination->buffer(), 1, &region);
+}
+
+VkImageLayout CommandTranslator::layoutForCopy(Resource& resource, unsigned subresource, bool writes)
+{
+    prepareImage(resource);
+    D3D12_RESOURCE_STATES state = resource.trackedStates()[subresource];
+    VulkanUse use = vulkanUseOf(state);
+    if (copyMayUse(use.layout, writes))
+        return use.layout;
+    device_.reportUsageError("CopyTextureRegion: the %s subresource %u is in state 0x%X, not %s.",
+                             writes ? "destination" : "source", subresource, static_cast<unsigned>(state),
+                             writes ? "COPY_DEST" : "COPY_SOURCE");
+    VkImageLayout transfer = writes ? VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL : VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
+    VkAccessFlags access = writes ? VK_ACCESS_TRANSFER_WRITE_BIT : VK_ACCESS_TRANSFER_READ_BIT;
+    VkImageMemoryBarrier barrier = imageBarrier(resource, subresource, use.layout, transfer, use.access, access);
+    vkCmdPipelineBarrier(buffer_, use.stages, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0, nullptr, 0, nullptr, 1, &barrier);
+    return transfer;
+}
+
+void CommandTranslator::restoreAfterCopy(Resource& resource, unsigned subresource, bool writes, VkImageLayout usedLayout)
+{
+    VulkanUse use = vulkanUseOf(resource.trackedStates()[subresource]);
+    if (use.layout == usedLayout)
+        return;
+    VkAccessFlags access = writes ? VK_ACCESS_TRANSFER_WRITE_BIT : VK_ACCESS_TRANSFER_READ_BIT;
+    VkImageMemoryBarrier barrier = imageBarrier(resource, subresource, usedLayout, use.layout, access, use.access);
+    vkCmdPipelineBarrier(buffer_, VK_PIPELINE_STAGE_TRANSFER_BIT, use.stages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
+}
+
+void CommandTranslator::operator()(const CopyTextureCommand& command)
+{
+    CopyRegion region = copyRegionOf(command);
+    if (region.width == 0 || region.height == 0 || region.depth == 0)
+        return;
+    const TextureCopyPlace& to = command.destination;
+    const TextureCopyPlace& from = command.source;
+
+    if (!to.placed && !from.placed) {
+        VkImageLayout sourceLayout = layoutForCopy(*from.resource, from.subresource, false);
+        VkImageLayout destinationLayout = layoutForCopy(*to.resource, to.subresource, true);
+        VkImageCopy copy{};
+        copy.srcSubresource = copyLayers(*from.resource, from.subresource);
+        copy.srcOffset = {static_cast<std::int32_t>(region.sourceX), static_cast<std::int32_t>(region.sourceY),
+                          static_cast<std::int32_t>(region.sourceZ)};
+        copy.dstSubresource = copyLayers(*to.resource, to.subresource);
+        copy.dstOffset = {static_cast<std::int32_t>(region.destinationX), static_cast<std::int32_t>(region.destinationY),
+                          static_cast<std::int32_t>(region.destinationZ)};
+        copy.extent = {region.width, region.height, region.depth};
+        vkCmdCopyImage(buffer_, from.resource->image(), sourceLayout, to.resource->image(), destinationLayout, 1, &copy);
+        restoreAfterCopy(*to.resource, to.subresource, true, destinationLayout);
+        restoreAfterCopy(*from.resource, from.subresource, false, sourceLayout);
+        return;
+    }
+
+    const TextureCopyPlace& placed = to.placed ? to : from;
+    const TextureCopyPlace& texture = to.placed ? from : to;
+    bool writesTexture = !to.placed;
+    UINT bufferX = writesTexture ? region.sourceX : region.destinationX;
+    UINT bufferY = writesTexture ? region.sourceY : region.destinationY;
+    UINT bufferZ = writesTexture ? region.sourceZ : region.destinationZ;
+    UINT imageX = writesTexture ? region.destinationX : region.sourceX;
+    UINT imageY = writesTexture ? region.destinationY : region.sourceY;
+    UINT imageZ = writesTexture ? region.destinationZ : region.sourceZ;
+    FootprintShape shape = *footprintShape(placed.footprint.Footprint);
+
+    VkBufferImageCopy copy{};
+    copy.bufferOffset = footprintByteOffset(placed.footprint, bufferX, bufferY, bufferZ);
+    copy.bufferRowLength = placed.footprint.Footprint.RowPitch / shape.blockBytes * shape.blockWidth;
+    copy.bufferImageHeight = placed.footprint.Footprint.Height;
+    copy.imageSubresource = copyLayers(*texture.resource, texture.subresource);
+    copy.imageOffset = {static_cast<std::int32_t>(imageX), static_cast<std::int32_t>(imageY),
+                        static_cast<std::int32_t>(imageZ)};
+    copy.imageExtent = {region.width, region.height, region.depth};
+
+    VkImageLayout layout = layoutForCopy(*texture.resource, texture.subresource, writesTexture);
+    if (writesTexture)
+        vkCmdCopyBufferToImage(buffer_, placed.resource->buffer(), texture.resource->image(), layout, 1, &copy);
+    else
+        vkCmdCopyImageToBuffer(buffer_, texture.resource->image(), layout, placed.resource->buffer(), 1, &copy);
+    restoreAfterCopy(*texture.resource, texture.subresource, writesTexture, layout);
+}
+
+} // namespace D3D12OnVulkan

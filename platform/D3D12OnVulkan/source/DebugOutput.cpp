@@ -1,0 +1,58 @@
+#include "DebugOutput.hpp"
+
+#include "D3D12OnVulkan/Diagnostics.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <unistd.h>
+
+namespace D3D12OnVulkan {
+namespace {
+
+std::atomic<std::uint64_t> validationErrors{0};
+std::atomic<std::uint64_t> validationWarnings{0};
+std::atomic<std::uint64_t> usageErrors{0};
+
+} // namespace
+
+void writeDebugOutput(std::string_view text)
+{
+    // The debugger output takes pieces of at most 4095 bytes.
+    constexpr std::size_t pieceSize = 4095;
+    while (!text.empty()) {
+        std::string_view piece = text.substr(0, pieceSize);
+        std::size_t written = 0;
+        while (written < piece.size()) {
+            ssize_t result = ::write(STDERR_FILENO, piece.data() + written, piece.size() - written);
+            if (result <= 0)
+                return;
+            written += static_cast<std::size_t>(result);
+        }
+        text.remove_prefix(piece.size());
+    }
+}
+
+void writeDebugMessage(const char* format, ...)
+{
+    char buffer[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    if (length < 0)
+        return;
+    writeDebugOutput(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1)));
+}
+
+void countValidationError() { validationErrors.fetch_add(1, std::memory_order_relaxed); }
+void countValidationWarning() { validationWarnings.fetch_add(1, std::memory_order_relaxed); }
+void countUsageError() { usageErrors.fetch_add(1, std::memory_order_relaxed); }
+
+DiagnosticCounts diagnosticCounts()
+{
+    return DiagnosticCounts{validationErrors.load(), validationWarnings.load(), usageErrors.load()};
+}
+
+} // namespace D3D12OnVulkan

@@ -1,0 +1,17 @@
+// The layer's diagnostic channel: the process's standard error, and the counts of what it reported.
+#pragma once
+
+#include <string_view>
+
+namespace D3D12OnVulkan {
+
+void writeDebugOutput(std::string_view text);
+
+void countValidationError();
+void countValidationWarning();
+void countUsageError();
+
+// printf-style formatting into a message of at most 1023 characters.
+[[gnu::format(printf, 1, 2)]] void writeDebugMessage(const char* format, ...);
+
+} // namespace D3D12OnVulkan
