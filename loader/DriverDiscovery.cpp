@@ -78,7 +78,10 @@ void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
 {
     if (!hasDriverExtension(path))
         return;
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A name without a folder would make the dynamic linker search its library path: the
+    // variable names a file, relative to the working folder like every other path.
+    const std::string file = path.find(separator) == std::string::npos ? std::string(".") + separator + path : path;
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         forgetDynamicLinkerError();
         return;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -199,6 +200,18 @@ TEST(OrixLoaderDiscovery, SkipsWhatIsNoDriverAndUnloadsDriversWithoutPlatforms)
         return text.str();
     });
     EXPECT_EQ(answer, "cross noentry.so unloaded empty.so unloaded vanishing.so unloaded cross.so loaded no dl error");
+}
+
+TEST(OrixLoaderDiscovery, ReadsADriverPathWithoutFolderInTheWorkingFolder)
+{
+    LoaderLayout layout;
+    copyFakeDriver("strong", layout.extraFolder + "/strong.so");
+    const std::string folder = layout.extraFolder;
+    EXPECT_EQ(inFreshProcess(layout.loaderFile, {"strong.so", std::nullopt},
+                             [&](const LoaderExports& loader) {
+                                 return chdir(folder.c_str()) == 0 ? listPlatforms(loader) : "no folder";
+                             }),
+              "strong");
 }
 
 std::string readFile(const std::string& path)
