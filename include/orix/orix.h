@@ -17,6 +17,8 @@
  *   usage bit 0x80 is a uniform (read-only) texel buffer.
  * - The render-pass attachment records call their two actions load_action and store_action
  *   (begin and end actions elsewhere).
+ * - orixGetLimitValue answers an unsigned 32-bit value; programs that widen it as a signed
+ *   value see the same answers (0 and 256).
  * - Records whose layout no driver reads (the buffer-texture copy region, the bundle
  *   inheritance info and the VR output records) are opaque: callers pass pointers only.
  */
@@ -683,6 +685,9 @@ ORIX_CHECK_FIELD(orix_immediate_renderer_material, ambient, 16);
 ORIX_CHECK_FIELD(orix_immediate_renderer_material, diffuse, 32);
 ORIX_CHECK_FIELD(orix_immediate_renderer_material, specular, 48);
 ORIX_CHECK_FIELD(orix_immediate_renderer_material, shininess, 64);
+
+#undef ORIX_CHECK_FIELD
+#undef ORIX_CHECK_SIZE
 
 /* ---- Functions ---------------------------------------------------------------------- */
 

@@ -15,7 +15,7 @@ namespace orix {
 
 template <class Interface>
 class ref;
-class ref_counter_base;
+class ref_counter;
 
 // The root of every interface: the object's own counter record, written once by the record
 // right after the object is constructed.
@@ -27,14 +27,14 @@ public:
     base_interface(const base_interface&) = delete;
     base_interface& operator=(const base_interface&) = delete;
 
-    void setRefCounter(ref_counter_base* counter) { refCounter = counter; }
-    ref_counter_base* getRefCounter() const { return refCounter; }
+    void setRefCounter(ref_counter* counter) { refCounter = counter; }
+    ref_counter* getRefCounter() const { return refCounter; }
 
 protected:
     base_interface() = default;
 
 private:
-    ref_counter_base* refCounter = nullptr;
+    ref_counter* refCounter = nullptr;
 };
 
 #define ORIX_INTERFACE_BEGIN(interface) struct interface;
