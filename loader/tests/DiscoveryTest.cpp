@@ -187,6 +187,7 @@ TEST(OrixLoaderDiscovery, SkipsWhatIsNoDriverAndUnloadsDriversWithoutPlatforms)
     copyFakeDriver("strong", icd + "/d.so/inner.so");
     writeTextFile(icd + "/junk.so", "not a library");
     copyFakeDriver("noentry", icd + "/noentry.so");
+    copyFakeDriver("linksloader", icd + "/linksloader.so");
     copyFakeDriver("empty", icd + "/empty.so");
     copyFakeDriver("vanishing", icd + "/vanishing.so");
     copyFakeDriver("cross", icd + "/cross.so");
@@ -194,12 +195,12 @@ TEST(OrixLoaderDiscovery, SkipsWhatIsNoDriverAndUnloadsDriversWithoutPlatforms)
     const std::string answer = inFreshProcess(layout.loaderFile, {}, [&](const LoaderExports& loader) {
         std::ostringstream text;
         text << listPlatforms(loader);
-        for (const char* name : {"noentry.so", "empty.so", "vanishing.so", "cross.so"})
+        for (const char* name : {"noentry.so", "linksloader.so", "empty.so", "vanishing.so", "cross.so"})
             text << ' ' << name << (isLoaded(icd + "/" + name) ? " loaded" : " unloaded");
         text << (dlerror() == nullptr ? " no dl error" : " a dl error left behind");
         return text.str();
     });
-    EXPECT_EQ(answer, "cross noentry.so unloaded empty.so unloaded vanishing.so unloaded cross.so loaded no dl error");
+    EXPECT_EQ(answer, "cross noentry.so unloaded linksloader.so unloaded empty.so unloaded vanishing.so unloaded cross.so loaded no dl error");
 }
 
 TEST(OrixLoaderDiscovery, ReadsADriverPathWithoutFolderInTheWorkingFolder)
