@@ -33,7 +33,9 @@ template <class T>
 struct TypeDescriptorHolder {
     static constexpr const TypeDescriptor* superclass()
     {
-        if constexpr (std::is_void_v<typename T::Superclass>)
+        if constexpr (!requires { typename T::Superclass; })
+            return nullptr;
+        else if constexpr (std::is_void_v<typename T::Superclass>)
             return nullptr;
         else
             return &TypeDescriptorHolder<typename T::Superclass>::value;
@@ -76,7 +78,8 @@ struct TypeDescriptorHolder {
 
 } // namespace Detail
 
-// The descriptor of class T; T names its superclass as T::Superclass (void for a root class).
+// The descriptor of class T; T names its superclass as T::Superclass (void, or no such name,
+// for a root class).
 template <class T>
 const TypeDescriptor& typeDescriptorFor()
 {

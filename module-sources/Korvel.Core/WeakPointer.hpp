@@ -21,6 +21,12 @@ public:
 
     WeakPointer(const WeakPointer& other) noexcept : WeakPointer(other.block_, other.object_) {}
 
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    WeakPointer(const WeakPointer<U>& other) noexcept : WeakPointer(other.controlBlock(), other.object())
+    {
+    }
+
     WeakPointer(WeakPointer&& other) noexcept
         : block_(std::exchange(other.block_, nullptr)), object_(std::exchange(other.object_, nullptr))
     {
