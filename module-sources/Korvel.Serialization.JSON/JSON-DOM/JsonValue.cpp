@@ -1,0 +1,276 @@
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
+
+#include "Korvel.Core/Raise.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
+
+#include <new>
+#include <utility>
+
+namespace Korvel::Serialization::JSON {
+
+namespace {
+
+// The negative-integer checks report where they sit in the value code, as callers' logs expect.
+constexpr char negativeCheck64[] = "Assertion x >= 0 FAILED in JSON-DOM\\Value:17:22";
+constexpr char negativeCheck32[] = "Assertion x >= 0 FAILED in JSON-DOM\\Value:34:22";
+
+template <std::size_t N>
+std::uint64_t nonNegativeMagnitude(const JsonValue& value, const char (&failure)[N])
+{
+    switch (value.kind()) {
+    case JsonValueKind::Integer: {
+        const std::int64_t x = value.asInteger();
+        if (x < 0) {
+            Core::raiseAssertionFailure(failure);
+        }
+        return static_cast<std::uint64_t>(x);
+    }
+    case JsonValueKind::Unsigned:
+        return value.asUnsigned();
+    default:
+        Core::raiseUnreachableCase();
+    }
+}
+
+} // namespace
+
+JsonValue::JsonValue(const JsonValue& other) : kind_(other.kind_), unsigned_(0)
+{
+    copyPayloadFrom(other);
+}
+
+JsonValue::JsonValue(JsonValue&& other) noexcept : kind_(other.kind_), unsigned_(0)
+{
+    movePayloadFrom(other);
+}
+
+JsonValue& JsonValue::operator=(const JsonValue& other)
+{
+    if (this != &other) {
+        JsonValue copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
+{
+    if (this != &other) {
+        destroyPayload();
+        kind_ = other.kind_;
+        movePayloadFrom(other);
+    }
+    return *this;
+}
+
+void JsonValue::destroyPayload() noexcept
+{
+    switch (kind_) {
+    case JsonValueKind::String:
+        string_.~String();
+        break;
+    case JsonValueKind::Array:
+        array_.~SharedPointer();
+        break;
+    case JsonValueKind::Object:
+        object_.~SharedPointer();
+        break;
+    default:
+        break;
+    }
+    kind_ = JsonValueKind::Nil;
+    unsigned_ = 0;
+}
+
+// Expects kind_ to be set to other's kind and the payload to be raw.
+void JsonValue::copyPayloadFrom(const JsonValue& other)
+{
+    switch (other.kind_) {
+    case JsonValueKind::String:
+        new (&string_) Basl::String(other.string_);
+        break;
+    case JsonValueKind::Array:
+        new (&array_) Core::SharedPointer<JsonArray>(other.array_);
+        break;
+    case JsonValueKind::Object:
+        new (&object_) Core::SharedPointer<JsonDictionary>(other.object_);
+        break;
+    default:
+        unsigned_ = other.unsigned_;
+        break;
+    }
+}
+
+// Expects kind_ to be set to other's kind and the payload to be raw; leaves other Nil.
+void JsonValue::movePayloadFrom(JsonValue& other) noexcept
+{
+    switch (other.kind_) {
+    case JsonValueKind::String:
+        new (&string_) Basl::String(std::move(other.string_));
+        break;
+    case JsonValueKind::Array:
+        new (&array_) Core::SharedPointer<JsonArray>(std::move(other.array_));
+        break;
+    case JsonValueKind::Object:
+        new (&object_) Core::SharedPointer<JsonDictionary>(std::move(other.object_));
+        break;
+    default:
+        unsigned_ = other.unsigned_;
+        break;
+    }
+    other.destroyPayload();
+}
+
+JsonValue JsonValue::boolean(bool value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::Boolean;
+    result.boolean_ = value;
+    return result;
+}
+
+JsonValue JsonValue::integer(std::int64_t value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::Integer;
+    result.integer_ = value;
+    return result;
+}
+
+JsonValue JsonValue::unsignedInteger(std::uint64_t value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::Unsigned;
+    result.unsigned_ = value;
+    return result;
+}
+
+JsonValue JsonValue::floatingPoint(double value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::Float;
+    result.float_ = value;
+    return result;
+}
+
+JsonValue JsonValue::string(Basl::String value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::String;
+    new (&result.string_) Basl::String(std::move(value));
+    return result;
+}
+
+JsonValue JsonValue::array(Core::SharedPointer<JsonArray> value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::Array;
+    new (&result.array_) Core::SharedPointer<JsonArray>(std::move(value));
+    return result;
+}
+
+JsonValue JsonValue::object(Core::SharedPointer<JsonDictionary> value)
+{
+    JsonValue result;
+    result.kind_ = JsonValueKind::Object;
+    new (&result.object_) Core::SharedPointer<JsonDictionary>(std::move(value));
+    return result;
+}
+
+bool JsonValue::asBoolean() const
+{
+    if (kind_ != JsonValueKind::Boolean) {
+        Core::raiseBadVariantAccess();
+    }
+    return boolean_;
+}
+
+std::int64_t JsonValue::asInteger() const
+{
+    if (kind_ != JsonValueKind::Integer) {
+        Core::raiseBadVariantAccess();
+    }
+    return integer_;
+}
+
+const Basl::String& JsonValue::asString() const
+{
+    if (kind_ != JsonValueKind::String) {
+        Core::raiseBadVariantAccess();
+    }
+    return string_;
+}
+
+const Core::SharedPointer<JsonArray>& JsonValue::asArray() const
+{
+    if (kind_ != JsonValueKind::Array) {
+        Core::raiseBadVariantAccess();
+    }
+    return array_;
+}
+
+const Core::SharedPointer<JsonDictionary>& JsonValue::asObject() const
+{
+    if (kind_ != JsonValueKind::Object) {
+        Core::raiseBadVariantAccess();
+    }
+    return object_;
+}
+
+std::uint64_t JsonValue::asUnsigned() const
+{
+    if (kind_ == JsonValueKind::Unsigned) {
+        return unsigned_;
+    }
+    return nonNegativeMagnitude(*this, negativeCheck64);
+}
+
+std::uint32_t JsonValue::asUInt32() const
+{
+    if (kind_ == JsonValueKind::Unsigned) {
+        return static_cast<std::uint32_t>(unsigned_);
+    }
+    return static_cast<std::uint32_t>(nonNegativeMagnitude(*this, negativeCheck32));
+}
+
+float JsonValue::asFloat32() const
+{
+    switch (kind_) {
+    case JsonValueKind::Integer:
+        return static_cast<float>(integer_);
+    case JsonValueKind::Unsigned:
+        return static_cast<float>(unsigned_);
+    case JsonValueKind::Float:
+        return static_cast<float>(float_);
+    default:
+        Core::raiseUnreachableCase();
+    }
+}
+
+double JsonValue::asFloat64() const
+{
+    switch (kind_) {
+    case JsonValueKind::Integer:
+        return static_cast<double>(integer_);
+    case JsonValueKind::Unsigned:
+        return static_cast<double>(unsigned_);
+    case JsonValueKind::Float:
+        return float_;
+    default:
+        Core::raiseUnreachableCase();
+    }
+}
+
+Float64x4 JsonValue::asFloat64x4Or(const Float64x4& fallback) const
+{
+    const JsonArray& elements = *asArray();
+    Float64x4 result = fallback;
+    double* components[] = {&result.x, &result.y, &result.z, &result.w};
+    for (std::size_t k = 0; k < 4 && k < elements.size(); ++k) {
+        *components[k] = elements.at(k).asFloat64();
+    }
+    return result;
+}
+
+} // namespace Korvel::Serialization::JSON
