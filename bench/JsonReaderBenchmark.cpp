@@ -1,10 +1,15 @@
 // Parse throughput of the JSON reader against RapidJSON's DOM parse of the same bytes: a large
 // generated document (numbers, strings, nesting) and the glTF files of the corpus.
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
+#include "Korvel.Core/Raise.hpp"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +22,25 @@
 
 namespace {
 
-using Korvel::Serialization::JSON::parseJsonFromBuffer;
+using namespace Korvel::Serialization::JSON;
+
+// Builds nothing: measures the tokenizer and parser without the document.
+class DiscardingBuilder final : public JsonBuilder {
+public:
+    JsonValue newArray() override { return {}; }
+    void finishArray(JsonValue&) override {}
+    void append(JsonValue&, JsonValue&) override {}
+    JsonValue newObject() override { return {}; }
+    void finishObject(JsonValue&) override {}
+    void put(Basl::String&, JsonValue&, JsonValue&) override {}
+    JsonValue newInteger(std::int64_t) override { return {}; }
+    JsonValue newUnsigned(std::uint64_t) override { return {}; }
+    JsonValue newNil() override { return {}; }
+    JsonValue newBoolean(bool) override { return {}; }
+    JsonValue newFloat(double) override { return {}; }
+    JsonValue newString(const char*, std::size_t) override { return {}; }
+    JsonValue parseError() override { Korvel::Core::raiseError("JSON parse error"); }
+};
 
 // About 10 MB of records with every kind of value, a few levels deep.
 std::string generatedDocument()
@@ -149,10 +172,49 @@ void parseWithRapidJson(benchmark::State& state, const Corpus& corpus)
     state.SetBytesProcessed(state.iterations() * corpus.bytes);
 }
 
+// The reader alone: this parser with a builder that keeps nothing, RapidJSON's SAX reader
+// with a handler that does nothing.
+void readWithKorvel(benchmark::State& state, const Corpus& corpus)
+{
+    if (corpus.texts.empty()) {
+        state.SkipWithError("corpus folder not found");
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& text : corpus.korvelTexts) {
+            DiscardingBuilder builder;
+            JsonParser<JsonBufferBytes, DiscardingBuilder> parser(builder, JsonBufferBytes(text.data(), text.size()));
+            benchmark::DoNotOptimize(parser.parseValue());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+}
+
+void readWithRapidJson(benchmark::State& state, const Corpus& corpus)
+{
+    if (corpus.texts.empty()) {
+        state.SkipWithError("corpus folder not found");
+        return;
+    }
+    for (auto _ : state) {
+        for (const auto& text : corpus.texts) {
+            rapidjson::Reader reader;
+            rapidjson::BaseReaderHandler<> handler;
+            rapidjson::StringStream stream(text.c_str());
+            benchmark::DoNotOptimize(reader.Parse(stream, handler).IsError());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+}
+
 void generatedKorvel(benchmark::State& state) { parseWithKorvel(state, generatedCorpus()); }
 void generatedRapidJson(benchmark::State& state) { parseWithRapidJson(state, generatedCorpus()); }
 void gltfKorvel(benchmark::State& state) { parseWithKorvel(state, gltfCorpus()); }
 void gltfRapidJson(benchmark::State& state) { parseWithRapidJson(state, gltfCorpus()); }
+void generatedReaderKorvel(benchmark::State& state) { readWithKorvel(state, generatedCorpus()); }
+void generatedReaderRapidJson(benchmark::State& state) { readWithRapidJson(state, generatedCorpus()); }
+void gltfReaderKorvel(benchmark::State& state) { readWithKorvel(state, gltfCorpus()); }
+void gltfReaderRapidJson(benchmark::State& state) { readWithRapidJson(state, gltfCorpus()); }
 
 } // namespace
 
@@ -160,3 +222,7 @@ BENCHMARK(generatedKorvel)->Unit(benchmark::kMillisecond);
 BENCHMARK(generatedRapidJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(gltfKorvel)->Unit(benchmark::kMillisecond);
 BENCHMARK(gltfRapidJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(generatedReaderKorvel)->Unit(benchmark::kMillisecond);
+BENCHMARK(generatedReaderRapidJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(gltfReaderKorvel)->Unit(benchmark::kMillisecond);
+BENCHMARK(gltfReaderRapidJson)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,12 @@ public:
     JsonValue(JsonValue&& other) noexcept;
     JsonValue& operator=(const JsonValue& other);
     JsonValue& operator=(JsonValue&& other) noexcept;
-    ~JsonValue() { destroyPayload(); }
+    ~JsonValue()
+    {
+        if (kind_ >= JsonValueKind::String) {
+            destroyPayload();
+        }
+    }
 
     static JsonValue boolean(bool value);
     static JsonValue integer(std::int64_t value);

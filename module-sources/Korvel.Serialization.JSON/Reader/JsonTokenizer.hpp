@@ -94,12 +94,25 @@ private:
 template <class Bytes>
 JsonTokenKind JsonTokenizer<Bytes>::nextToken()
 {
-    tokenText_.clear();
+    if (tokenText_.size() != 0) {
+        tokenText_.clear();
+    }
     textLength_ = 0;
-    int byte = bytes_.peek();
-    while (byte >= 0 && byte <= 32) {
-        bytes_.consume();
+    int byte;
+    if constexpr (Bytes::contiguous) {
+        const char* position = bytes_.cursor();
+        const char* end = bytes_.end();
+        while (position != end && static_cast<unsigned char>(*position) <= 32) {
+            ++position;
+        }
+        bytes_.advanceTo(position);
         byte = bytes_.peek();
+    } else {
+        byte = bytes_.peek();
+        while (byte >= 0 && byte <= 32) {
+            bytes_.consume();
+            byte = bytes_.peek();
+        }
     }
     switch (byte) {
     case -1:
