@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Korvel::Serialization::JSON {
 
@@ -268,32 +269,37 @@ JsonTokenKind JsonTokenizer<Bytes>::scanString()
     bytes_.consume();
     if constexpr (Bytes::contiguous) {
         // Take runs of plain bytes at once; the text stays a view of the buffer until an escape.
+        // The closing quote is searched once and again only when an escape took it, so long
+        // strings with many escapes stay linear.
         bool collecting = false;
+        const char* end = bytes_.end();
+        const char* quote = nullptr;
         for (;;) {
             const char* runStart = bytes_.cursor();
-            const char* position = runStart;
-            const char* end = bytes_.end();
-            while (position != end && *position != '"' && *position != '\\') {
-                ++position;
+            if (quote == nullptr || quote < runStart) {
+                quote = static_cast<const char*>(std::memchr(runStart, '"', static_cast<std::size_t>(end - runStart)));
             }
-            if (position == end) {
-                bytes_.advanceTo(end);
-                return JsonTokenKind::Error;
-            }
-            if (*position == '"') {
-                bytes_.advanceTo(position + 1);
+            const char* limit = quote != nullptr ? quote : end;
+            const char* backslash =
+                static_cast<const char*>(std::memchr(runStart, '\\', static_cast<std::size_t>(limit - runStart)));
+            if (backslash == nullptr) {
+                if (quote == nullptr) {
+                    bytes_.advanceTo(end);
+                    return JsonTokenKind::Error;
+                }
+                bytes_.advanceTo(quote + 1);
                 if (collecting) {
-                    tokenText_.addBytes(runStart, static_cast<std::size_t>(position - runStart));
+                    tokenText_.addBytes(runStart, static_cast<std::size_t>(quote - runStart));
                     finishCollected();
                 } else {
                     textBytes_ = runStart;
-                    textLength_ = static_cast<std::size_t>(position - runStart);
+                    textLength_ = static_cast<std::size_t>(quote - runStart);
                 }
                 return JsonTokenKind::String;
             }
-            tokenText_.addBytes(runStart, static_cast<std::size_t>(position - runStart));
+            tokenText_.addBytes(runStart, static_cast<std::size_t>(backslash - runStart));
             collecting = true;
-            bytes_.advanceTo(position + 1);
+            bytes_.advanceTo(backslash + 1);
             if (!scanEscape()) {
                 return JsonTokenKind::Error;
             }

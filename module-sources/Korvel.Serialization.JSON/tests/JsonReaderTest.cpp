@@ -83,6 +83,7 @@ TEST(JsonReader, LiteralsStringsAndContainers)
         {"\"\\\"\\/\\\\\\b\\f\\n\\r\\t\"", "\"\\x22/\\x5c\\x08\\x0c\\x0a\\x0d\\x09\""},
         {"\"line\nbreak \xc3\xa9\xff\x01\"", "\"line\\x0abreak \\xc3\\xa9\\xff\\x01\""},
         {"\"\"", "\"\""},
+        {"\"a\\\"b\\\"c\" \"", "\"a\\x22b\\x22c\""},
         {"{\"a\": 1, \"a\": 2}", "{\"a\":u2}"},
         // Bytes 0 to 32 separate tokens; what follows the first value is not examined.
         {std::string_view(separatedByControlBytes, sizeof separatedByControlBytes - 1), "[u1,u2]"},
@@ -130,6 +131,8 @@ TEST(JsonReader, MalformedInputIsAParseError)
         {"{\"a\":1 \"b\":2}", parseError},
         {"{\"a\":1", parseError},
         {"\"abc", parseError},
+        {"\"a\\nb", parseError},
+        {"\"a\\\"", parseError},
         {"\"\\x\"", parseError},
         {"\"\\", parseError},
         {"\"\\u00g1\"", parseError},
@@ -143,6 +146,7 @@ TEST(JsonReader, WellFormedUnicodeEscapeIsUnsupported)
     expectOutcomes({
         {"\"\\u0041\"", "unsupported"},
         {"[\"a\", {\"\\uFFfe\": 1}]", "unsupported"},
+        {"\"unterminated \\u0041", "unsupported"},
     });
 }
 
