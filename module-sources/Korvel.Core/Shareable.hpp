@@ -5,9 +5,10 @@
 
 namespace Korvel::Core {
 
+// The root of the shareable classes. It declares no descriptor of its own, so that every
+// concrete subclass has to (KORVEL_CLASS(Name, Shareable)).
 class Shareable : public Object {
-    KORVEL_ROOT_CLASS(Shareable)
-
+public:
     ~Shareable() override = default;
 
     const WeakPointer<Shareable>& weakSelf() const { return weakSelf_; }

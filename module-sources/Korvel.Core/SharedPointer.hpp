@@ -5,6 +5,7 @@
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 #include "Korvel.Core/ControlBlock.hpp"
 #include "Korvel.Core/Object.hpp"
+#include "Korvel.Core/PointerWords.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,46 +21,44 @@ struct AdoptReference {
 inline constexpr AdoptReference adoptReference{};
 
 template <class T>
-class SharedPointer {
+class SharedPointer : public Detail::PointerWords<T, releaseStrongReference> {
+    using Words = Detail::PointerWords<T, releaseStrongReference>;
+
 public:
     using ElementType = T;
 
     constexpr SharedPointer() noexcept = default;
     constexpr SharedPointer(std::nullptr_t) noexcept {}
 
-    SharedPointer(AdoptReference, ControlBlock* block, T* object) noexcept : block_(block), object_(object) {}
+    SharedPointer(AdoptReference, ControlBlock* block, T* object) noexcept : Words(block, object) {}
 
-    SharedPointer(const SharedPointer& other) noexcept : block_(other.block_), object_(other.object_)
+    SharedPointer(const SharedPointer& other) noexcept : Words(other.block_, other.object_)
     {
-        retainStrong(block_);
+        retainStrong(this->block_);
     }
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    SharedPointer(const SharedPointer<U>& other) noexcept : block_(other.controlBlock()), object_(other.get())
+    SharedPointer(const SharedPointer<U>& other) noexcept : Words(other.controlBlock(), other.get())
     {
-        retainStrong(block_);
+        retainStrong(this->block_);
     }
 
-    SharedPointer(SharedPointer&& other) noexcept
-        : block_(std::exchange(other.block_, nullptr)), object_(std::exchange(other.object_, nullptr))
-    {
-    }
+    SharedPointer(SharedPointer&& other) noexcept : Words(std::move(other)) {}
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    SharedPointer(SharedPointer<U>&& other) noexcept : object_(other.get())
+    SharedPointer(SharedPointer<U>&& other) noexcept
     {
-        block_ = other.detach();
+        *this = std::move(other);
     }
 
-    ~SharedPointer() { reset(); }
-
+    // Copy assignment adds to the source's count first, then releases the previous object.
     SharedPointer& operator=(const SharedPointer& other) noexcept
     {
         if (this != &other) {
             retainStrong(other.block_);
-            replace(other.block_, other.object_);
+            this->replace(other.block_, other.object_);
         }
         return *this;
     }
@@ -69,16 +68,14 @@ public:
     SharedPointer& operator=(const SharedPointer<U>& other) noexcept
     {
         retainStrong(other.controlBlock());
-        replace(other.controlBlock(), other.get());
+        this->replace(other.controlBlock(), other.get());
         return *this;
     }
 
     SharedPointer& operator=(SharedPointer&& other) noexcept
     {
-        if (this != &other) {
-            T* object = other.object_;
-            replace(other.detach(), object);
-        }
+        if (this != &other)
+            this->takeFrom(other);
         return *this;
     }
 
@@ -87,61 +84,27 @@ public:
     SharedPointer& operator=(SharedPointer<U>&& other) noexcept
     {
         T* object = other.get();
-        replace(other.detach(), object);
+        this->replace(other.detach(), object);
         return *this;
     }
 
-    // Empties the variable first, then drops its strong count.
-    void reset() noexcept
-    {
-        ControlBlock* block = block_;
-        block_ = nullptr;
-        object_ = nullptr;
-        releaseStrongReference(block);
-    }
-
-    // Gives up the variable's strong count without dropping it: the caller takes it over.
-    ControlBlock* detach() noexcept
-    {
-        object_ = nullptr;
-        return std::exchange(block_, nullptr);
-    }
-
-    T* get() const noexcept { return object_; }
-    T* operator->() const noexcept { return object_; }
+    T* get() const noexcept { return this->object_; }
+    T* operator->() const noexcept { return this->object_; }
     template <class U = T>
         requires(!std::is_void_v<U>)
     U& operator*() const noexcept
     {
-        return *object_;
+        return *this->object_;
     }
-    explicit operator bool() const noexcept { return block_ != nullptr; }
-    bool isEmpty() const noexcept { return block_ == nullptr; }
-
-    ControlBlock* controlBlock() const noexcept { return block_; }
-    std::int64_t strongCount() const noexcept { return block_ ? block_->strong.load() : 0; }
-    std::int64_t weakCount() const noexcept { return block_ ? block_->weak.load() : 0; }
+    explicit operator bool() const noexcept { return this->block_ != nullptr; }
 
     // Pointers are equal when they share a control block, whatever part they designate.
     template <class U>
     bool operator==(const SharedPointer<U>& other) const noexcept
     {
-        return block_ == other.controlBlock();
+        return this->block_ == other.controlBlock();
     }
-    bool operator==(std::nullptr_t) const noexcept { return block_ == nullptr; }
-
-private:
-    // Stores the new words, then releases the previous block.
-    void replace(ControlBlock* block, T* object) noexcept
-    {
-        ControlBlock* previous = block_;
-        block_ = block;
-        object_ = object;
-        releaseStrongReference(previous);
-    }
-
-    ControlBlock* block_ = nullptr;
-    T* object_ = nullptr;
+    bool operator==(std::nullptr_t) const noexcept { return this->block_ == nullptr; }
 };
 
 static_assert(sizeof(SharedPointer<Object>) == 16);
@@ -169,6 +132,13 @@ template <class T>
 void resetStrongAdopting(SharedPointer<T>& pointer, T* object)
 {
     pointer = adoptStrong(object);
+}
+
+// releaseStrong and clearStrong: the variable is left empty, then its strong count dropped.
+template <class T>
+void releaseStrong(SharedPointer<T>& pointer)
+{
+    pointer.reset();
 }
 
 template <class T>

@@ -1,10 +1,16 @@
 #include "Korvel.Core/TypeDescriptor.hpp"
 
 #include "Korvel.Core/Allocation.hpp"
+#include "Korvel.Core/Raise.hpp"
 
 #include <cstring>
 
 namespace Korvel::Core {
+
+void Detail::refuseCopy()
+{
+    raiseUnsupportedFeature();
+}
 
 bool TypeDescriptor::isKindOf(const TypeDescriptor& other) const
 {

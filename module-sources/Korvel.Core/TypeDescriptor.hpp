@@ -2,6 +2,7 @@
 // The class record of every object: superclass chain, instance size and the routines that
 // create, copy, move and finalize instances without knowing their static type.
 #include <cstdint>
+#include <new>
 #include <type_traits>
 
 namespace Korvel::Core {
@@ -29,8 +30,13 @@ void moveInitializeByDescriptor(const TypeDescriptor& descriptor, void* source, 
 
 namespace Detail {
 
+// Raises UnsupportedFeature: the class has no copy.
+[[noreturn]] void refuseCopy();
+
 template <class T>
 struct TypeDescriptorHolder {
+    static constexpr bool hasInitializer = std::is_default_constructible_v<T> && !std::is_abstract_v<T>;
+
     static constexpr const TypeDescriptor* superclass()
     {
         if constexpr (!requires { typename T::Superclass; })
@@ -43,30 +49,43 @@ struct TypeDescriptorHolder {
 
     static constexpr auto initializer()
     {
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        if constexpr (hasInitializer)
             return +[](void* object) { ::new (object) T(); };
         else
             return static_cast<void (*)(void*)>(nullptr);
     }
 
+    // The routines construct in place: an initialized destination (default-constructed by the
+    // initializer) is destroyed first. Plain records have none and copy byte for byte; classes
+    // that cannot be copied refuse at run time.
+    static void prepareDestination(void* destination)
+    {
+        if constexpr (hasInitializer)
+            static_cast<T*>(destination)->~T();
+    }
+
     static constexpr auto copy()
     {
-        if constexpr (std::is_copy_assignable_v<T> && !std::is_trivially_copyable_v<T> && !std::is_abstract_v<T>)
+        if constexpr (std::is_trivially_copyable_v<T> || std::is_abstract_v<T>)
+            return static_cast<void (*)(void*, const void*)>(nullptr);
+        else if constexpr (std::is_copy_constructible_v<T>)
             return +[](void* destination, const void* source) {
-                *static_cast<T*>(destination) = *static_cast<const T*>(source);
+                prepareDestination(destination);
+                ::new (destination) T(*static_cast<const T*>(source));
             };
         else
-            return static_cast<void (*)(void*, const void*)>(nullptr);
+            return +[](void*, const void*) { refuseCopy(); };
     }
 
     static constexpr auto move()
     {
-        if constexpr (std::is_move_assignable_v<T> && !std::is_trivially_copyable_v<T> && !std::is_abstract_v<T>)
-            return +[](void* destination, void* source) {
-                *static_cast<T*>(destination) = static_cast<T&&>(*static_cast<T*>(source));
-            };
-        else
+        if constexpr (std::is_trivially_copyable_v<T> || std::is_abstract_v<T> || !std::is_move_constructible_v<T>)
             return static_cast<void (*)(void*, void*)>(nullptr);
+        else
+            return +[](void* destination, void* source) {
+                prepareDestination(destination);
+                ::new (destination) T(static_cast<T&&>(*static_cast<T*>(source)));
+            };
     }
 
     // Constant-initialised: descriptors exist before any code runs.

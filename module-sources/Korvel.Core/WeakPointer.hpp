@@ -6,12 +6,14 @@
 namespace Korvel::Core {
 
 template <class T>
-class WeakPointer {
+class WeakPointer : public Detail::PointerWords<T, releaseWeakReference> {
+    using Words = Detail::PointerWords<T, releaseWeakReference>;
+
 public:
     constexpr WeakPointer() noexcept = default;
 
     // initWeak: weak + 1 when the block is not null.
-    WeakPointer(ControlBlock* block, T* object) noexcept : block_(block), object_(object) { retainWeak(block_); }
+    WeakPointer(ControlBlock* block, T* object) noexcept : Words(block, object) { retainWeak(block); }
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
@@ -27,18 +29,13 @@ public:
     {
     }
 
-    WeakPointer(WeakPointer&& other) noexcept
-        : block_(std::exchange(other.block_, nullptr)), object_(std::exchange(other.object_, nullptr))
-    {
-    }
-
-    ~WeakPointer() { reset(); }
+    WeakPointer(WeakPointer&& other) noexcept : Words(std::move(other)) {}
 
     WeakPointer& operator=(const WeakPointer& other) noexcept
     {
         if (this != &other) {
             retainWeak(other.block_);
-            replace(other.block_, other.object_);
+            this->replace(other.block_, other.object_);
         }
         return *this;
     }
@@ -47,45 +44,19 @@ public:
     // gets weak - 1.
     WeakPointer& operator=(WeakPointer&& other) noexcept
     {
-        if (this != &other) {
-            ControlBlock* block = std::exchange(other.block_, nullptr);
-            replace(block, std::exchange(other.object_, nullptr));
-        }
+        if (this != &other)
+            this->takeFrom(other);
         return *this;
-    }
-
-    void reset() noexcept
-    {
-        ControlBlock* block = block_;
-        block_ = nullptr;
-        object_ = nullptr;
-        releaseWeakReference(block);
     }
 
     SharedPointer<T> lock() const noexcept
     {
-        if (block_ == nullptr || !tryRetainStrong(block_))
+        if (this->block_ == nullptr || !tryRetainStrong(this->block_))
             return {};
-        return SharedPointer<T>(adoptReference, block_, object_);
+        return SharedPointer<T>(adoptReference, this->block_, this->object_);
     }
 
-    bool isEmpty() const noexcept { return block_ == nullptr; }
-    ControlBlock* controlBlock() const noexcept { return block_; }
-    T* object() const noexcept { return object_; }
-    std::int64_t strongCount() const noexcept { return block_ ? block_->strong.load() : 0; }
-    std::int64_t weakCount() const noexcept { return block_ ? block_->weak.load() : 0; }
-
-private:
-    void replace(ControlBlock* block, T* object) noexcept
-    {
-        ControlBlock* previous = block_;
-        block_ = block;
-        object_ = object;
-        releaseWeakReference(previous);
-    }
-
-    ControlBlock* block_ = nullptr;
-    T* object_ = nullptr;
+    T* object() const noexcept { return this->object_; }
 };
 
 static_assert(sizeof(WeakPointer<Object>) == 16);

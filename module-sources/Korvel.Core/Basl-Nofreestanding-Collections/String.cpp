@@ -144,8 +144,16 @@ void String::add(char byte)
 
 void String::addBytes(const void* bytes, std::uint64_t length)
 {
-    if (capacity_ < size_ + length)
+    if (capacity_ < size_ + length) {
+        auto* source = static_cast<const char*>(bytes);
+        if (storage_ != nullptr && source >= storage_ && source < storage_ + capacity_) {
+            // The bytes are this string's own, and the reallocation would free them.
+            String copy = fromBytes(bytes, length);
+            addBytes(copy.data(), length);
+            return;
+        }
         reallocate(size_ + length + 1);
+    }
     auto* source = static_cast<const char*>(bytes);
     for (std::uint64_t i = 0; i < length; ++i)
         storage_[size_++] = source[i];

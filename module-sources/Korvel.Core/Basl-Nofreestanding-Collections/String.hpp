@@ -105,4 +105,9 @@ inline std::uint64_t stringHash(const String& string)
     return stringHash(string.data(), string.size());
 }
 
+inline std::uint64_t stringHash(ByteSlice slice)
+{
+    return stringHash(slice.bytes, slice.length);
+}
+
 } // namespace Basl

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -46,6 +47,13 @@ public:
     using const_iterator = const T*;
 
     constexpr Vector() noexcept = default;
+
+    Vector(std::initializer_list<T> elements)
+    {
+        reserve(elements.size());
+        for (const T& element : elements)
+            add(element);
+    }
 
     Vector(const Vector& other)
     {

@@ -45,9 +45,11 @@ TEST(String, AppendingReallocatesToExactlyOneSpareByte)
     expectShape(string, "abcde", 5);
     string.addAll(string);
     expectShape(string, "abcdeabcde", 11);
+    string.addBytes(string.data() + 5, 3); // its own bytes, while the storage is replaced
+    expectShape(string, "abcdeabcdeabc", 14);
 
     String concatenated = string.concatenate("!", 1);
-    expectShape(concatenated, "abcdeabcde!", 12);
+    expectShape(concatenated, "abcdeabcdeabc!", 15);
     EXPECT_EQ(String().concatenate("", 0).capacity(), 0u);
 }
 

@@ -1,4 +1,5 @@
 #include "Korvel.Core/Allocation.hpp"
+#include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/Object.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,12 @@ struct Record {
 class Base : public Object {
     KORVEL_ROOT_CLASS(Base)
     std::string name = "base";
+};
+
+class Uncopyable : public Object {
+    KORVEL_ROOT_CLASS(Uncopyable)
+    Uncopyable() = default;
+    Uncopyable(const Uncopyable&) = delete;
 };
 
 class Derived : public Base {
@@ -65,6 +72,17 @@ TEST(TypeDescriptor, ClassesCopyAndMoveThroughTheirOwnRoutines)
         descriptor.finalizer(instance);
         freeAllocation(instance);
     }
+}
+
+TEST(TypeDescriptor, ClassesWithoutCopyRefuseToBeCopied)
+{
+    Uncopyable source;
+    const TypeDescriptor& descriptor = typeDescriptorOf(source);
+    ASSERT_NE(descriptor.copy, nullptr); // a byte copy would be wrong for it
+    void* destination = allocateZeroed(descriptor.instanceSize);
+    EXPECT_THROW(copyInitializeByDescriptor(descriptor, &source, destination), Error);
+    descriptor.finalizer(destination);
+    freeAllocation(destination);
 }
 
 } // namespace

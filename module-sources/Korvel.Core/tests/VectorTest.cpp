@@ -77,9 +77,8 @@ TEST(Vector, IndexChecksRaiseAssertionFailures)
 
 TEST(Vector, RemoveShiftsDownAndRaisesForAnAbsentValue)
 {
-    Vector<int> vector;
-    for (int value : {5, 6, 7, 6})
-        vector.add(value);
+    Vector<int> vector{5, 6, 7, 6};
+    EXPECT_EQ(vector.capacity(), 16u);
     EXPECT_EQ(vector.remove(6), 1u);
     EXPECT_THAT(vector, testing::ElementsAre(5, 7, 6));
     EXPECT_EQ(vector.data()[3], 0); // the freed slot is cleared
