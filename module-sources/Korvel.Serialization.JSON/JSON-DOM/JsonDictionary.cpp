@@ -40,6 +40,13 @@ std::size_t probe(const Slots& slots, const char* key, std::size_t length, std::
     return n;
 }
 
+// The reading of a present key's value, else the default.
+template <class Result, class Read>
+Result presentOr(const JsonValue* value, const Result& fallback, Read&& read)
+{
+    return value != nullptr ? read(*value) : fallback;
+}
+
 [[noreturn]] void raiseMissingKey()
 {
     Core::raiseError("Failed to find key in dictionary");
@@ -131,8 +138,7 @@ Basl::String JsonDictionary::getString(const Basl::String& key) const
 
 Basl::String JsonDictionary::getStringOr(const Basl::String& key, const Basl::String& fallback) const
 {
-    const JsonValue* value = find(key);
-    return value != nullptr ? value->asString() : fallback;
+    return presentOr(find(key), fallback, [](const JsonValue& value) { return value.asString(); });
 }
 
 Core::SharedPointer<JsonArray> JsonDictionary::getArray(const Basl::String& key) const
@@ -147,8 +153,7 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::getObject(const Basl::String
 
 bool JsonDictionary::getBooleanOr(const Basl::String& key, bool fallback) const
 {
-    const JsonValue* value = find(key);
-    return value != nullptr ? value->asBoolean() : fallback;
+    return presentOr(find(key), fallback, [](const JsonValue& value) { return value.asBoolean(); });
 }
 
 std::uint64_t JsonDictionary::getUnsigned(const Basl::String& key) const
@@ -158,26 +163,34 @@ std::uint64_t JsonDictionary::getUnsigned(const Basl::String& key) const
 
 std::uint64_t JsonDictionary::getUnsignedOr(const Basl::String& key, std::uint64_t fallback) const
 {
-    const JsonValue* value = find(key);
-    return value != nullptr ? value->asUnsigned() : fallback;
+    return presentOr(find(key), fallback, [](const JsonValue& value) { return value.asUnsigned(); });
 }
 
 std::uint32_t JsonDictionary::getUInt32Or(const Basl::String& key, std::uint32_t fallback) const
 {
-    const JsonValue* value = find(key);
-    return value != nullptr ? value->asUInt32() : fallback;
+    return presentOr(find(key), fallback, [](const JsonValue& value) { return value.asUInt32(); });
 }
 
 float JsonDictionary::getFloatOr(const Basl::String& key, float fallback) const
 {
-    const JsonValue* value = find(key);
-    return value != nullptr ? value->asFloat32() : fallback;
+    return presentOr(find(key), fallback, [](const JsonValue& value) { return value.asFloat32(); });
+}
+
+Graphics::Math::Float3 JsonDictionary::getFloat3Or(const Basl::String& key,
+                                                   const Graphics::Math::Float3& fallback) const
+{
+    return presentOr(find(key), fallback, [&](const JsonValue& value) { return value.asFloat3Or(fallback); });
+}
+
+Graphics::Math::Float4 JsonDictionary::getFloat4Or(const Basl::String& key,
+                                                   const Graphics::Math::Float4& fallback) const
+{
+    return presentOr(find(key), fallback, [&](const JsonValue& value) { return value.asFloat4Or(fallback); });
 }
 
 Float64x4 JsonDictionary::getFloat64x4Or(const Basl::String& key, const Float64x4& fallback) const
 {
-    const JsonValue* value = find(key);
-    return value != nullptr ? value->asFloat64x4Or(fallback) : fallback;
+    return presentOr(find(key), fallback, [&](const JsonValue& value) { return value.asFloat64x4Or(fallback); });
 }
 
 } // namespace Korvel::Serialization::JSON

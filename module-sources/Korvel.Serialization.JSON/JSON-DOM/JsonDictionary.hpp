@@ -45,6 +45,8 @@ class JsonDictionary : public Core::Object {
     std::uint64_t getUnsignedOr(const Basl::String& key, std::uint64_t fallback) const;
     std::uint32_t getUInt32Or(const Basl::String& key, std::uint32_t fallback) const;
     float getFloatOr(const Basl::String& key, float fallback) const;
+    Graphics::Math::Float3 getFloat3Or(const Basl::String& key, const Graphics::Math::Float3& fallback) const;
+    Graphics::Math::Float4 getFloat4Or(const Basl::String& key, const Graphics::Math::Float4& fallback) const;
     Float64x4 getFloat64x4Or(const Basl::String& key, const Float64x4& fallback) const;
 
     // Calls visit(key, value) for every entry, in slot order.

@@ -33,6 +33,26 @@ std::uint64_t nonNegativeMagnitude(const JsonValue& value, const char (&failure)
     }
 }
 
+float numberAs(const JsonValue& value, float*)
+{
+    return value.asFloat32();
+}
+
+double numberAs(const JsonValue& value, double*)
+{
+    return value.asFloat64();
+}
+
+template <class Vector, class Component, std::size_t N>
+Vector withElements(const JsonValue& value, Vector result, Component Vector::*const (&members)[N])
+{
+    const JsonArray& elements = *value.asArray();
+    for (std::size_t k = 0; k < N && k < elements.size(); ++k) {
+        result.*members[k] = numberAs(elements.at(k), static_cast<Component*>(nullptr));
+    }
+    return result;
+}
+
 } // namespace
 
 JsonValue::JsonValue(const JsonValue& other) : kind_(other.kind_), unsigned_(0)
@@ -262,13 +282,36 @@ double JsonValue::asFloat64() const
     }
 }
 
+Graphics::Math::Float3 JsonValue::asFloat3Or(const Graphics::Math::Float3& fallback) const
+{
+    using Graphics::Math::Float3;
+    static constexpr float Float3::*members[] = {&Float3::x, &Float3::y, &Float3::z};
+    return withElements(*this, fallback, members);
+}
+
+Graphics::Math::Float4 JsonValue::asFloat4Or(const Graphics::Math::Float4& fallback) const
+{
+    using Graphics::Math::Float4;
+    static constexpr float Float4::*members[] = {&Float4::x, &Float4::y, &Float4::z, &Float4::w};
+    return withElements(*this, fallback, members);
+}
+
 Float64x4 JsonValue::asFloat64x4Or(const Float64x4& fallback) const
 {
+    static constexpr double Float64x4::*members[] = {&Float64x4::x, &Float64x4::y, &Float64x4::z, &Float64x4::w};
+    return withElements(*this, fallback, members);
+}
+
+Graphics::Math::Float4x4 JsonValue::asFloat4x4Or(const Graphics::Math::Float4x4& fallback) const
+{
+    using Graphics::Math::Float4;
+    using Graphics::Math::Float4x4;
+    static constexpr Float4 Float4x4::*columns[] = {&Float4x4::c0, &Float4x4::c1, &Float4x4::c2, &Float4x4::c3};
+    static constexpr float Float4::*rows[] = {&Float4::x, &Float4::y, &Float4::z, &Float4::w};
     const JsonArray& elements = *asArray();
-    Float64x4 result = fallback;
-    double* components[] = {&result.x, &result.y, &result.z, &result.w};
-    for (std::size_t k = 0; k < 4 && k < elements.size(); ++k) {
-        *components[k] = elements.at(k).asFloat64();
+    Float4x4 result = fallback;
+    for (std::size_t k = 0; k < 16 && k < elements.size(); ++k) {
+        result.*columns[k / 4].*rows[k % 4] = elements.at(k).asFloat32();
     }
     return result;
 }

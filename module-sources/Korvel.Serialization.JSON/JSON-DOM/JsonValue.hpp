@@ -2,6 +2,9 @@
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/SharedPointer.hpp"
+#include "Korvel.Graphics.Core.Math/Float3.hpp"
+#include "Korvel.Graphics.Core.Math/Float4.hpp"
+#include "Korvel.Graphics.Core.Math/Float4x4.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/Float64x4.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValueKind.hpp"
 
@@ -53,8 +56,12 @@ public:
     float asFloat32() const;
     double asFloat64() const;
 
-    // Array readers: the default with its first components replaced by the array's elements.
+    // Array readers: the default with its first components replaced by the array's elements
+    // (further elements are ignored). The matrix is listed column after column.
+    Graphics::Math::Float3 asFloat3Or(const Graphics::Math::Float3& fallback) const;
+    Graphics::Math::Float4 asFloat4Or(const Graphics::Math::Float4& fallback) const;
     Float64x4 asFloat64x4Or(const Float64x4& fallback) const;
+    Graphics::Math::Float4x4 asFloat4x4Or(const Graphics::Math::Float4x4& fallback) const;
 
 private:
     void destroyPayload() noexcept;

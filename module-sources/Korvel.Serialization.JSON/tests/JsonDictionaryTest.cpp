@@ -138,6 +138,15 @@ TEST(JsonDictionary, AccessorsReadPresentKeysAndDefaultAbsentOnes)
     EXPECT_EQ(d.getFloat64x4Or(key("v"), {9, 9, 9, 9}), (Float64x4{1, 2.5, -3, 4}));
     EXPECT_EQ(d.getFloat64x4Or(key("a"), {9, 9, 9, 9}), (Float64x4{1, 2, 9, 9}));
     EXPECT_EQ(d.getFloat64x4Or(key("none"), {9, 9, 9, 9}), (Float64x4{9, 9, 9, 9}));
+
+    using Korvel::Graphics::Math::Float3;
+    using Korvel::Graphics::Math::Float4;
+    EXPECT_EQ(d.getFloat3Or(key("a"), {9, 9, 9}), (Float3{1, 2, 9}));
+    EXPECT_EQ(d.getFloat3Or(key("v"), {9, 9, 9}), (Float3{1, 2.5f, -3}));
+    EXPECT_EQ(d.getFloat3Or(key("none"), {9, 8, 7}), (Float3{9, 8, 7}));
+    EXPECT_EQ(d.getFloat4Or(key("a"), {9, 9, 9, 9}), (Float4{1, 2, 9, 9}));
+    EXPECT_EQ(d.getFloat4Or(key("v"), {9, 9, 9, 9}), (Float4{1, 2.5f, -3, 4}));
+    EXPECT_EQ(d.getFloat4Or(key("none"), {9, 8, 7, 6}), (Float4{9, 8, 7, 6}));
 }
 
 // Only absence gives the default: a present value of the wrong kind raises.
@@ -170,6 +179,10 @@ TEST(JsonDictionary, AccessorErrors)
         {"getUnsigned of string", [&] { d.getUnsigned(key("s")); }, "UnreachableCase"},
         {"getFloatOr of string", [&] { d.getFloatOr(key("s"), 0); }, "UnreachableCase"},
         {"getFloat64x4Or of number", [&] { d.getFloat64x4Or(key("u"), {}); }, "BadVariantAccess"},
+        {"getFloat3Or of object", [&] { d.getFloat3Or(key("o"), {}); }, "BadVariantAccess"},
+        {"getFloat4Or of string", [&] { d.getFloat4Or(key("s"), {}); }, "BadVariantAccess"},
+        {"getFloat3Or of [\"x\"]", [&] { parse(R"(["x"])").asFloat3Or({}); }, "UnreachableCase"},
+        {"asFloat4x4Or of number", [&] { d.at(key("u")).asFloat4x4Or({}); }, "BadVariantAccess"},
         {"getFloat64x4Or of [\"x\"]", [&] { parse(R"(["x"])").asFloat64x4Or({}); }, "UnreachableCase"},
     };
     for (const auto& c : cases) {

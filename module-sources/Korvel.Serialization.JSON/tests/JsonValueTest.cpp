@@ -77,4 +77,25 @@ TEST(JsonValue, KindCheckedReads)
     EXPECT_EQ(raisedBy([&] { a.at(4).asObject(); }), "BadVariantAccess");
 }
 
+// The array lists the matrix column after column; missing elements keep the default's.
+TEST(JsonValue, MatrixReaderFillsColumnsInOrder)
+{
+    using Korvel::Graphics::Math::Float4x4;
+    const Float4x4 fallback = Float4x4::identity();
+    const Float4x4 full = parse("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17]").asFloat4x4Or(fallback);
+    EXPECT_EQ(full.c0, (Korvel::Graphics::Math::Float4{1, 2, 3, 4}));
+    EXPECT_EQ(full.c1, (Korvel::Graphics::Math::Float4{5, 6, 7, 8}));
+    EXPECT_EQ(full.c2, (Korvel::Graphics::Math::Float4{9, 10, 11, 12}));
+    EXPECT_EQ(full.c3, (Korvel::Graphics::Math::Float4{13, 14, 15, 16}));
+
+    const Float4x4 partial = parse("[2, 3, 4, 5, 6]").asFloat4x4Or(fallback);
+    EXPECT_EQ(partial.c0, (Korvel::Graphics::Math::Float4{2, 3, 4, 5}));
+    EXPECT_EQ(partial.c1, (Korvel::Graphics::Math::Float4{6, 1, 0, 0}));
+    EXPECT_EQ(partial.c3, fallback.c3);
+
+    const Float4x4 empty = parse("[]").asFloat4x4Or(fallback);
+    EXPECT_EQ(empty.c0, fallback.c0);
+    EXPECT_EQ(empty.c3, fallback.c3);
+}
+
 } // namespace
