@@ -142,87 +142,61 @@ const Corpus& generatedCorpus()
     return corpus;
 }
 
-void parseWithKorvel(benchmark::State& state, const Corpus& corpus)
+using CorpusSource = const Corpus& (*)();
+using ParseOne = void (*)(const std::string& text, const Basl::String& korvelText);
+
+// Parses every text of the corpus per iteration; the figure is the corpus bytes per second.
+void measure(benchmark::State& state, CorpusSource source, ParseOne parseOne)
 {
+    const Corpus& corpus = source();
     if (corpus.texts.empty()) {
         state.SkipWithError("corpus folder not found");
         return;
     }
     for (auto _ : state) {
-        for (const auto& text : corpus.korvelTexts) {
-            benchmark::DoNotOptimize(parseJsonFromBuffer(text));
+        for (std::size_t i = 0; i < corpus.texts.size(); ++i) {
+            parseOne(corpus.texts[i], corpus.korvelTexts[i]);
         }
     }
     state.SetBytesProcessed(state.iterations() * corpus.bytes);
 }
 
-void parseWithRapidJson(benchmark::State& state, const Corpus& corpus)
+void buildKorvelDocument(const std::string&, const Basl::String& text)
 {
-    if (corpus.texts.empty()) {
-        state.SkipWithError("corpus folder not found");
-        return;
-    }
-    for (auto _ : state) {
-        for (const auto& text : corpus.texts) {
-            rapidjson::Document document;
-            document.Parse(text.data(), text.size());
-            benchmark::DoNotOptimize(document.IsArray());
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+    benchmark::DoNotOptimize(parseJsonFromBuffer(text));
+}
+
+void buildRapidJsonDocument(const std::string& text, const Basl::String&)
+{
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    benchmark::DoNotOptimize(document.IsArray());
 }
 
 // The reader alone: this parser with a builder that keeps nothing, RapidJSON's SAX reader
 // with a handler that does nothing.
-void readWithKorvel(benchmark::State& state, const Corpus& corpus)
+void readWithKorvel(const std::string&, const Basl::String& text)
 {
-    if (corpus.texts.empty()) {
-        state.SkipWithError("corpus folder not found");
-        return;
-    }
-    for (auto _ : state) {
-        for (const auto& text : corpus.korvelTexts) {
-            DiscardingBuilder builder;
-            JsonParser<JsonBufferBytes, DiscardingBuilder> parser(builder, JsonBufferBytes(text.data(), text.size()));
-            benchmark::DoNotOptimize(parser.parseValue());
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+    DiscardingBuilder builder;
+    JsonParser<JsonBufferBytes, DiscardingBuilder> parser(builder, JsonBufferBytes(text.data(), text.size()));
+    benchmark::DoNotOptimize(parser.parseValue());
 }
 
-void readWithRapidJson(benchmark::State& state, const Corpus& corpus)
+void readWithRapidJson(const std::string& text, const Basl::String&)
 {
-    if (corpus.texts.empty()) {
-        state.SkipWithError("corpus folder not found");
-        return;
-    }
-    for (auto _ : state) {
-        for (const auto& text : corpus.texts) {
-            rapidjson::Reader reader;
-            rapidjson::BaseReaderHandler<> handler;
-            rapidjson::StringStream stream(text.c_str());
-            benchmark::DoNotOptimize(reader.Parse(stream, handler).IsError());
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+    rapidjson::Reader reader;
+    rapidjson::BaseReaderHandler<> handler;
+    rapidjson::StringStream stream(text.c_str());
+    benchmark::DoNotOptimize(reader.Parse(stream, handler).IsError());
 }
-
-void generatedKorvel(benchmark::State& state) { parseWithKorvel(state, generatedCorpus()); }
-void generatedRapidJson(benchmark::State& state) { parseWithRapidJson(state, generatedCorpus()); }
-void gltfKorvel(benchmark::State& state) { parseWithKorvel(state, gltfCorpus()); }
-void gltfRapidJson(benchmark::State& state) { parseWithRapidJson(state, gltfCorpus()); }
-void generatedReaderKorvel(benchmark::State& state) { readWithKorvel(state, generatedCorpus()); }
-void generatedReaderRapidJson(benchmark::State& state) { readWithRapidJson(state, generatedCorpus()); }
-void gltfReaderKorvel(benchmark::State& state) { readWithKorvel(state, gltfCorpus()); }
-void gltfReaderRapidJson(benchmark::State& state) { readWithRapidJson(state, gltfCorpus()); }
 
 } // namespace
 
-BENCHMARK(generatedKorvel)->Unit(benchmark::kMillisecond);
-BENCHMARK(generatedRapidJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(gltfKorvel)->Unit(benchmark::kMillisecond);
-BENCHMARK(gltfRapidJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(generatedReaderKorvel)->Unit(benchmark::kMillisecond);
-BENCHMARK(generatedReaderRapidJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(gltfReaderKorvel)->Unit(benchmark::kMillisecond);
-BENCHMARK(gltfReaderRapidJson)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, gltfReaderKorvel, gltfCorpus, readWithKorvel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond);
