@@ -192,11 +192,12 @@ void readWithRapidJson(const std::string& text, const Basl::String&)
 
 } // namespace
 
-BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, gltfReaderKorvel, gltfCorpus, readWithKorvel)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond);
+// Two seconds each, so that the first, cold parse does not decide the figure.
+BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfReaderKorvel, gltfCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond)->MinTime(2.0);
