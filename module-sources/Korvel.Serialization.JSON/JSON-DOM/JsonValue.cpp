@@ -65,6 +65,7 @@ JsonValue::JsonValue(JsonValue&& other) noexcept : kind_(other.kind_), unsigned_
     movePayloadFrom(other);
 }
 
+// Copied first, for the same reason as the move below.
 JsonValue& JsonValue::operator=(const JsonValue& other)
 {
     if (this != &other) {
@@ -74,12 +75,14 @@ JsonValue& JsonValue::operator=(const JsonValue& other)
     return *this;
 }
 
+// The source is taken first: it may live inside the container that this value releases.
 JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
 {
     if (this != &other) {
+        JsonValue taken(std::move(other));
         destroyPayload();
-        kind_ = other.kind_;
-        movePayloadFrom(other);
+        kind_ = taken.kind_;
+        movePayloadFrom(taken);
     }
     return *this;
 }

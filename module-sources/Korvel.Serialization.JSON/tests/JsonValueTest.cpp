@@ -54,6 +54,13 @@ TEST(JsonValue, MovingLeavesTheSourceNil)
     target = std::move(moved);
     EXPECT_EQ(moved.kind(), JsonValueKind::Nil);
     EXPECT_EQ(describe(target), "[\"a\",{}]");
+
+    // A value may be replaced by a part of the container it holds the last reference to.
+    target = std::move(target.asArray()->at(0));
+    EXPECT_EQ(describe(target), "\"a\"");
+    JsonValue nested = parse("[[1, [2]]]");
+    nested = nested.asArray()->at(0).asArray()->at(1);
+    EXPECT_EQ(describe(nested), "[u2]");
 }
 
 TEST(JsonValue, KindCheckedReads)
