@@ -147,97 +147,87 @@ void JsonValue::movePayloadFrom(JsonValue& other) noexcept
 
 JsonValue JsonValue::boolean(bool value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::Boolean;
+    JsonValue result(JsonValueKind::Boolean);
     result.boolean_ = value;
     return result;
 }
 
 JsonValue JsonValue::integer(std::int64_t value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::Integer;
+    JsonValue result(JsonValueKind::Integer);
     result.integer_ = value;
     return result;
 }
 
 JsonValue JsonValue::unsignedInteger(std::uint64_t value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::Unsigned;
+    JsonValue result(JsonValueKind::Unsigned);
     result.unsigned_ = value;
     return result;
 }
 
 JsonValue JsonValue::floatingPoint(double value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::Float;
+    JsonValue result(JsonValueKind::Float);
     result.float_ = value;
     return result;
 }
 
 JsonValue JsonValue::string(Basl::String value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::String;
+    JsonValue result(JsonValueKind::String);
     new (&result.string_) Basl::String(std::move(value));
     return result;
 }
 
 JsonValue JsonValue::array(Core::SharedPointer<JsonArray> value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::Array;
+    JsonValue result(JsonValueKind::Array);
     new (&result.array_) Core::SharedPointer<JsonArray>(std::move(value));
     return result;
 }
 
 JsonValue JsonValue::object(Core::SharedPointer<JsonDictionary> value)
 {
-    JsonValue result;
-    result.kind_ = JsonValueKind::Object;
+    JsonValue result(JsonValueKind::Object);
     new (&result.object_) Core::SharedPointer<JsonDictionary>(std::move(value));
     return result;
 }
 
-bool JsonValue::asBoolean() const
+void JsonValue::requireKind(JsonValueKind kind) const
 {
-    if (kind_ != JsonValueKind::Boolean) {
+    if (kind_ != kind) {
         Core::raiseBadVariantAccess();
     }
+}
+
+bool JsonValue::asBoolean() const
+{
+    requireKind(JsonValueKind::Boolean);
     return boolean_;
 }
 
 std::int64_t JsonValue::asInteger() const
 {
-    if (kind_ != JsonValueKind::Integer) {
-        Core::raiseBadVariantAccess();
-    }
+    requireKind(JsonValueKind::Integer);
     return integer_;
 }
 
 const Basl::String& JsonValue::asString() const
 {
-    if (kind_ != JsonValueKind::String) {
-        Core::raiseBadVariantAccess();
-    }
+    requireKind(JsonValueKind::String);
     return string_;
 }
 
 const Core::SharedPointer<JsonArray>& JsonValue::asArray() const
 {
-    if (kind_ != JsonValueKind::Array) {
-        Core::raiseBadVariantAccess();
-    }
+    requireKind(JsonValueKind::Array);
     return array_;
 }
 
 const Core::SharedPointer<JsonDictionary>& JsonValue::asObject() const
 {
-    if (kind_ != JsonValueKind::Object) {
-        Core::raiseBadVariantAccess();
-    }
+    requireKind(JsonValueKind::Object);
     return object_;
 }
 

@@ -64,6 +64,8 @@ public:
     Graphics::Math::Float4x4 asFloat4x4Or(const Graphics::Math::Float4x4& fallback) const;
 
 private:
+    explicit JsonValue(JsonValueKind kind) noexcept : kind_(kind), unsigned_(0) {}
+    void requireKind(JsonValueKind kind) const;
     void destroyPayload() noexcept;
     void copyPayloadFrom(const JsonValue& other);
     void movePayloadFrom(JsonValue& other) noexcept;
