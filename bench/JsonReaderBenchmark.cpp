@@ -159,6 +159,8 @@ void measure(benchmark::State& state, CorpusSource source, ParseOne parseOne)
         }
     }
     state.SetBytesProcessed(state.iterations() * corpus.bytes);
+    state.counters["documents"] = static_cast<double>(corpus.texts.size());
+    state.counters["bytes"] = static_cast<double>(corpus.bytes);
 }
 
 void buildKorvelDocument(const std::string&, const Basl::String& text)
