@@ -1,7 +1,6 @@
 #include "JsonOutcome.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
-#include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/MemoryStream.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
@@ -81,18 +80,6 @@ void describeInto(std::string& out, const JsonValue& value)
         out += '}';
         break;
     }
-    }
-}
-
-template <class Parse>
-std::string outcomeOf(Parse&& parse)
-{
-    try {
-        return describe(parse());
-    } catch (const Core::UnsupportedFeature&) {
-        return "unsupported";
-    } catch (const Core::Error& error) {
-        return "error: " + std::string(error.messageView());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Korvel.Core/Error.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 
 #include <string>
@@ -12,8 +13,21 @@ namespace Korvel::Serialization::JSON::Testing {
 // {"key":value} with members in slot order.
 std::string describe(const JsonValue& value);
 
-// The rendering of the parsed value, or "error: <message>" for Error, "unsupported" for
-// UnsupportedFeature.
+// The rendering of the value that parse() returns, or "error: <message>" for Error,
+// "unsupported" for UnsupportedFeature.
+template <class Parse>
+std::string outcomeOf(Parse&& parse)
+{
+    try {
+        return describe(parse());
+    } catch (const Core::UnsupportedFeature&) {
+        return "unsupported";
+    } catch (const Core::Error& error) {
+        return "error: " + std::string(error.messageView());
+    }
+}
+
+// outcomeOf parsing the text through each entry point.
 std::string outcomeFromBuffer(std::string_view text);
 std::string outcomeFromStream(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/MemoryStream.hpp"
+#include "Korvel.Core/Stream.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
 
@@ -206,6 +207,49 @@ TEST(JsonReader, StreamPositionAfterParse)
         Korvel::Core::MemoryStream stream = Korvel::Core::MemoryStream::onString(bytes);
         parseJsonFromStream(stream);
         EXPECT_EQ(stream.position(), c.position) << c.text;
+    }
+}
+
+// Gives its bytes one read at a time, then fails every read.
+class FailingStream final : public Korvel::Core::Stream {
+    KORVEL_ROOT_CLASS(FailingStream)
+
+    explicit FailingStream(std::string_view bytes) : bytes_(bytes) {}
+
+    std::int64_t position() override { return static_cast<std::int64_t>(position_); }
+    bool atEnd() override { return position_ >= bytes_.size(); }
+    bool seek(std::int64_t, int) override { return false; }
+    std::int64_t write(const void*, std::uint64_t) override { return -1; }
+    std::int64_t read(void* destination, std::uint64_t count) override
+    {
+        if (position_ >= bytes_.size() || count == 0) {
+            return -1;
+        }
+        *static_cast<char*>(destination) = bytes_[position_++];
+        return 1;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
+// A failed read counts as the end of the input.
+TEST(JsonReader, StreamReadFailureEndsTheInput)
+{
+    const struct {
+        std::string_view text;
+        std::string expected;
+    } cases[] = {
+        {"12", "u12"},
+        {"true", "true"},
+        {"[1", parseError},
+        {"\"ab", parseError},
+        {"", parseError},
+    };
+    for (const auto& c : cases) {
+        FailingStream stream(c.text);
+        EXPECT_EQ(Testing::outcomeOf([&] { return parseJsonFromStream(stream); }), c.expected) << c.text;
     }
 }
 
