@@ -69,7 +69,8 @@ bool BufferedFileStream::atEnd()
 
 bool BufferedFileStream::seek(std::int64_t offset, int whence)
 {
-    flush(); // through the class's own flush, so a locked stream flushes under its lock
+    // Written out without taking the loss report, which stays for the next flush or close.
+    writeOutPending();
     dropReadAhead();
     return moveFilePointer(offset, whence);
 }

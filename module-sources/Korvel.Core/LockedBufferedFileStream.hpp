@@ -24,7 +24,6 @@ class LockedBufferedFileStream : public BufferedFileStream {
     bool close() override;
 
 private:
-    // Recursive: seek flushes through the locked flush while it holds the lock.
     Mutex mutex_;
 };
 

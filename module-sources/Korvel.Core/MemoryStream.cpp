@@ -8,7 +8,7 @@ namespace Korvel::Core {
 std::int64_t MemoryStream::write(const void* bytes, std::uint64_t count)
 {
     if (writable_ == nullptr)
-        return -1;
+        return 0;
     const std::uint64_t n = std::min(count, available());
     if (n > 0)
         std::memcpy(writable_ + position_, bytes, n);

@@ -12,7 +12,7 @@ class MemoryStream : public Stream {
 
     // Reading and writing over bytes the caller keeps alive.
     static MemoryStream onBytes(void* bytes, std::uint64_t size) { return MemoryStream(bytes, bytes, size); }
-    // Reading only: writes give -1.
+    // Reading only: writes store nothing and give 0.
     static MemoryStream onBytes(const void* bytes, std::uint64_t size) { return MemoryStream(bytes, nullptr, size); }
     // Reading the string's bytes in place: the string must outlive the stream.
     static MemoryStream onString(const Basl::String& text) { return onBytes(text.data(), text.size()); }

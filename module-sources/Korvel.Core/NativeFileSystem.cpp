@@ -7,6 +7,7 @@
 #include "Korvel.Core/OnceFlag.hpp"
 #include "Korvel.Core/PosixFiles.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace Korvel::Core {

@@ -1,6 +1,5 @@
 #include "Korvel.Core/PosixFiles.hpp"
 
-#include <cstring>
 #include <dirent.h>
 #include <memory>
 #include <string>

@@ -39,7 +39,13 @@ Stream& designated(Stream* reference)
 
 void finalizeOutput() { outputFile->close(); }
 void finalizeInput() { inputFile->close(); }
-void finalizeError() { errorFile->close(); }
+void finalizeError()
+{
+    errorFile->close();
+    // Clean-ups that run later still get their diagnostics out, unbuffered, on descriptor 2.
+    if (errorReference == errorFile)
+        errorReference = &debugOutputStream();
+}
 
 } // namespace
 

@@ -220,6 +220,10 @@ TEST(BufferedFileStream, LostOutputIsReportedByFlushAndClose)
     EXPECT_EQ(stream.pendingOutput(), 0u);
     EXPECT_TRUE(stream.flush()); // nothing more was lost
 
+    EXPECT_EQ(stream.write("abc", 3), 3);
+    stream.seek(0, 0); // writes out; the loss waits for the report
+    EXPECT_FALSE(stream.flush());
+
     // A write that overflows the buffer writes out silently; the loss shows at the next close.
     const std::string big(4000, 'a');
     stream.write(big.data(), big.size());

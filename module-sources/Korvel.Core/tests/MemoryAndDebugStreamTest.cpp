@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -75,6 +77,20 @@ TEST_F(DebugOutputCapture, RedirectPointsBothReferencesAtTheDebuggerOutput)
     replaceStandardErrorStream(error);
 }
 
+TEST(StandardStreams, PendingOutputIsWrittenOutAtExit)
+{
+    EXPECT_EXIT(
+        {
+            ::dup2(2, 1); // let the death test see descriptor 1
+            auto& output = dynamic_cast<LockedBufferedFileStream&>(standardOutputStream());
+            output.write("written at exit", 15);
+            if (output.pendingOutput() != 15)
+                std::exit(3);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "written at exit");
+}
+
 TEST(MemoryStream, ReadsAndWritesWithinItsRange)
 {
     const char bytes[4] = {'a', 'b', 'c', 'd'};
@@ -84,7 +100,7 @@ TEST(MemoryStream, ReadsAndWritesWithinItsRange)
     EXPECT_EQ(std::string(out, 4), "abcd");
     EXPECT_EQ(reader.read(out, 10), 0);
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(reader.write("x", 1), -1); // read-only bytes
+    EXPECT_EQ(reader.write("x", 1), 0); // read-only bytes
     EXPECT_FALSE(reader.seek(0, 0));
 
     char target[4] = {};
@@ -103,7 +119,8 @@ TEST(MemoryStream, OnStringReadsTheStringInPlace)
     char out[8] = {};
     EXPECT_EQ(stream.read(out, sizeof out), 4);
     EXPECT_EQ(std::string(out), "line");
-    EXPECT_EQ(stream.write("x", 1), -1);
+    EXPECT_EQ(stream.write("x", 1), 0);
+    EXPECT_EQ(text.view(), "line");
 }
 
 TEST(GrowableMemoryStream, GrowsOnWriteAndReadsFromItsPosition)

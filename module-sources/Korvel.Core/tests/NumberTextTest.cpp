@@ -1,11 +1,16 @@
+#include "Korvel.Core/MemoryStream.hpp"
 #include "Korvel.Core/NumberFormatting.hpp"
 #include "Korvel.Core/NumberParsing.hpp"
+#include "Korvel.Core/TextReader.hpp"
+
+#include "TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -139,23 +144,41 @@ TEST(NumberParsing, DoublesReadOnlyTheGivenBytes)
     EXPECT_EQ(parseDouble(longText.data(), longText.size()), 1e300);
 }
 
-// A process locale with a decimal comma must not change number text.
+// Switches the process to a locale with a decimal comma: an installed one, else one built with
+// localedef into a temporary folder. False when neither is possible.
+bool switchToDecimalCommaLocale(const KorvelTest::TemporaryFolder& folder)
+{
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',')
+            return true;
+    }
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + folder.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    ::setenv("LOCPATH", folder.path().c_str(), 1);
+    const bool switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && *std::localeconv()->decimal_point == ',';
+    ::unsetenv("LOCPATH");
+    return switched;
+}
+
 TEST(NumberText, IgnoresTheProcessLocale)
 {
-    const char* commaLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE"};
-    std::string previous = std::setlocale(LC_ALL, nullptr);
-    bool switched = false;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',') {
-            switched = true;
-            break;
-        }
-    }
-    EXPECT_EQ(formatted(2.5f), "2.5");
-    EXPECT_EQ(parseDouble("2.5", 3), 2.5);
+    KorvelTest::TemporaryFolder folder;
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!switchToDecimalCommaLocale(folder))
+        GTEST_SKIP() << "no locale with a decimal comma can be made";
+    const std::string input = "2.5 0.25";
+    MemoryStream stream = MemoryStream::onBytes(input.data(), input.size());
+    TextReader reader = TextReader::make(stream);
+    const float first = reader.readFloat();
+    const float second = reader.readFloat();
+    const std::string formatted25 = formatted(2.5f);
+    const double parsed = parseDouble("2.5", 3);
     std::setlocale(LC_ALL, previous.c_str());
-    if (!switched)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(formatted25, "2.5");
+    EXPECT_EQ(parsed, 2.5);
+    EXPECT_EQ(first, 2.5f);
+    EXPECT_EQ(second, 0.25f);
 }
 
 } // namespace
