@@ -1,0 +1,205 @@
+// Parse throughput of the JSON reader against RapidJSON's DOM parse of the same bytes: a large
+// generated document (numbers, strings, nesting) and the glTF files of the corpus.
+#include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
+#include "Korvel.Core/Raise.hpp"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Korvel::Serialization::JSON;
+
+// Builds nothing: measures the tokenizer and parser without the document.
+class DiscardingBuilder final : public JsonBuilder {
+public:
+    JsonValue newArray() override { return {}; }
+    void finishArray(JsonValue&) override {}
+    void append(JsonValue&, JsonValue&) override {}
+    JsonValue newObject() override { return {}; }
+    void finishObject(JsonValue&) override {}
+    void put(Basl::String&, JsonValue&, JsonValue&) override {}
+    JsonValue newInteger(std::int64_t) override { return {}; }
+    JsonValue newUnsigned(std::uint64_t) override { return {}; }
+    JsonValue newNil() override { return {}; }
+    JsonValue newBoolean(bool) override { return {}; }
+    JsonValue newFloat(double) override { return {}; }
+    JsonValue newString(const char*, std::size_t) override { return {}; }
+    JsonValue parseError() override { Korvel::Core::raiseError("JSON parse error"); }
+};
+
+// About 10 MB of records with every kind of value, a few levels deep.
+std::string generatedDocument()
+{
+    std::string text = "[";
+    std::uint64_t state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::uint32_t>(state >> 33);
+    };
+    char number[64];
+    for (int i = 0; i < 40000; ++i) {
+        if (i != 0) {
+            text += ",\n";
+        }
+        text += "{\"id\": " + std::to_string(i) + ", \"name\": \"record number " + std::to_string(next()) +
+                " with a short description\", \"position\": [";
+        for (int k = 0; k < 3; ++k) {
+            std::snprintf(number, sizeof number, "%s%.6f", k ? ", " : "", (next() % 2000000) / 1000.0 - 1000.0);
+            text += number;
+        }
+        text += "], \"offset\": -" + std::to_string(next()) + ", \"visible\": " + (next() % 2 ? "true" : "false") +
+                ", \"parent\": null, \"children\": [" + std::to_string(next() % 100) + ", " +
+                std::to_string(next() % 100) + "], \"material\": {\"baseColor\": [";
+        for (int k = 0; k < 4; ++k) {
+            std::snprintf(number, sizeof number, "%s%.4g", k ? ", " : "", (next() % 1000) / 999.0);
+            text += number;
+        }
+        std::snprintf(number, sizeof number, "%.3e", next() / 7.0);
+        text += "], \"roughness\": " + std::string(number) +
+                ", \"label\": \"line\\nbreak \\\"quoted\\\"\", \"extras\": {\"tags\": [\"a\", \"bb\", \"ccc\"]}}}";
+    }
+    text += "]";
+    return text;
+}
+
+struct Corpus {
+    std::vector<Basl::String> korvelTexts;
+    std::vector<std::string> texts;
+    std::int64_t bytes = 0;
+};
+
+bool korvelAccepts(const Basl::String& text)
+{
+    try {
+        parseJsonFromBuffer(text);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Files of the corpus that both readers accept (validator cases include broken JSON).
+const Corpus& gltfCorpus()
+{
+    static const Corpus corpus = [] {
+        Corpus result;
+        const std::filesystem::path root = std::filesystem::path(KORVEL_CORPORA_DIRECTORY) / "gltf";
+        if (!std::filesystem::is_directory(root)) {
+            return result;
+        }
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".gltf") {
+                paths.push_back(entry.path());
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        for (const auto& path : paths) {
+            std::ifstream file(path, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            Basl::String korvelText =
+                Basl::String::fromBytes(text.data(), text.size());
+            rapidjson::Document document;
+            document.Parse(text.data(), text.size());
+            if (document.HasParseError() || !korvelAccepts(korvelText)) {
+                continue;
+            }
+            result.bytes += static_cast<std::int64_t>(text.size());
+            result.korvelTexts.push_back(std::move(korvelText));
+            result.texts.push_back(std::move(text));
+        }
+        return result;
+    }();
+    return corpus;
+}
+
+const Corpus& generatedCorpus()
+{
+    static const Corpus corpus = [] {
+        Corpus result;
+        std::string text = generatedDocument();
+        result.bytes = static_cast<std::int64_t>(text.size());
+        result.korvelTexts.push_back(
+            Basl::String::fromBytes(text.data(), text.size()));
+        result.texts.push_back(std::move(text));
+        return result;
+    }();
+    return corpus;
+}
+
+using CorpusSource = const Corpus& (*)();
+using ParseOne = void (*)(const std::string& text, const Basl::String& korvelText);
+
+// Parses every text of the corpus per iteration; the figure is the corpus bytes per second.
+void measure(benchmark::State& state, CorpusSource source, ParseOne parseOne)
+{
+    const Corpus& corpus = source();
+    if (corpus.texts.empty()) {
+        state.SkipWithError("corpus folder not found");
+        return;
+    }
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < corpus.texts.size(); ++i) {
+            parseOne(corpus.texts[i], corpus.korvelTexts[i]);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+    state.counters["documents"] = static_cast<double>(corpus.texts.size());
+    state.counters["bytes"] = static_cast<double>(corpus.bytes);
+}
+
+void buildKorvelDocument(const std::string&, const Basl::String& text)
+{
+    benchmark::DoNotOptimize(parseJsonFromBuffer(text));
+}
+
+void buildRapidJsonDocument(const std::string& text, const Basl::String&)
+{
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    benchmark::DoNotOptimize(document.IsArray());
+}
+
+// The reader alone: this parser with a builder that keeps nothing, RapidJSON's SAX reader
+// with a handler that does nothing.
+void readWithKorvel(const std::string&, const Basl::String& text)
+{
+    DiscardingBuilder builder;
+    JsonParser<JsonBufferBytes, DiscardingBuilder> parser(builder, JsonBufferBytes(text.data(), text.size()));
+    benchmark::DoNotOptimize(parser.parseValue());
+}
+
+void readWithRapidJson(const std::string& text, const Basl::String&)
+{
+    rapidjson::Reader reader;
+    rapidjson::BaseReaderHandler<> handler;
+    rapidjson::StringStream stream(text.c_str());
+    benchmark::DoNotOptimize(reader.Parse(stream, handler).IsError());
+}
+
+} // namespace
+
+// Two seconds each, so that the first, cold parse does not decide the figure.
+BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfReaderKorvel, gltfCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Core/SharedPointer.hpp"
+#include "Korvel.Graphics.Core.Math/Float3.hpp"
+#include "Korvel.Graphics.Core.Math/Float4.hpp"
+#include "Korvel.Graphics.Core.Math/Float4x4.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/Float64x4.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonValueKind.hpp"
+
+#include <cstdint>
+
+namespace Korvel::Serialization::JSON {
+
+class JsonArray;
+class JsonDictionary;
+
+// One value of a parsed document. Strings are owned; arrays and objects are shared, so copies
+// of an array or object value see the same container. A default value is Nil.
+class JsonValue {
+public:
+    JsonValue() noexcept : kind_(JsonValueKind::Nil), unsigned_(0) {}
+    JsonValue(const JsonValue& other);
+    JsonValue(JsonValue&& other) noexcept;
+    JsonValue& operator=(const JsonValue& other);
+    JsonValue& operator=(JsonValue&& other) noexcept;
+    ~JsonValue()
+    {
+        if (kind_ >= JsonValueKind::String) {
+            destroyPayload();
+        }
+    }
+
+    static JsonValue boolean(bool value);
+    static JsonValue integer(std::int64_t value);
+    static JsonValue unsignedInteger(std::uint64_t value);
+    static JsonValue floatingPoint(double value);
+    static JsonValue string(Basl::String value);
+    static JsonValue array(Core::SharedPointer<JsonArray> value);
+    static JsonValue object(Core::SharedPointer<JsonDictionary> value);
+
+    JsonValueKind kind() const { return kind_; }
+
+    // Kind-checked reads: a value of another kind raises BadVariantAccess.
+    bool asBoolean() const;
+    std::int64_t asInteger() const;
+    const Basl::String& asString() const;
+    const Core::SharedPointer<JsonArray>& asArray() const;
+    const Core::SharedPointer<JsonDictionary>& asObject() const;
+
+    // Integer (not negative) or Unsigned; any other kind raises UnreachableCase.
+    std::uint64_t asUnsigned() const;
+    // As asUnsigned, then the low 32 bits without a range check.
+    std::uint32_t asUInt32() const;
+    // Any number kind; any other kind raises UnreachableCase.
+    float asFloat32() const;
+    double asFloat64() const;
+
+    // Array readers: the default with its first components replaced by the array's elements
+    // (further elements are ignored). The matrix is listed column after column.
+    Graphics::Math::Float3 asFloat3Or(const Graphics::Math::Float3& fallback) const;
+    Graphics::Math::Float4 asFloat4Or(const Graphics::Math::Float4& fallback) const;
+    Float64x4 asFloat64x4Or(const Float64x4& fallback) const;
+    Graphics::Math::Float4x4 asFloat4x4Or(const Graphics::Math::Float4x4& fallback) const;
+
+private:
+    explicit JsonValue(JsonValueKind kind) noexcept : kind_(kind), unsigned_(0) {}
+    void requireKind(JsonValueKind kind) const;
+    void destroyPayload() noexcept;
+    void copyPayloadFrom(const JsonValue& other);
+    void movePayloadFrom(JsonValue& other) noexcept;
+
+    JsonValueKind kind_;
+    union {
+        bool boolean_;
+        std::int64_t integer_;
+        std::uint64_t unsigned_;
+        double float_;
+        Basl::String string_;
+        Core::SharedPointer<JsonArray> array_;
+        Core::SharedPointer<JsonDictionary> object_;
+    };
+};
+
+} // namespace Korvel::Serialization::JSON

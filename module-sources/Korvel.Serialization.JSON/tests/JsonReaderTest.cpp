@@ -1,0 +1,256 @@
+#include "JsonOutcome.hpp"
+
+#include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Core/MemoryStream.hpp"
+#include "Korvel.Core/Stream.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <string_view>
+
+namespace {
+
+using namespace Korvel::Serialization::JSON;
+using Testing::outcomeFromBuffer;
+using Testing::outcomeFromStream;
+
+struct Case {
+    std::string_view text;
+    std::string expected;
+};
+
+const std::string parseError = "error: JSON parse error";
+
+// Every case must give the same outcome through the buffer and the stream entry points.
+void expectOutcomes(const std::initializer_list<Case>& cases)
+{
+    for (const Case& c : cases) {
+        EXPECT_EQ(outcomeFromBuffer(c.text), c.expected) << "buffer: " << c.text;
+        EXPECT_EQ(outcomeFromStream(c.text), c.expected) << "stream: " << c.text;
+    }
+}
+
+TEST(JsonReader, NumberKinds)
+{
+    expectOutcomes({
+        {"[1, -1, 1.0, 0x10, +7, -0]", "[u1,i-1,f1,u16,u7,i0]"},
+        {"0", "u0"},
+        {"18446744073709551615", "u18446744073709551615"},
+        {"99999999999999999999999", "u18446744073709551615"},
+        {"-9223372036854775808", "i-9223372036854775808"},
+        {"-9223372036854775807", "i-9223372036854775807"},
+        {"0x1F", "u31"},
+        {"0XfF", "u255"},
+        {"-0x10", "i-16"},
+        {"+0x10", "u16"},
+        {"0x1ffffffffffffffff", "u18446744073709551615"},
+        {"1.5E+3", "f1500"},
+        {"2e-2", "f0.02"},
+        {"+2.0", "f2"},
+        {"-0.0", "f-0"},
+        {"0e5", "f0"},
+        {"1e999", "finf"},
+        {"12.5e-1,", "f1.25"},
+    });
+}
+
+// Magnitudes beyond the negative 64-bit range give the most negative value, never a wrapped
+// positive one.
+TEST(JsonReader, NegativeSaturationGivesMostNegative)
+{
+    expectOutcomes({
+        {"-18446744073709551615", "i-9223372036854775808"},
+        {"-99999999999999999999", "i-9223372036854775808"},
+        {"-9223372036854775809", "i-9223372036854775808"},
+        {"-0x8000000000000001", "i-9223372036854775808"},
+    });
+}
+
+TEST(JsonReader, LiteralsStringsAndContainers)
+{
+    static constexpr char separatedByControlBytes[] = "\x00\t\n\r\f [\x01" "1\x1f,\x20" "2]";
+    expectOutcomes({
+        {"null", "null"},
+        {"true", "true"},
+        {"false", "false"},
+        {"[]", "[]"},
+        {"{}", "{}"},
+        {"[[], [[1]], {\"x\": [null]}]", "[[],[[u1]],{\"x\":[null]}]"},
+        {"\"a\\tb\"", "\"a\\x09b\""},
+        {"\"\\\"\\/\\\\\\b\\f\\n\\r\\t\"", "\"\\x22/\\x5c\\x08\\x0c\\x0a\\x0d\\x09\""},
+        {"\"line\nbreak \xc3\xa9\xff\x01\"", "\"line\\x0abreak \\xc3\\xa9\\xff\\x01\""},
+        {"\"\"", "\"\""},
+        {"\"a\\\"b\\\"c\" \"", "\"a\\x22b\\x22c\""},
+        {"{\"a\": 1, \"a\": 2}", "{\"a\":u2}"},
+        // Bytes 0 to 32 separate tokens; what follows the first value is not examined.
+        {std::string_view(separatedByControlBytes, sizeof separatedByControlBytes - 1), "[u1,u2]"},
+        {"1 2", "u1"},
+        {"{} garbage", "{}"},
+        {"[1]]", "[u1]"},
+        {"\"unterminated\" \"", "\"unterminated\""},
+    });
+}
+
+TEST(JsonReader, MalformedInputIsAParseError)
+{
+    expectOutcomes({
+        {"", parseError},
+        {"  \n\t", parseError},
+        {"}", parseError},
+        {"01", parseError},
+        {"[00]", parseError},
+        {"-01", parseError},
+        {"1.", parseError},
+        {"1.e5", parseError},
+        {"1e", parseError},
+        {"1e+", parseError},
+        {"-", parseError},
+        {"-x", parseError},
+        {"+-1", parseError},
+        {".5", parseError},
+        {"0x", parseError},
+        {"-0x", parseError},
+        {"0xg", parseError},
+        {"0x1.5", "u1"},
+        {"True", parseError},
+        {"nul", parseError},
+        {"nulls", parseError},
+        {"undefined", parseError},
+        {"[1,]", parseError},
+        {"[1 2]", parseError},
+        {"[,1]", parseError},
+        {"[1", parseError},
+        {"{\"a\":1,}", parseError},
+        {"{\"a\" 1}", parseError},
+        {"{\"a\":}", parseError},
+        {"{a:1}", parseError},
+        {"{1:1}", parseError},
+        {"{\"a\":1 \"b\":2}", parseError},
+        {"{\"a\":1", parseError},
+        {"\"abc", parseError},
+        {"\"a\\nb", parseError},
+        {"\"a\\\"", parseError},
+        {"\"\\x\"", parseError},
+        {"\"\\", parseError},
+        {"\"\\u00g1\"", parseError},
+        {"\"\\u12\"", parseError},
+        {"'a'", parseError},
+    });
+}
+
+TEST(JsonReader, WellFormedUnicodeEscapeIsUnsupported)
+{
+    expectOutcomes({
+        {"\"\\u0041\"", "unsupported"},
+        {"[\"a\", {\"\\uFFfe\": 1}]", "unsupported"},
+        {"\"unterminated \\u0041", "unsupported"},
+    });
+}
+
+// Iteration follows the slots: with 16 slots "a" hashes to slot 13, "b" to 10 and "c" to 7.
+TEST(JsonReader, ObjectMembersIterateInSlotOrder)
+{
+    expectOutcomes({{"{\"a\":1,\"b\":2,\"c\":3}", "{\"c\":u3,\"b\":u2,\"a\":u1}"}});
+}
+
+TEST(JsonReader, NestingLimit)
+{
+    const auto nested = [](std::size_t depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += open;
+        }
+        text += "null";
+        for (std::size_t i = 0; i < depth; ++i) {
+            text += close;
+        }
+        return text;
+    };
+    for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"k\":", "}"}}) {
+        const std::string deepest = nested(maximumJsonNesting, open, close);
+        const std::string tooDeep = nested(maximumJsonNesting + 1, open, close);
+        EXPECT_NE(outcomeFromBuffer(deepest).substr(0, 5), "error") << open;
+        EXPECT_NE(outcomeFromStream(deepest).substr(0, 5), "error") << open;
+        EXPECT_EQ(outcomeFromBuffer(tooDeep), parseError) << open;
+        EXPECT_EQ(outcomeFromStream(tooDeep), parseError) << open;
+    }
+
+    const std::string hostile(1000000, '[');
+    EXPECT_EQ(outcomeFromBuffer(hostile), parseError);
+    EXPECT_EQ(outcomeFromStream(hostile), parseError);
+}
+
+// The stream is left right behind a closing byte, and one byte behind a number or a word
+// (its look-ahead byte is dropped).
+TEST(JsonReader, StreamPositionAfterParse)
+{
+    const struct {
+        std::string_view text;
+        std::int64_t position;
+    } cases[] = {
+        {"\"ab\"xyz", 4},
+        {"[1]xyz", 3},
+        {"{}xyz", 2},
+        {"  12 xyz", 5},
+        {"true,xyz", 5},
+        {"1.5e3]xyz", 6},
+        {"0x1F xyz", 5},
+        {"7", 1},
+    };
+    for (const auto& c : cases) {
+        const Basl::String bytes =
+            Basl::String::fromBytes(c.text.data(), c.text.size());
+        Korvel::Core::MemoryStream stream = Korvel::Core::MemoryStream::onString(bytes);
+        parseJsonFromStream(stream);
+        EXPECT_EQ(stream.position(), c.position) << c.text;
+    }
+}
+
+// Gives its bytes one read at a time, then fails every read.
+class FailingStream final : public Korvel::Core::Stream {
+    KORVEL_ROOT_CLASS(FailingStream)
+
+    explicit FailingStream(std::string_view bytes) : bytes_(bytes) {}
+
+    std::int64_t position() override { return static_cast<std::int64_t>(position_); }
+    bool atEnd() override { return position_ >= bytes_.size(); }
+    bool seek(std::int64_t, int) override { return false; }
+    std::int64_t write(const void*, std::uint64_t) override { return -1; }
+    std::int64_t read(void* destination, std::uint64_t count) override
+    {
+        if (position_ >= bytes_.size() || count == 0) {
+            return -1;
+        }
+        *static_cast<char*>(destination) = bytes_[position_++];
+        return 1;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
+// A failed read counts as the end of the input.
+TEST(JsonReader, StreamReadFailureEndsTheInput)
+{
+    const struct {
+        std::string_view text;
+        std::string expected;
+    } cases[] = {
+        {"12", "u12"},
+        {"true", "true"},
+        {"[1", parseError},
+        {"\"ab", parseError},
+        {"", parseError},
+    };
+    for (const auto& c : cases) {
+        FailingStream stream(c.text);
+        EXPECT_EQ(Testing::outcomeOf([&] { return parseJsonFromStream(stream); }), c.expected) << c.text;
+    }
+}
+
+} // namespace
