@@ -65,27 +65,17 @@ Core::SharedPointer<TextureData> DdsImageReadWriter::readTextureDataFromStream(C
     std::uint8_t header[ddsHeaderSize] = {};
     if (!readFully(stream, header, sizeof header))
         return {};
-    std::optional<DdsDescription> description = parseDdsHeader(header);
-    if (!description)
+    auto result = TextureData::create();
+    TextureData& texture = *result;
+    const DdsHeaderResult parsed = parseDdsHeader(header, texture);
+    if (parsed == DdsHeaderResult::refused)
         return {};
-    if (description->needsExtension) {
+    if (parsed == DdsHeaderResult::needsExtension) {
         std::uint8_t extension[ddsExtensionSize];
         if (!readFully(stream, extension, sizeof extension))
             return {};
-        applyDdsExtension(*description, extension);
+        applyDdsExtension(extension, texture);
     }
-
-    auto result = TextureData::create();
-    TextureData& texture = *result;
-    texture.type = description->type;
-    texture.pixelFormat = description->pixelFormat;
-    texture.srgbPixelFormat = description->srgbPixelFormat;
-    texture.width = description->width;
-    texture.height = description->height;
-    texture.depth = description->depth;
-    texture.mipLevelCount = description->mipLevelCount;
-    texture.layerCount = description->layerCount;
-    texture.swizzle = description->swizzle;
     if (!texture.computeLayout() || texture.totalDataSize == 0)
         return {};
     texture.data = readPixelData(stream, texture.totalDataSize);
