@@ -1,5 +1,6 @@
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftTexture.hpp"
 
+#include "Korvel.Graphics.Driver.SoftRenderer/SoftTextureImage.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftTextureView.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
@@ -155,6 +156,14 @@ Core::SharedPointer<TextureView> SoftTexture::createView(const TextureViewDescri
     surface.computeBounds();
     surface.computeBytesPerPixel();
     return view;
+}
+
+Core::SharedPointer<TextureImage> SoftTexture::createTextureImage()
+{
+    const Core::SharedPointer<TextureView>& view = getOrCreateFullView();
+    if (!view)
+        return {};
+    return Core::makeSharedObject<SoftTextureImage>(Core::strongFromSelf<Texture>(this), view);
 }
 
 } // namespace Korvel::Graphics::Driver::SoftRenderer

@@ -38,6 +38,9 @@ class SoftTexture final : public Texture {
     // Empty when the base level or layer lies outside the texture.
     Core::SharedPointer<TextureView> createView(const TextureViewDescription& viewDescription) override;
 
+    // A software image over the full view, which answers the view's pixel surface.
+    Core::SharedPointer<TextureImage> createTextureImage() override;
+
     std::uint64_t layerSize() const { return layerSize_; }
     std::uint64_t storedLayerCount() const { return storedLayers_; }
     const SoftTextureLevel& level(std::uint32_t index) const { return levels_.at(index); }
