@@ -10,7 +10,7 @@ class SoftGlyphAtlasCache : public GlyphAtlasCache {
 
     static Core::SharedPointer<SoftGlyphAtlasCache> create();
 
-    Core::SharedPointer<Core::Shareable> getOrCreateFontFace(const Core::SharedPointer<Core::Shareable>& face) override
+    Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(const Core::SharedPointer<Raster::FontFace>& face) override
     {
         return face;
     }

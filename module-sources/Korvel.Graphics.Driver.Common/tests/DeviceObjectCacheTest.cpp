@@ -1,3 +1,4 @@
+#include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
 #include "Korvel.Graphics.Driver.Common/SoftGlyphAtlasCache.hpp"
 #include "Korvel.Graphics.Driver.Common/tests/CachingDevice.hpp"
 
@@ -236,7 +237,7 @@ TEST(DeviceObjectCacheLockTest, ConcurrentMissesLeaveOneEntryPerDescription)
 TEST(SoftGlyphAtlasCacheTest, AnswersTheFaceItIsGiven)
 {
     auto cache = SoftGlyphAtlasCache::create();
-    auto face = Core::makeSharedObject<Testing::FakeSignature>(); // any shared object stands in for a face
+    auto face = Core::makeSharedObject<Raster::FontFace>();
     auto answer = cache->getOrCreateFontFace(face);
     EXPECT_EQ(answer, face);
     EXPECT_EQ(face.strongCount(), 2);
