@@ -1,0 +1,91 @@
+#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
+
+#include "Korvel.Graphics.Core.PNG/PngDecoder.hpp"
+#include "Korvel.Graphics.Core.PNG/PngReadError.hpp"
+
+#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/StreamLookahead.hpp"
+
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+
+namespace Korvel::Graphics::PNG {
+namespace {
+
+using Raster::PixelFormat;
+
+// Colour is taken as sRGB-encoded, gray as linear; 0 for layouts without a format.
+std::uint32_t formatOf(std::uint32_t bitDepth, std::uint32_t channels)
+{
+    if (bitDepth == 8) {
+        switch (channels) {
+        case 1: return PixelFormat::R8_UNORM;
+        case 2: return PixelFormat::R8G8_UNORM;
+        case 3: return PixelFormat::R8G8B8_UNORM_SRGB;
+        case 4: return PixelFormat::R8G8B8A8_UNORM_SRGB;
+        }
+    } else if (bitDepth == 16) {
+        switch (channels) {
+        case 1: return PixelFormat::R16_UNORM;
+        case 2: return PixelFormat::R16G16_UNORM;
+        case 4: return PixelFormat::R16G16B16A16_UNORM;
+        }
+    }
+    return PixelFormat::UNKNOWN;
+}
+
+} // namespace
+
+bool PngImageReadWriter::supportsExtension(const char* bytes, std::uint64_t length) const
+{
+    return Raster::namesEqual(bytes, length, "png");
+}
+
+bool PngImageReadWriter::supportsMimeType(const char* bytes, std::uint64_t length) const
+{
+    return Raster::namesEqual(bytes, length, "image/png");
+}
+
+Core::SharedPointer<Raster::Form> PngImageReadWriter::readFormFromStream(Core::Stream& stream)
+{
+    Raster::StreamLookahead input(stream);
+    PngDecoder decoder(input);
+    try {
+        PngImageLayout layout;
+        if (!decoder.readLayout(layout))
+            PngReadError().raise();
+        const std::uint32_t format = formatOf(layout.bitDepth, layout.channels);
+        if (format == PixelFormat::UNKNOWN)
+            return {};
+        // An image larger than its data could hold would only fail after a huge allocation.
+        if (!input.ensureSeen(layout.minimumInputBytes)) {
+            decoder.reportError("End of data reached");
+            PngReadError().raise();
+        }
+        const std::uint64_t pitch = (std::uint64_t(PixelFormat(format).bytesPerPixel()) * layout.width + 3) & ~std::uint64_t(3);
+        if (layout.width > 0x7fffffff || layout.height > 0x7fffffff || layout.rowBytes > pitch)
+            return {};
+        Core::SharedPointer<Raster::Form> form = Raster::Form::createWithPitch(
+            {std::int32_t(layout.width), std::int32_t(layout.height)}, format, pitch);
+        if (!form)
+            return {};
+        Basl::Vector<std::uint8_t*> rows;
+        rows.reserve(layout.height);
+        for (std::uint32_t y = 0; y < layout.height; ++y)
+            rows.add(form->row(std::int32_t(y)));
+        if (!decoder.readRows(rows.data()))
+            PngReadError().raise();
+        return form;
+    } catch (const PngReadError&) {
+        decoder.rethrowStreamFailure();
+        return {};
+    }
+}
+
+} // namespace Korvel::Graphics::PNG
+
+extern "C" void korvelInitializeModule_Korvel_Graphics_Core_PNG()
+{
+    Korvel::Graphics::Raster::registerImageReadWriter<Korvel::Graphics::PNG::PngImageReadWriter>();
+}

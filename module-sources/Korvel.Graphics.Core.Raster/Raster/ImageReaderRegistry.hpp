@@ -1,0 +1,38 @@
+#pragma once
+// The process-wide list of image formats, searched by extension or MIME type in registration
+// order. Module initialisers fill it before main; it is read-only afterwards and destroyed at
+// exit. Readers are never removed earlier, so a reader found may be used after the lookup.
+#include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
+
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+#include "Korvel.Core/Mutex.hpp"
+#include "Korvel.Core/ObjectFactory.hpp"
+
+namespace Korvel::Graphics::Raster {
+
+class ImageReaderRegistry {
+public:
+    void add(Core::SharedPointer<ImageReadWriter> reader);
+    // The first reader that accepts the name, or null.
+    ImageReadWriter* findByExtension(const char* bytes, std::uint64_t length);
+    ImageReadWriter* findByMimeType(const char* bytes, std::uint64_t length);
+    std::uint64_t size();
+
+    // The at-exit clean-up: releases every reader; the registry must not be used afterwards.
+    static void destroyAtExit();
+
+private:
+    Core::Mutex lock;
+    Basl::Vector<Core::SharedPointer<ImageReadWriter>> readers;
+};
+
+// Created on first use.
+ImageReaderRegistry& imageReaderRegistry();
+
+template <class Reader>
+void registerImageReadWriter()
+{
+    imageReaderRegistry().add(Core::makeSharedObject<Reader>());
+}
+
+} // namespace Korvel::Graphics::Raster

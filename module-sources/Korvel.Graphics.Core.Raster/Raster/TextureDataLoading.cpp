@@ -1,0 +1,27 @@
+// TextureData from files and streams through the image reader registry.
+#include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
+
+#include "Korvel.Core/FileReference.hpp"
+
+namespace Korvel::Graphics::Raster {
+
+Core::SharedPointer<TextureData> TextureData::readFromFileReference(const Core::FileReference& file)
+{
+    const Basl::ByteSlice extension = file.extension();
+    ImageReadWriter* reader = imageReaderRegistry().findByExtension(extension.bytes, extension.length);
+    if (!reader)
+        return {};
+    return reader->readTextureDataFromFileReference(file);
+}
+
+Core::SharedPointer<TextureData> TextureData::readFromStreamWithMimeType(Core::Stream& stream, const char* mimeType,
+    std::uint64_t length)
+{
+    ImageReadWriter* reader = imageReaderRegistry().findByMimeType(mimeType, length);
+    if (!reader)
+        return {};
+    return reader->readTextureDataFromStream(stream);
+}
+
+} // namespace Korvel::Graphics::Raster
