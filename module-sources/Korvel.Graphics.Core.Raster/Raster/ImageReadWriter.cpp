@@ -33,8 +33,7 @@ bool writeToFile(const Core::FileReference& file, bool writable, const Value& va
 
 bool namesEqual(const char* bytes, std::uint64_t length, const char* name)
 {
-    const std::size_t nameLength = std::strlen(name);
-    return length == nameLength && (length == 0 || std::memcmp(bytes, name, nameLength) == 0);
+    return sequenceEqualsWith(bytes, length, name, std::strlen(name), [](char a, char b) { return a == b; });
 }
 
 bool ImageReadWriter::writeFormToFileNamed(const Form& form, const Basl::String& name)

@@ -49,7 +49,21 @@ class ImageReadWriter : public Core::Object {
     virtual Core::SharedPointer<TextureData> readTextureDataFromStream(Core::Stream& stream);
 };
 
-// True when the byte sequences have equal lengths and equal bytes.
+// True when both sequences have the same length and equal accepts every pair at the same
+// index, compared from the first.
+template <class Element, class Equal>
+bool sequenceEqualsWith(const Element* elements, std::uint64_t count, const Element* others, std::uint64_t otherCount,
+    Equal equal)
+{
+    if (count != otherCount)
+        return false;
+    for (std::uint64_t i = 0; i < count; ++i)
+        if (!equal(elements[i], others[i]))
+            return false;
+    return true;
+}
+
+// The name tests of the formats: exact, case-sensitive bytes.
 bool namesEqual(const char* bytes, std::uint64_t length, const char* name);
 
 } // namespace Korvel::Graphics::Raster

@@ -22,22 +22,24 @@ void ImageReaderRegistry::add(Core::SharedPointer<ImageReadWriter> reader)
     readers.add(std::move(reader));
 }
 
-ImageReadWriter* ImageReaderRegistry::findByExtension(const char* bytes, std::uint64_t length)
+template <class Accepts>
+ImageReadWriter* ImageReaderRegistry::findFirst(Accepts accepts)
 {
     Core::MutexLock guard(lock);
     for (const auto& reader : readers)
-        if (reader->supportsExtension(bytes, length))
+        if (accepts(*reader))
             return reader.get();
     return nullptr;
 }
 
+ImageReadWriter* ImageReaderRegistry::findByExtension(const char* bytes, std::uint64_t length)
+{
+    return findFirst([&](const ImageReadWriter& reader) { return reader.supportsExtension(bytes, length); });
+}
+
 ImageReadWriter* ImageReaderRegistry::findByMimeType(const char* bytes, std::uint64_t length)
 {
-    Core::MutexLock guard(lock);
-    for (const auto& reader : readers)
-        if (reader->supportsMimeType(bytes, length))
-            return reader.get();
-    return nullptr;
+    return findFirst([&](const ImageReadWriter& reader) { return reader.supportsMimeType(bytes, length); });
 }
 
 std::uint64_t ImageReaderRegistry::size()

@@ -22,6 +22,9 @@ public:
     static void destroyAtExit();
 
 private:
+    template <class Accepts>
+    ImageReadWriter* findFirst(Accepts accepts);
+
     Core::Mutex lock;
     Basl::Vector<Core::SharedPointer<ImageReadWriter>> readers;
 };

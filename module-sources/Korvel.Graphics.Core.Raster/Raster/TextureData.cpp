@@ -59,6 +59,8 @@ Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
 Core::SharedPointer<TextureData> TextureData::convertFormat(std::uint32_t newPixelFormat,
     std::uint32_t newSrgbPixelFormat, PixelConversion conversion) const
 {
+    if (data.size() < totalDataSize)
+        return {};
     auto result = create();
     TextureData& converted = *result;
     converted.type = type;

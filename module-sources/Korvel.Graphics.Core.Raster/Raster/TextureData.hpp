@@ -56,6 +56,8 @@ struct TextureData : Core::Object {
     // The level for a layer and mip level; raises the index assertion when out of range.
     const TextureDataLevel& level(std::uint32_t layer, std::uint32_t mipLevel) const;
 
+    // Pixel by pixel into a record of the same extent and counts; empty when the data is
+    // shorter than its layout.
     Core::SharedPointer<TextureData> convertFormat(std::uint32_t newPixelFormat, std::uint32_t newSrgbPixelFormat,
         PixelConversion conversion) const;
     Core::SharedPointer<TextureData> expandedToFourBytes(std::uint32_t newPixelFormat,

@@ -59,7 +59,7 @@ Core::SharedPointer<TextureData> generateMipmaps(const TextureData& texture, std
     const MipmapFilter filter = mipmapFilterFor(filterFormat, kind);
     const std::uint32_t bytesPerPixel = PixelFormat(texture.pixelFormat).bytesPerPixel();
     if (!filter || bytesPerPixel != PixelFormat(filterFormat).bytesPerPixel() || isBlockCompressed(texture.pixelFormat) || texture.width == 0 || texture.height == 0
-        || texture.depth == 0 || texture.layerCount == 0)
+        || texture.depth == 0 || texture.layerCount == 0 || texture.data.size() < texture.totalDataSize)
         return {};
     const std::uint32_t levelCount =
         std::uint32_t(std::bit_width(std::max({texture.width, texture.height, texture.depth})));

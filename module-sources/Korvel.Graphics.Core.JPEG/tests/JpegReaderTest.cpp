@@ -1,0 +1,146 @@
+#include "Korvel.Graphics.Core.JPEG/JpegImageReadWriter.hpp"
+
+#include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
+
+#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
+
+#include "Korvel.Core/Error.hpp"
+#include "Korvel.Core/GrowableMemoryStream.hpp"
+#include "Korvel.Core/MemoryStream.hpp"
+#include "Korvel.Core/Raise.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+using Korvel::Core::SharedPointer;
+using Korvel::Graphics::JPEG::JpegImageReadWriter;
+using Korvel::Graphics::Raster::Form;
+using Korvel::Graphics::Raster::PixelFormat;
+
+// A JPEG of the given samples (components per pixel: 1 gray, 3 RGB, 4 CMYK), with an APP1
+// marker that the reader skips.
+std::vector<std::uint8_t> encodeJpeg(int width, int height, int components, const std::vector<std::uint8_t>& samples)
+{
+    jpeg_compress_struct compressor{};
+    jpeg_error_mgr errors{};
+    compressor.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&compressor);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.image_width = JDIMENSION(width);
+    compressor.image_height = JDIMENSION(height);
+    compressor.input_components = components;
+    compressor.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&compressor);
+    jpeg_set_quality(&compressor, 100, TRUE);
+    jpeg_start_compress(&compressor, TRUE);
+    const JOCTET app1[5] = {'t', 'e', 's', 't', 0};
+    jpeg_write_marker(&compressor, JPEG_APP0 + 1, app1, sizeof app1);
+    for (int y = 0; y < height; ++y) {
+        JSAMPROW row = const_cast<JSAMPROW>(samples.data() + std::size_t(y) * width * components);
+        jpeg_write_scanlines(&compressor, &row, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    std::vector<std::uint8_t> file(buffer, buffer + size);
+    jpeg_destroy_compress(&compressor);
+    std::free(buffer);
+    return file;
+}
+
+SharedPointer<Form> readJpeg(const std::vector<std::uint8_t>& bytes)
+{
+    auto stream = Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(bytes.data()), bytes.size());
+    return JpegImageReadWriter().readFormFromStream(stream);
+}
+
+TEST(JpegReaderTest, ColourAndGrayImages)
+{
+    CapturedStandardOutput output;
+    std::vector<std::uint8_t> orange;
+    for (int i = 0; i < 3; ++i)
+        orange.insert(orange.end(), {200, 120, 20});
+    auto colour = readJpeg(encodeJpeg(3, 1, 3, orange));
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(colour->pixelFormat, PixelFormat::R8G8B8_UNORM_SRGB);
+    EXPECT_EQ(colour->pitch, 9u); // not rounded up to 4
+    EXPECT_EQ(colour->pixels.size(), 9u);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(colour->row(0)[i], orange[i], 4) << i;
+    // The APP1 marker was skipped through the source, which says so.
+    EXPECT_EQ(output.text(), "jpegSkipInputData  5\r\n");
+
+    auto gray = readJpeg(encodeJpeg(5, 2, 1, std::vector<std::uint8_t>(10, 77)));
+    ASSERT_TRUE(gray);
+    EXPECT_EQ(gray->pixelFormat, PixelFormat::R8_UNORM);
+    EXPECT_EQ(gray->pitch, 5u);
+    EXPECT_EQ(gray->row(1)[4], 77);
+}
+
+TEST(JpegReaderTest, UnsupportedAndBrokenStreams)
+{
+    EXPECT_FALSE(readJpeg(encodeJpeg(8, 8, 4, std::vector<std::uint8_t>(256, 9)))); // CMYK
+    {
+        CapturedStandardError error;
+        EXPECT_FALSE(readJpeg({}));
+        EXPECT_EQ(error.text(), "Empty jpeg file\r\n");
+    }
+    CapturedStandardError error;
+    EXPECT_FALSE(readJpeg({'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'}));
+}
+
+TEST(JpegReaderTest, TruncatedImagesAreFinishedWithWhatIsThere)
+{
+    std::vector<std::uint8_t> samples;
+    for (int i = 0; i < 64 * 64 * 3; ++i)
+        samples.push_back(std::uint8_t(i * 13));
+    std::vector<std::uint8_t> file = encodeJpeg(64, 64, 3, samples);
+    file.resize(file.size() * 2 / 3);
+    auto form = readJpeg(file);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->extent, (Korvel::Graphics::Math::Int2{64, 64}));
+}
+
+TEST(JpegReaderTest, HugeExtentInFewBytesGivesNothingWithoutAllocating)
+{
+    std::vector<std::uint8_t> file = encodeJpeg(8, 8, 3, std::vector<std::uint8_t>(192, 128));
+    // Patch the frame header (FFC0, length, precision, height, width) to 65500 x 65500.
+    bool patched = false;
+    for (std::size_t i = 0; i + 9 < file.size(); ++i)
+        if (file[i] == 0xff && file[i + 1] == 0xc0) {
+            file[i + 5] = file[i + 7] = 0xff;
+            file[i + 6] = file[i + 8] = 0xdc;
+            patched = true;
+            break;
+        }
+    ASSERT_TRUE(patched);
+    EXPECT_LT(file.size(), 1000u);
+    EXPECT_FALSE(readJpeg(file));
+}
+
+class RaisingStream : public Korvel::Core::GrowableMemoryStream {
+    KORVEL_CLASS(RaisingStream, Korvel::Core::GrowableMemoryStream)
+    std::int64_t read(void*, std::uint64_t) override { Korvel::Core::raiseError("stream broke"); }
+};
+
+TEST(JpegReaderTest, StreamErrorsPassThroughTheDecoder)
+{
+    RaisingStream stream;
+    try {
+        JpegImageReadWriter().readFormFromStream(stream);
+        ADD_FAILURE() << "the stream's error was swallowed";
+    } catch (const Korvel::Core::Error& error) {
+        EXPECT_EQ(error.messageView(), "stream broke");
+    }
+}
+
+} // namespace

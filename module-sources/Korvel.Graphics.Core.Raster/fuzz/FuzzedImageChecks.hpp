@@ -1,0 +1,55 @@
+#pragma once
+// Shared by the image reader fuzzers: quiet standard streams, and the work done with what a
+// reader returns, so that a reader's result is also a valid input to the code after it.
+#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
+
+#include "Korvel.Core/StandardStreams.hpp"
+#include "Korvel.Core/Stream.hpp"
+
+#include <cstdint>
+
+namespace Korvel::Graphics::Raster::Fuzzing {
+
+// Diagnostics of broken inputs would only slow the fuzzer down.
+class DiscardingStream : public Core::Stream {
+    KORVEL_ROOT_CLASS(DiscardingStream)
+    std::int64_t position() override { return 0; }
+    bool atEnd() override { return true; }
+    bool seek(std::int64_t, int) override { return false; }
+    std::int64_t write(const void*, std::uint64_t count) override { return std::int64_t(count); }
+    std::int64_t read(void*, std::uint64_t) override { return 0; }
+};
+
+inline void silenceStandardStreams()
+{
+    static DiscardingStream* discarding = new DiscardingStream();
+    Core::replaceStandardOutputStream(*discarding);
+    Core::replaceStandardErrorStream(*discarding);
+}
+
+inline void exerciseTexture(const TextureData& texture)
+{
+    // Reads every byte the layout claims, so that a short data block shows up.
+    volatile std::uint8_t sum = 0;
+    for (std::uint32_t i = 0; i < texture.totalDataSize; ++i)
+        sum = std::uint8_t(sum + texture.data.data()[i]);
+    if (texture.totalDataSize > (1u << 20))
+        return;
+    texture.generateMipmapsSrgb();
+    texture.generateNormalMapMipmaps();
+    texture.convertedForUpload();
+}
+
+inline void exerciseForm(const Form& form)
+{
+    volatile std::uint8_t sum = 0;
+    for (std::size_t i = 0; i < form.pixels.size(); ++i)
+        sum = std::uint8_t(sum + form.pixels.data()[i]);
+    if (form.pixels.size() > (1u << 20))
+        return;
+    if (auto texture = TextureData::fromForm(form))
+        exerciseTexture(*texture);
+}
+
+} // namespace Korvel::Graphics::Raster::Fuzzing
