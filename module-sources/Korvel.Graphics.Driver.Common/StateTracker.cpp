@@ -1,0 +1,492 @@
+#include "Korvel.Graphics.Driver.Common/StateTracker.hpp"
+
+#include "Korvel.Graphics.Driver.Interface/PipelineState.hpp"
+#include "Korvel.Graphics.Driver.Interface/RenderPass.hpp"
+#include "Korvel.Graphics.Driver.Interface/VertexBinding.hpp"
+#include "Korvel.Graphics.Driver.Interface/VertexLayout.hpp"
+
+#include "Korvel.Core/ObjectFactory.hpp"
+
+// Every command ends in the wrapped list; a tracker made without one records nothing.
+#define KORVEL_FORWARD(call)   \
+    do {                       \
+        if (commandList)       \
+            commandList->call; \
+    } while (false)
+
+namespace Korvel::Graphics::Driver {
+
+namespace {
+
+bool sameStage(const Core::SharedPointer<ShaderStageHandle>& a, const Core::SharedPointer<ShaderStageHandle>& b)
+{
+    return a == b;
+}
+
+template <class T>
+bool sameValue(const T& a, const T& b)
+{
+    return a == b;
+}
+
+// Ordered equality: a NaN never equals, so setting one always counts as a change.
+bool sameFloat(float a, float b)
+{
+    return a == b;
+}
+
+} // namespace
+
+StateTracker::StateTracker(Pointer<CommandList> commandList, Pointer<ShaderCache> shaderCache,
+    Pointer<PipelineStateCache> pipelineStateCache)
+    : commandList(std::move(commandList)), shaderCache(std::move(shaderCache)),
+      pipelineStateCache(std::move(pipelineStateCache))
+{
+}
+
+Core::SharedPointer<StateTracker> StateTracker::create()
+{
+    return Core::makeSharedObject<StateTracker>();
+}
+
+void StateTracker::initialize()
+{
+    graphicsDescription.initialize();
+}
+
+CommandList* StateTracker::getImplementationList()
+{
+    return commandList ? commandList->getImplementationList() : nullptr;
+}
+
+void StateTracker::reset(const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState)
+{
+    KORVEL_FORWARD(reset(allocator, initialPipelineState));
+    resetState();
+}
+
+void StateTracker::close()
+{
+    KORVEL_FORWARD(close());
+}
+
+void StateTracker::setShaderSignature(const Pointer<ShaderSignature>& signature)
+{
+    KORVEL_FORWARD(setShaderSignature(signature));
+    graphicsDescription.shaderSignature = signature;
+    dropGraphicsPipeline();
+    computeDescription.shaderSignature = signature;
+    dropComputePipeline();
+}
+
+void StateTracker::setViewport(const Math::IntRectangle& rectangle)
+{
+    KORVEL_FORWARD(setViewport(rectangle));
+}
+
+void StateTracker::setScissor(const Math::IntRectangle& rectangle)
+{
+    KORVEL_FORWARD(setScissor(rectangle));
+}
+
+void StateTracker::usePipelineState(const Pointer<PipelineState>& pipelineState)
+{
+    KORVEL_FORWARD(usePipelineState(pipelineState));
+    if (!pipelineState)
+        return;
+    if (pipelineState->isGraphicsPipelineState()) {
+        currentGraphicsPipeline = pipelineState;
+        explicitGraphicsPipeline = true;
+    } else if (pipelineState->isComputePipelineState()) {
+        currentComputePipeline = pipelineState;
+        explicitComputePipeline = true;
+    }
+}
+
+void StateTracker::useVertexBinding(const Pointer<VertexBinding>& binding)
+{
+    KORVEL_FORWARD(useVertexBinding(binding));
+    setVertexLayout(binding ? binding->getVertexLayout() : Pointer<VertexLayout>());
+}
+
+void StateTracker::useIndexBuffer(const Pointer<Buffer>& buffer)
+{
+    KORVEL_FORWARD(useIndexBuffer(buffer));
+}
+
+void StateTracker::useIndexBufferAt(const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize)
+{
+    KORVEL_FORWARD(useIndexBufferAt(buffer, offset, indexSize));
+}
+
+void StateTracker::useDrawIndirectBuffer(const Pointer<Buffer>& buffer)
+{
+    KORVEL_FORWARD(useDrawIndirectBuffer(buffer));
+}
+
+void StateTracker::useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer)
+{
+    KORVEL_FORWARD(useComputeDispatchIndirectBuffer(buffer));
+}
+
+void StateTracker::useShaderResources(const Pointer<ShaderResourceBinding>& binding)
+{
+    KORVEL_FORWARD(useShaderResources(binding));
+}
+
+void StateTracker::useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding)
+{
+    KORVEL_FORWARD(useComputeShaderResources(binding));
+}
+
+void StateTracker::drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
+    std::uint32_t baseInstance)
+{
+    if (flushGraphicsPipeline())
+        KORVEL_FORWARD(drawArrays(vertexCount, instanceCount, firstVertex, baseInstance));
+}
+
+void StateTracker::drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount)
+{
+    if (flushGraphicsPipeline())
+        KORVEL_FORWARD(drawArraysIndirect(offset, drawCount));
+}
+
+void StateTracker::drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
+    std::int32_t baseVertex, std::uint32_t baseInstance)
+{
+    if (flushGraphicsPipeline())
+        KORVEL_FORWARD(drawElements(indexCount, instanceCount, firstIndex, baseVertex, baseInstance));
+}
+
+void StateTracker::drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount)
+{
+    if (flushGraphicsPipeline())
+        KORVEL_FORWARD(drawElementsIndirect(offset, drawCount));
+}
+
+void StateTracker::dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts)
+{
+    if (flushComputePipeline())
+        KORVEL_FORWARD(dispatchCompute(groupCounts));
+}
+
+void StateTracker::dispatchComputeIndirect(std::uint64_t offset)
+{
+    if (flushComputePipeline())
+        KORVEL_FORWARD(dispatchComputeIndirect(offset));
+}
+
+void StateTracker::setStencilReference(std::uint32_t reference)
+{
+    KORVEL_FORWARD(setStencilReference(reference));
+}
+
+void StateTracker::executeBundle(const Pointer<CommandList>& bundle)
+{
+    KORVEL_FORWARD(executeBundle(bundle));
+}
+
+void StateTracker::beginRenderPass(const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer,
+    bool bundleContent)
+{
+    KORVEL_FORWARD(beginRenderPass(renderPass, framebuffer, bundleContent));
+    graphicsDescription.removeAllColorAttachments();
+    graphicsDescription.depthStencilFormat = 0;
+    if (renderPass) {
+        const std::span<const std::uint32_t> formats = renderPass->getColorAttachmentFormats();
+        graphicsDescription.colorAttachments.reserve(formats.size());
+        for (std::uint32_t format : formats)
+            graphicsDescription.addColorAttachment(format);
+        graphicsDescription.depthStencilFormat = renderPass->getDepthStencilAttachmentFormat();
+    }
+    dropGraphicsPipeline();
+}
+
+void StateTracker::endRenderPass()
+{
+    KORVEL_FORWARD(endRenderPass());
+}
+
+void StateTracker::resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source)
+{
+    KORVEL_FORWARD(resolveFramebuffer(target, source));
+}
+
+void StateTracker::resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source)
+{
+    KORVEL_FORWARD(resolveTexture(target, source));
+}
+
+void StateTracker::pushConstants(const void* values, std::uint64_t size, std::uint64_t offset)
+{
+    KORVEL_FORWARD(pushConstants(values, size, offset));
+}
+
+void StateTracker::memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    KORVEL_FORWARD(memoryBarrier(a, b, c));
+}
+
+void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b,
+    std::uint32_t c, std::uint32_t d, std::uint32_t e, std::uint32_t f)
+{
+    KORVEL_FORWARD(bufferMemoryBarrier(buffer, a, b, c, d, e, f));
+}
+
+void StateTracker::textureMemoryBarrier(const Pointer<Texture>& texture)
+{
+    KORVEL_FORWARD(textureMemoryBarrier(texture));
+}
+
+void StateTracker::pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage)
+{
+    KORVEL_FORWARD(pushBufferTransitionBarrier(buffer, newUsage));
+}
+
+void StateTracker::pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage)
+{
+    KORVEL_FORWARD(pushTextureTransitionBarrier(texture, newUsage));
+}
+
+void StateTracker::popBufferTransitionBarrier()
+{
+    KORVEL_FORWARD(popBufferTransitionBarrier());
+}
+
+void StateTracker::popTextureTransitionBarrier()
+{
+    KORVEL_FORWARD(popTextureTransitionBarrier());
+}
+
+void StateTracker::copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset,
+    const Pointer<Buffer>& destination, std::uint64_t destinationOffset, std::uint64_t size)
+{
+    KORVEL_FORWARD(copyBuffer(source, sourceOffset, destination, destinationOffset, size));
+}
+
+void StateTracker::copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination)
+{
+    KORVEL_FORWARD(copyBufferToTexture(source, destination));
+}
+
+void StateTracker::copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination)
+{
+    KORVEL_FORWARD(copyTextureToBuffer(source, destination));
+}
+
+void StateTracker::resetState()
+{
+    graphicsDescription = PipelineStateDescription::withDefaults();
+    currentGraphicsPipeline.reset();
+    computeDescription = {};
+    currentComputePipeline.reset();
+}
+
+void StateTracker::dropGraphicsPipeline()
+{
+    currentGraphicsPipeline.reset();
+    explicitGraphicsPipeline = false;
+}
+
+void StateTracker::dropComputePipeline()
+{
+    currentComputePipeline.reset();
+    explicitComputePipeline = false;
+}
+
+// A value equal to the stored one keeps the current pipeline, unless that was bound explicitly.
+template <class T, class Same>
+void StateTracker::changeGraphics(T& field, const T& value, Same same)
+{
+    if (!explicitGraphicsPipeline && currentGraphicsPipeline && same(field, value))
+        return;
+    field = value;
+    dropGraphicsPipeline();
+}
+
+void StateTracker::setVertexStage(const Pointer<ShaderStageHandle>& stage)
+{
+    changeGraphics(graphicsDescription.vertexStage, stage, sameStage);
+}
+
+void StateTracker::setFragmentStage(const Pointer<ShaderStageHandle>& stage)
+{
+    changeGraphics(graphicsDescription.fragmentStage, stage, sameStage);
+}
+
+void StateTracker::setThirdStage(const Pointer<ShaderStageHandle>& stage)
+{
+    changeGraphics(graphicsDescription.geometryStage, stage, sameStage);
+}
+
+void StateTracker::setFourthStage(const Pointer<ShaderStageHandle>& stage)
+{
+    changeGraphics(graphicsDescription.tessellationControlStage, stage, sameStage);
+}
+
+void StateTracker::setFifthStage(const Pointer<ShaderStageHandle>& stage)
+{
+    changeGraphics(graphicsDescription.tessellationEvaluationStage, stage, sameStage);
+}
+
+void StateTracker::setComputeStage(const Pointer<ShaderStageHandle>& stage)
+{
+    if (!explicitComputePipeline && currentComputePipeline && computeDescription.computeStage == stage)
+        return;
+    computeDescription.computeStage = stage;
+    dropComputePipeline();
+}
+
+namespace {
+
+Core::SharedPointer<ShaderStageHandle> stageFor(ShaderCache* cache, const ShaderEntryPoint* entryPoint)
+{
+    if (entryPoint == nullptr || cache == nullptr)
+        return {};
+    return cache->getOrCreateStageForEntryPoint(entryPoint);
+}
+
+} // namespace
+
+void StateTracker::setVertexStageFromEntryPoint(const ShaderEntryPoint* entryPoint)
+{
+    setVertexStage(stageFor(shaderCache.get(), entryPoint));
+}
+
+void StateTracker::setFragmentStageFromEntryPoint(const ShaderEntryPoint* entryPoint)
+{
+    setFragmentStage(stageFor(shaderCache.get(), entryPoint));
+}
+
+void StateTracker::setThirdStageFromEntryPoint(const ShaderEntryPoint* entryPoint)
+{
+    setThirdStage(stageFor(shaderCache.get(), entryPoint));
+}
+
+void StateTracker::setFourthStageFromEntryPoint(const ShaderEntryPoint* entryPoint)
+{
+    setFourthStage(stageFor(shaderCache.get(), entryPoint));
+}
+
+void StateTracker::setFifthStageFromEntryPoint(const ShaderEntryPoint* entryPoint)
+{
+    setFifthStage(stageFor(shaderCache.get(), entryPoint));
+}
+
+void StateTracker::setComputeStageFromEntryPoint(const ShaderEntryPoint* entryPoint)
+{
+    setComputeStage(stageFor(shaderCache.get(), entryPoint));
+}
+
+void StateTracker::setFrontFace(std::uint8_t frontFace)
+{
+    changeGraphics(graphicsDescription.frontFace, frontFace, sameValue<std::uint8_t>);
+}
+
+void StateTracker::setCullMode(std::uint8_t cullMode)
+{
+    changeGraphics(graphicsDescription.cullMode, cullMode, sameValue<std::uint8_t>);
+}
+
+void StateTracker::setPolygonMode(std::uint8_t polygonMode)
+{
+    changeGraphics(graphicsDescription.polygonMode, polygonMode, sameValue<std::uint8_t>);
+}
+
+void StateTracker::setPrimitiveType(std::uint8_t topology)
+{
+    changeGraphics(graphicsDescription.primitiveTopology, topology, sameValue<std::uint8_t>);
+}
+
+void StateTracker::setBlendingState(const Raster::BlendingState& blending)
+{
+    if (explicitGraphicsPipeline)
+        dropGraphicsPipeline();
+    for (PipelineAttachmentState& attachment : graphicsDescription.colorAttachments) {
+        if (attachment.blendingEnabled && attachment.blending == blending)
+            continue;
+        attachment.blendingEnabled = true;
+        attachment.blending = blending;
+        dropGraphicsPipeline();
+    }
+}
+
+void StateTracker::setDepthTestEnabled(bool enabled)
+{
+    changeGraphics(graphicsDescription.depthTestEnabled, enabled, sameValue<bool>);
+}
+
+void StateTracker::setDepthWriteEnabled(bool enabled)
+{
+    changeGraphics(graphicsDescription.depthWriteEnabled, enabled, sameValue<bool>);
+}
+
+void StateTracker::setDepthFunction(std::uint8_t function)
+{
+    changeGraphics(graphicsDescription.depthFunction, function, sameValue<std::uint8_t>);
+}
+
+void StateTracker::setDepthBiasConstantFactor(float factor)
+{
+    changeGraphics(graphicsDescription.depthBiasConstantFactor, factor, sameFloat);
+}
+
+void StateTracker::setDepthBiasSlopeFactor(float factor)
+{
+    changeGraphics(graphicsDescription.depthBiasSlopeFactor, factor, sameFloat);
+}
+
+void StateTracker::setDepthBiasClamp(float clamp)
+{
+    changeGraphics(graphicsDescription.depthBiasClamp, clamp, sameFloat);
+}
+
+void StateTracker::setVertexLayout(const Pointer<VertexLayout>& layout)
+{
+    changeGraphics(graphicsDescription.vertexLayout, layout,
+        [](const Pointer<VertexLayout>& a, const Pointer<VertexLayout>& b) { return a == b; });
+}
+
+bool StateTracker::flushGraphicsPipeline()
+{
+    // An explicit state counts only while it is still current: resetState drops it but keeps
+    // the flag, and a draw after that must not go out without any pipeline.
+    if (explicitGraphicsPipeline && currentGraphicsPipeline)
+        return true;
+    currentGraphicsPipeline = pipelineStateCache
+        ? pipelineStateCache->getOrCreateGraphicsPipelineState(graphicsDescription)
+        : Pointer<PipelineState>();
+    if (!currentGraphicsPipeline)
+        return false;
+    explicitGraphicsPipeline = false;
+    KORVEL_FORWARD(usePipelineState(currentGraphicsPipeline));
+    dropComputePipeline();
+    return true;
+}
+
+bool StateTracker::flushComputePipeline()
+{
+    if (explicitComputePipeline && currentComputePipeline)
+        return true;
+    currentComputePipeline = pipelineStateCache
+        ? pipelineStateCache->getOrCreateComputePipelineState(computeDescription)
+        : Pointer<PipelineState>();
+    if (!currentComputePipeline)
+        return false;
+    explicitComputePipeline = false;
+    KORVEL_FORWARD(usePipelineState(currentComputePipeline));
+    dropGraphicsPipeline();
+    return true;
+}
+
+Core::SharedPointer<StateTracker> createStateTracker(RenderingDevice& device, std::uint32_t listType,
+    const Core::SharedPointer<CommandAllocator>& allocator)
+{
+    Core::SharedPointer<CommandList> list = device.createCommandListWithoutPipelineState(listType, allocator);
+    if (!list)
+        return {};
+    return Core::makeSharedObject<StateTracker>(std::move(list), device.getShaderCache(), device.getPipelineStateCache());
+}
+
+} // namespace Korvel::Graphics::Driver

@@ -1,0 +1,137 @@
+#pragma once
+// A command list that wraps another one and lets its user set pipeline state piece by piece.
+// Just before each draw or dispatch it turns the tracked description into a pipeline state
+// through the device's pipeline-state cache and binds it on the wrapped list; a draw whose
+// pipeline cannot be built is skipped. Setters only compare and store. Used by one thread at a
+// time; takes no lock.
+#include "Korvel.Graphics.Driver.Common/PipelineStateCache.hpp"
+#include "Korvel.Graphics.Driver.Common/ShaderCache.hpp"
+
+#include "Korvel.Graphics.Driver.Interface/CommandList.hpp"
+#include "Korvel.Graphics.Driver.Interface/ComputePipelineDescription.hpp"
+#include "Korvel.Graphics.Driver.Interface/PipelineStateDescription.hpp"
+
+namespace Korvel::Graphics::Driver {
+
+class StateTracker : public CommandList {
+    KORVEL_CLASS(StateTracker, CommandList)
+
+    template <class T>
+    using Pointer = Core::SharedPointer<T>;
+
+    StateTracker() = default;
+    StateTracker(Pointer<CommandList> commandList, Pointer<ShaderCache> shaderCache,
+        Pointer<PipelineStateCache> pipelineStateCache);
+
+    // A new tracker over nothing yet; createStateTracker gives one over a device's list.
+    static Pointer<StateTracker> create();
+
+    void initialize() override;
+
+    // Forwarded to the wrapped list.
+    CommandList* getImplementationList() override;
+    void reset(const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState) override;
+    void close() override;
+    void setShaderSignature(const Pointer<ShaderSignature>& signature) override;
+    void setViewport(const Math::IntRectangle& rectangle) override;
+    void setScissor(const Math::IntRectangle& rectangle) override;
+    void usePipelineState(const Pointer<PipelineState>& pipelineState) override;
+    void useVertexBinding(const Pointer<VertexBinding>& binding) override;
+    void useIndexBuffer(const Pointer<Buffer>& buffer) override;
+    void useIndexBufferAt(const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize) override;
+    void useDrawIndirectBuffer(const Pointer<Buffer>& buffer) override;
+    void useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer) override;
+    void useShaderResources(const Pointer<ShaderResourceBinding>& binding) override;
+    void useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding) override;
+    void drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
+        std::uint32_t baseInstance) override;
+    void drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount) override;
+    void drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
+        std::int32_t baseVertex, std::uint32_t baseInstance) override;
+    void drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount) override;
+    void dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts) override;
+    void dispatchComputeIndirect(std::uint64_t offset) override;
+    void setStencilReference(std::uint32_t reference) override;
+    void executeBundle(const Pointer<CommandList>& bundle) override;
+    void beginRenderPass(const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer,
+        bool bundleContent) override;
+    void endRenderPass() override;
+    void resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source) override;
+    void resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source) override;
+    void pushConstants(const void* values, std::uint64_t size, std::uint64_t offset) override;
+    void memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c) override;
+    void bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+        std::uint32_t d, std::uint32_t e, std::uint32_t f) override;
+    void textureMemoryBarrier(const Pointer<Texture>& texture) override;
+    void pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage) override;
+    void pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage) override;
+    void popBufferTransitionBarrier() override;
+    void popTextureTransitionBarrier() override;
+    void copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset, const Pointer<Buffer>& destination,
+        std::uint64_t destinationOffset, std::uint64_t size) override;
+    void copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination) override;
+    void copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination) override;
+
+    // The tracked state back at its defaults, no pipeline current; the wrapped list is untouched.
+    virtual void resetState();
+
+    // Shader stages: vertex, fragment, and the geometry and tessellation stages.
+    virtual void setVertexStage(const Pointer<ShaderStageHandle>& stage);
+    virtual void setFragmentStage(const Pointer<ShaderStageHandle>& stage);
+    virtual void setThirdStage(const Pointer<ShaderStageHandle>& stage);
+    virtual void setFourthStage(const Pointer<ShaderStageHandle>& stage);
+    virtual void setFifthStage(const Pointer<ShaderStageHandle>& stage);
+    virtual void setComputeStage(const Pointer<ShaderStageHandle>& stage);
+    // A null entry point clears the stage.
+    virtual void setVertexStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
+    virtual void setFragmentStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
+    virtual void setThirdStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
+    virtual void setFourthStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
+    virtual void setFifthStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
+    virtual void setComputeStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
+
+    virtual void setFrontFace(std::uint8_t frontFace);
+    virtual void setCullMode(std::uint8_t cullMode);
+    virtual void setPolygonMode(std::uint8_t polygonMode);
+    virtual void setPrimitiveType(std::uint8_t topology);
+    // Blending with this state on every colour attachment of the current render pass.
+    virtual void setBlendingState(const Raster::BlendingState& blending);
+    virtual void setDepthTestEnabled(bool enabled);
+    virtual void setDepthWriteEnabled(bool enabled);
+    virtual void setDepthFunction(std::uint8_t function);
+    virtual void setDepthBiasConstantFactor(float factor);
+    virtual void setDepthBiasSlopeFactor(float factor);
+    virtual void setDepthBiasClamp(float clamp);
+    virtual void setVertexLayout(const Pointer<VertexLayout>& layout);
+
+    const Pointer<CommandList>& wrappedCommandList() const { return commandList; }
+    const PipelineStateDescription& graphicsPipelineDescription() const { return graphicsDescription; }
+    const ComputePipelineDescription& computePipelineDescription() const { return computeDescription; }
+    const Pointer<PipelineState>& currentGraphicsPipelineState() const { return currentGraphicsPipeline; }
+    const Pointer<PipelineState>& currentComputePipelineState() const { return currentComputePipeline; }
+
+private:
+    void dropGraphicsPipeline();
+    void dropComputePipeline();
+    template <class T, class Same>
+    void changeGraphics(T& field, const T& value, Same same);
+    bool flushGraphicsPipeline();
+    bool flushComputePipeline();
+
+    Pointer<CommandList> commandList;
+    Pointer<ShaderCache> shaderCache;
+    Pointer<PipelineStateCache> pipelineStateCache;
+    PipelineStateDescription graphicsDescription;
+    Pointer<PipelineState> currentGraphicsPipeline;
+    bool explicitGraphicsPipeline = false;
+    ComputePipelineDescription computeDescription;
+    Pointer<PipelineState> currentComputePipeline;
+    bool explicitComputePipeline = false;
+};
+
+// A tracker over a new list of the device (made without pipeline state) that builds through
+// the device's shader and pipeline-state caches. Empty when the device makes no list.
+Core::SharedPointer<StateTracker> createStateTracker(RenderingDevice& device, std::uint32_t listType,
+    const Core::SharedPointer<CommandAllocator>& allocator);
+
+} // namespace Korvel::Graphics::Driver

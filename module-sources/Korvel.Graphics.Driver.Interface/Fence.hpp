@@ -1,0 +1,14 @@
+#pragma once
+// Marks a point in a queue's work that the client can wait for.
+#include "Korvel.Core/Shareable.hpp"
+
+namespace Korvel::Graphics::Driver {
+
+class Fence : public Core::Shareable {
+    KORVEL_CLASS(Fence, Core::Shareable)
+
+    // Blocks the calling thread until the fence is signalled.
+    virtual void waitOnClient() = 0;
+};
+
+} // namespace Korvel::Graphics::Driver

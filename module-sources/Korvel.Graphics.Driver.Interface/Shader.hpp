@@ -1,0 +1,16 @@
+#pragma once
+// A shader module on the device; its entry points become stages.
+#include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
+#include "Korvel.Graphics.Driver.Interface/ShaderEntryPoint.hpp"
+
+#include "Korvel.Core/Shareable.hpp"
+
+namespace Korvel::Graphics::Driver {
+
+class Shader : public Core::Shareable {
+    KORVEL_CLASS(Shader, Core::Shareable)
+
+    virtual Core::SharedPointer<ShaderStageHandle> createStageForEntryPoint(const ShaderEntryPoint& entryPoint) = 0;
+};
+
+} // namespace Korvel::Graphics::Driver

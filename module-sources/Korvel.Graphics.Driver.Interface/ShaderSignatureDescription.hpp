@@ -1,0 +1,50 @@
+#pragma once
+// The resource layout of a shader signature: binding banks of typed elements and a push
+// constant size. Also the key of the shader-signature cache.
+#include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
+
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+
+#include <cstdint>
+
+namespace Korvel::Graphics::Driver {
+
+// Element types 2 and 3 are not used by the system.
+namespace ShaderBindingType {
+inline constexpr std::uint8_t SampledImage = 0;
+inline constexpr std::uint8_t StorageImage = 1;
+inline constexpr std::uint8_t UniformBuffer = 4;
+inline constexpr std::uint8_t StorageBuffer = 5;
+inline constexpr std::uint8_t Sampler = 6;
+} // namespace ShaderBindingType
+
+struct ShaderSignatureBankDescription {
+    std::uint64_t maxBindings = 0;
+    Basl::Vector<std::uint8_t> elementTypes;
+
+    void addElement(std::uint8_t type) { elementTypes.add(type); }
+};
+
+struct ShaderSignatureDescription {
+    // What addBank stores for a bank that gives no binding count.
+    static constexpr std::uint64_t defaultMaxBindings = 1024;
+
+    Basl::Vector<ShaderSignatureBankDescription> banks;
+    std::uint64_t pushConstantsSize = 0; // bytes
+
+    // Appends a copy; a copy without a binding count gets the default one.
+    void addBank(const ShaderSignatureBankDescription& bank);
+    // Appends the copy as it is.
+    void addBankWithoutDefault(const ShaderSignatureBankDescription& bank) { banks.add(bank); }
+    ShaderSignatureBankDescription& bankAt(std::uint64_t index) { return banks.at(index); }
+    const ShaderSignatureBankDescription& bankAt(std::uint64_t index) const { return banks.at(index); }
+    ShaderSignatureBankDescription& lastBank() { return banks.at(banks.size() - 1); }
+
+    // Replays the description into a builder; the caller then builds.
+    void buildWith(ShaderSignatureBuilder& builder) const;
+
+    bool equals(const ShaderSignatureDescription& other) const;
+    std::uint64_t hash() const;
+};
+
+} // namespace Korvel::Graphics::Driver
