@@ -1,5 +1,8 @@
 #include "Korvel.Graphics.Core.Raster/Raster/GraphicsCoreModule.hpp"
 
+#include "Korvel.Graphics.Core.Raster/Cursors/StandardCursor.hpp"
+#include "Korvel.Graphics.Core.Raster/Fonts/FontCache.hpp"
+#include "Korvel.Graphics.Core.Raster/Fonts/FontLoaderRegistry.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/BmpImageReadWriter.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/DdsImageReadWriter.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
@@ -14,7 +17,11 @@ void initializeGraphicsCoreModule()
     registerImageReadWriter<DdsImageReadWriter>();
     registerImageReadWriter<TgaImageReadWriter>();
     registerImageReadWriter<BmpImageReadWriter>();
+    // Run newest first: the cursor table empties first and the font cache goes last.
+    Core::registerAtExit(&destroyFontCache);
+    Core::registerAtExit(&destroyFontLoaderRegistry);
     Core::registerAtExit(&ImageReaderRegistry::destroyAtExit);
+    Core::registerAtExit(&StandardCursor::releaseAll);
 }
 
 } // namespace Korvel::Graphics::Raster

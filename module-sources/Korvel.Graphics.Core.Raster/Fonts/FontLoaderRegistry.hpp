@@ -1,0 +1,37 @@
+#pragma once
+// The process-wide list of font loaders, asked in registration order, and the null face that
+// stands in when none of them gives a face.
+#include "Korvel.Graphics.Core.Raster/Fonts/FontLoader.hpp"
+#include "Korvel.Graphics.Core.Raster/Fonts/NullScalableFontFace.hpp"
+
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+#include "Korvel.Core/Mutex.hpp"
+
+namespace Korvel::Graphics::Raster {
+
+class FontLoaderRegistry {
+public:
+    void add(FontLoader* loader);
+    // Removes the first entry equal to loader; raises Error when there is none.
+    void remove(FontLoader* loader);
+    // The first face a loader gives, or null. A loader's error goes on to the caller.
+    Core::SharedPointer<ScalableFontFace> loadFace(const Basl::String& path);
+    Core::SharedPointer<ScalableFontFace> loadFaceOrDefault(const Basl::String& path);
+    // Made on first need under the mutex, then kept until the registry goes.
+    Core::SharedPointer<NullScalableFontFace> defaultFace();
+
+    std::uint64_t loaderCount();
+
+private:
+    Core::Mutex mutex;
+    Basl::Vector<FontLoader*> loaders;
+    Core::SharedPointer<NullScalableFontFace> defaultFace_;
+};
+
+// Created on the first call.
+FontLoaderRegistry& fontLoaderRegistry();
+
+// At-exit clean-up: the registry must not be used afterwards.
+void destroyFontLoaderRegistry();
+
+} // namespace Korvel::Graphics::Raster

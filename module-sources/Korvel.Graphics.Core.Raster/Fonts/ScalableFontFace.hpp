@@ -1,0 +1,17 @@
+#pragma once
+// A typeface from one font file at no particular size.
+#include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
+
+#include "Korvel.Core/Shareable.hpp"
+
+#include <cstdint>
+
+namespace Korvel::Graphics::Raster {
+
+class ScalableFontFace : public Core::Shareable {
+    KORVEL_CLASS(ScalableFontFace, Core::Shareable)
+
+    virtual Core::SharedPointer<FontFace> faceForSize(std::uint32_t pixelSize) = 0;
+};
+
+} // namespace Korvel::Graphics::Raster
