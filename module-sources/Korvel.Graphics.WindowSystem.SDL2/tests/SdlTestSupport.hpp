@@ -8,6 +8,7 @@
 #include "Korvel.Core/Error.hpp"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -33,6 +34,30 @@ inline Core::SharedPointer<SdlWindow> openWindow(SdlWindowSystem& system, Math::
     info.extent = extent;
     info.hidden = hidden;
     return Core::staticPointerCast<SdlWindow>(system.createWindow(info));
+}
+
+// Real windows on the display; the test is skipped when there is none. SDL's software renderer
+// keeps what was presented in the window's surface, where it is read back.
+class DisplayFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        system = openWindowSystem("x11");
+        if (!system)
+            GTEST_SKIP() << "no display: " << SDL_GetError();
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    }
+    Core::SharedPointer<SdlWindowSystem> system;
+};
+
+// The pixel at (x, y) of what the renderer shows, as packed ARGB.
+inline std::uint32_t readPixel(SDL_Renderer* renderer, int x, int y)
+{
+    SDL_Rect rect{x, y, 1, 1};
+    std::uint32_t pixel = 0;
+    if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
+        ADD_FAILURE() << SDL_GetError();
+    return pixel;
 }
 
 // Drops what SDL queued by itself (shown and exposed events of new windows).

@@ -126,17 +126,7 @@ TEST(SdlWindowSystemTest, AWindowOutlivingItsWindowSystemIsClosed)
     EXPECT_EQ(window->getSize(), (Math::Int2{0, 0}));
 }
 
-// Windows on the display: skipped when there is none.
-class SdlDisplayTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        system = openWindowSystem("x11");
-        if (!system)
-            GTEST_SKIP() << "no display: " << SDL_GetError();
-    }
-    Core::SharedPointer<SdlWindowSystem> system;
-};
+using SdlDisplayTest = DisplayFixture;
 
 TEST_F(SdlDisplayTest, AHiddenResizableWindowHasThoseFlags)
 {
