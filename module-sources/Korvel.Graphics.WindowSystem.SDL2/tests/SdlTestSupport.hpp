@@ -37,7 +37,8 @@ inline Core::SharedPointer<SdlWindow> openWindow(SdlWindowSystem& system, Math::
 }
 
 // Real windows on the display; the test is skipped when there is none. SDL's software renderer
-// keeps what was presented in the window's surface, where it is read back.
+// keeps what was presented in the window's surface, where it is read back; the surface is the
+// X11 one, not a GL texture, so no GL driver is loaded.
 class DisplayFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -46,6 +47,7 @@ protected:
         if (!system)
             GTEST_SKIP() << "no display: " << SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
     Core::SharedPointer<SdlWindowSystem> system;
 };
