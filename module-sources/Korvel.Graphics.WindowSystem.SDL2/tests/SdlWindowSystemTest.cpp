@@ -114,6 +114,45 @@ TEST(SdlWindowSystemTest, OpenWindowsKeepTheLoopGoingUntilTheLastIsDestroyed)
     EXPECT_EQ(system->frameCounter(), 0u);
 }
 
+// Every reading is one 60 Hz frame after the previous one; sleeping takes no time.
+class FrameByFrameClock final : public FrameClock {
+public:
+    std::int64_t now() override { return time += 16666; }
+    void sleepUntil(std::int64_t) override {}
+    std::int64_t time = 0;
+};
+
+// Closes its window on the third tick, as a program ends.
+class ClosesOnThirdTick : public EventLog {
+    KORVEL_CLASS(ClosesOnThirdTick, EventLog)
+    void onTick(const TickEvent& tick) override
+    {
+        EventLog::onTick(tick);
+        if (tick.frameNumber == 2)
+            window->destroy();
+    }
+    Core::SharedPointer<Window> window;
+};
+
+TEST(SdlWindowSystemTest, TheMainLoopEndsWhenTheLastWindowIsDestroyed)
+{
+    auto system = openWindowSystem("dummy");
+    ASSERT_TRUE(system);
+    FrameByFrameClock clock;
+    system->setFrameClock(clock);
+    system->setTargetFrameRate(60);
+    auto handler = Core::makeSharedObject<ClosesOnThirdTick>();
+    handler->window = openWindow(*system);
+    handler->window->setEventHandler(handler);
+
+    EXPECT_EQ(system->runMainLoop(), 0);
+
+    EXPECT_THAT(handler->events, testing::ElementsAre("Tick 0", "Tick 1", "Tick 2"));
+    EXPECT_EQ(system->frameCounter(), 3u);
+    EXPECT_TRUE(currentWindowSystem().isEmpty());
+    handler->window.reset();
+}
+
 TEST(SdlWindowSystemTest, AWindowOutlivingItsWindowSystemIsClosed)
 {
     auto system = openWindowSystem("dummy");
