@@ -49,17 +49,38 @@ bool PngDecoder::readLayout(PngImageLayout& layout)
     if (setjmp(png_jmpbuf(decoder)))
         return false;
     png_set_read_fn(decoder, this, &PngDecoder::readData);
-    // The caller checks the size against the data present; libpng's own cap would refuse
+    // The reader checks the size against the data present; libpng's own cap would refuse
     // wide images that are fine.
     png_set_user_limits(decoder, 0x7fffffff, 0x7fffffff);
+    // Chunks like sPLT are buffered whole at the length they claim; none of them is needed.
+    png_set_keep_unknown_chunks(decoder, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(decoder, information);
 
-    const std::uint32_t width = png_get_image_width(decoder, information);
-    const std::uint32_t height = png_get_image_height(decoder, information);
+    const int colorType = png_get_color_type(decoder, information);
+    const std::uint32_t fileBitDepth = png_get_bit_depth(decoder, information);
+    const bool transparency = png_get_valid(decoder, information, PNG_INFO_tRNS) != 0;
+    layout.width = png_get_image_width(decoder, information);
+    layout.height = png_get_image_height(decoder, information);
+    const std::uint64_t fileBitsPerPixel = std::uint64_t(fileBitDepth) * channelsOfColorType(colorType);
+    // Every filtered row holds at least its pixels' bits; the compressed data is at least
+    // that divided by deflate's best ratio.
+    layout.minimumInputBytes = std::uint64_t(layout.width) * layout.height * fileBitsPerPixel / 8 / deflateMaximumRatio;
+
+    layout.bitDepth = fileBitDepth == 16 ? 16 : 8;
+    switch (colorType) {
+    case PNG_COLOR_TYPE_PALETTE: layout.channels = transparency ? 4 : 3; break;
+    case PNG_COLOR_TYPE_RGB: layout.channels = transparency || fileBitDepth == 16 ? 4 : 3; break;
+    default: layout.channels = channelsOfColorType(colorType) + (transparency ? 1 : 0); break;
+    }
+    return true;
+}
+
+bool PngDecoder::startTransforms(std::uint64_t& rowBytes)
+{
+    if (setjmp(png_jmpbuf(decoder)))
+        return false;
     const int colorType = png_get_color_type(decoder, information);
     const int fileBitDepth = png_get_bit_depth(decoder, information);
-    const std::uint64_t fileBitsPerPixel = std::uint64_t(fileBitDepth) * channelsOfColorType(colorType);
-
     png_set_packing(decoder);
     if (colorType == PNG_COLOR_TYPE_PALETTE)
         png_set_palette_to_rgb(decoder);
@@ -73,15 +94,7 @@ bool PngDecoder::readLayout(PngImageLayout& layout)
         png_set_swap(decoder);
     png_set_interlace_handling(decoder);
     png_read_update_info(decoder, information);
-
-    layout.width = width;
-    layout.height = height;
-    layout.bitDepth = png_get_bit_depth(decoder, information);
-    layout.channels = png_get_channels(decoder, information);
-    layout.rowBytes = png_get_rowbytes(decoder, information);
-    // Every filtered row holds at least its pixels' bits; the compressed data is at least
-    // that divided by deflate's best ratio.
-    layout.minimumInputBytes = std::uint64_t(width) * height * fileBitsPerPixel / 8 / deflateMaximumRatio;
+    rowBytes = png_get_rowbytes(decoder, information);
     return true;
 }
 

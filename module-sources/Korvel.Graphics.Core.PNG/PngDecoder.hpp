@@ -14,12 +14,14 @@ class StreamLookahead;
 
 namespace Korvel::Graphics::PNG {
 
+// The image as the header chunks describe it, and as it will be delivered after the
+// transforms (palettes and transparency expanded, sub-byte gray widened, 16-bit RGB given
+// an opaque alpha).
 struct PngImageLayout {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t bitDepth = 0;  // of the samples delivered: 8 or 16
     std::uint32_t channels = 0;  // delivered per pixel
-    std::uint64_t rowBytes = 0;  // delivered per row
     std::uint64_t minimumInputBytes = 0; // no valid file of this layout is shorter
 };
 
@@ -30,12 +32,15 @@ public:
     PngDecoder(const PngDecoder&) = delete;
     PngDecoder& operator=(const PngDecoder&) = delete;
 
-    // Reads the chunks before the image data and sets up the transforms: palettes and
-    // transparency become colour and alpha, samples below 8 bits become bytes, 16-bit samples
-    // come out in host order. False on any libpng error (already reported).
+    // Reads the chunks before the image data; of the ancillary chunks only transparency is
+    // read, the rest are skipped unbuffered. False on any libpng error (already reported).
     bool readLayout(PngImageLayout& layout);
 
-    // Decodes every row (interlaced or not) into rows[0..height), each of layout.rowBytes.
+    // Sets up the transforms (16-bit samples come out in host order) and answers the bytes of
+    // one delivered row. Until here libpng has allocated nothing that depends on the extent.
+    bool startTransforms(std::uint64_t& rowBytes);
+
+    // Decodes every row (interlaced or not) into rows[0..height), each of rowBytes.
     bool readRows(std::uint8_t** rows);
 
     // Reports a problem the way libpng's errors are reported.

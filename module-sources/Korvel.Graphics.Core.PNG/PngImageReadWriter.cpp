@@ -63,12 +63,18 @@ Core::SharedPointer<Raster::Form> PngImageReadWriter::readFormFromStream(Core::S
             decoder.reportError("End of data reached");
             PngReadError().raise();
         }
-        const std::uint64_t pitch = (std::uint64_t(PixelFormat(format).bytesPerPixel()) * layout.width + 3) & ~std::uint64_t(3);
-        if (layout.width > 0x7fffffff || layout.height > 0x7fffffff || layout.rowBytes > pitch)
+        const std::uint64_t pitch =
+            (std::uint64_t(PixelFormat(format).bytesPerPixel()) * layout.width + 3) & ~std::uint64_t(3);
+        if (layout.width > 0x7fffffff || layout.height > 0x7fffffff)
             return {};
         Core::SharedPointer<Raster::Form> form = Raster::Form::createWithPitch(
             {std::int32_t(layout.width), std::int32_t(layout.height)}, format, pitch);
         if (!form)
+            return {};
+        std::uint64_t rowBytes = 0;
+        if (!decoder.startTransforms(rowBytes))
+            PngReadError().raise();
+        if (rowBytes > pitch)
             return {};
         Basl::Vector<std::uint8_t*> rows;
         rows.reserve(layout.height);
