@@ -5,6 +5,7 @@
 #include "Korvel.Core/Utf8Decoder.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace Korvel::Graphics::Scene2D {
 
@@ -205,8 +206,17 @@ void SoftCanvas::fillTranslatedRectangle(const IntRectangle& rectangle)
     const IntRectangle area = rectangle.intersectionWith(target.bounds);
     if (hasNoPixels(area))
         return;
+    // Without a horizontal gradient component a row has one colour: it is encoded once.
+    const bool uniformRows = paint.gradientVector.x == 0.0f && target.bytesPerPixel <= 16;
     for (std::int32_t y = area.min.y; y < area.max.y; ++y) {
         Raster::PixelCursor pixel = Raster::PixelCursor::at(target, {area.min.x, y});
+        if (uniformRows) {
+            std::uint8_t encoded[16] = {};
+            Raster::PixelFormat(target.pixelFormat).storeColor(paint.colourAt({float(area.min.x), float(y)}), encoded);
+            for (std::int32_t x = area.min.x; x < area.max.x; ++x, pixel.advancePixels(1))
+                std::memcpy(pixel.pixel, encoded, target.bytesPerPixel);
+            continue;
+        }
         for (std::int32_t x = area.min.x; x < area.max.x; ++x, pixel.advancePixels(1))
             pixel.storeColor(paint.colourAt({float(x), float(y)}));
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,6 +93,16 @@ TEST_F(DejaVuSansTest, EmptyTextIsOneLineHigh)
 {
     EXPECT_EQ(face->boundsOfString(text("")), Rectangle::minMax({0, 0}, {0, face->height}));
     EXPECT_EQ(face->extentOfString(text("")), (Float2{0, face->height}));
+}
+
+TEST_F(DejaVuSansTest, ControlCharactersAddNoMissingGlyphBoxToTheBounds)
+{
+    // The font maps neither tabs nor line breaks: glyphForCharacter gives its missing glyph.
+    ASSERT_TRUE(face->glyphForCharacter('\t'));
+    const Rectangle word = face->boundsOfString(text("ab"));
+    EXPECT_EQ(face->boundsOfString(text("ab\r\n")).max.x, word.max.x);
+    const float tabPoint = run("ab", face->defaultLayoutState()).pen.x + face->kerning('b', '\t').x;
+    EXPECT_EQ(face->boundsOfString(text("ab\t")).max.x, std::max(word.max.x, tabPoint));
 }
 
 TEST_F(DejaVuSansTest, TabStopsAreFourSpaceAdvancesWhateverTextLiesBetween)

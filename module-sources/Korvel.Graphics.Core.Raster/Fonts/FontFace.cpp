@@ -88,7 +88,10 @@ Rectangle FontFace::boundsOfUtf8(const void* bytes, std::uint64_t length, const 
     while (!decoder.atEnd()) {
         state.character = decoder.next();
         state = layoutStep(state);
-        bounds = bounds.unionWith(glyphBounds(state.character).translatedBy(state.glyphPosition));
+        // Tabs and line breaks place no glyph and are not drawn, so only their point counts,
+        // even when the font would give them its missing-glyph box.
+        const Rectangle box = state.hasGlyph ? glyphBounds(state.character) : Rectangle{};
+        bounds = bounds.unionWith(box.translatedBy(state.glyphPosition));
     }
     return bounds;
 }

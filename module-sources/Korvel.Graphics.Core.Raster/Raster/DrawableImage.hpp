@@ -13,7 +13,7 @@ class DrawableImage : public Core::Shareable {
     // The kind test of the texture images of the device layer.
     virtual bool isTextureImage() const { return false; }
     // A view of the image's pixel memory; all zero (no pixels) for an image held by a GPU.
-    virtual PixelSurface getPixelSurface() { return {}; }
+    virtual PixelSurface getPixelSurface() const { return {}; }
 };
 
 } // namespace Korvel::Graphics::Raster

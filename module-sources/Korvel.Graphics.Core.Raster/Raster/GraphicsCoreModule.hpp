@@ -1,6 +1,7 @@
 #pragma once
-// The module initialiser of the image module: registers the DDS, TGA and BMP entries, in that
-// order, and the registry's clean-up at exit.
+// The module initialiser of the image and font module: registers the DDS, TGA and BMP entries,
+// in that order, and the clean-ups at exit of the font cache, the font loader registry, the
+// image reader registry and the standard cursor table (run newest first).
 namespace Korvel::Graphics::Raster {
 
 void initializeGraphicsCoreModule();

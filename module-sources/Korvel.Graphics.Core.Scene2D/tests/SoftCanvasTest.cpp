@@ -39,7 +39,7 @@ std::array<int, 4> rgbaAt(const Form& form, int x, int y)
 class FormImage : public Korvel::Graphics::Raster::DrawableImage {
     KORVEL_CLASS(FormImage, Korvel::Graphics::Raster::DrawableImage)
     bool isTextureImage() const override { return true; }
-    Korvel::Graphics::Raster::PixelSurface getPixelSurface() override
+    Korvel::Graphics::Raster::PixelSurface getPixelSurface() const override
     {
         return Korvel::Graphics::Raster::PixelSurface::fromForm(*form);
     }
