@@ -1,6 +1,7 @@
 #include "Common/Direct3D12Platform.hpp"
 
 #include "Common/DeviceFactory.hpp"
+#include "Common/GLSLangOfflineShaderCompiler.hpp"
 #include "Common/MakeObject.hpp"
 
 namespace OrixCommon {
@@ -58,8 +59,7 @@ orix_bool Direct3D12Platform::isCrossPlatform()
 
 orix_offline_shader_compiler Direct3D12Platform::createOfflineShaderCompiler()
 {
-    // This library has no offline shader compiler yet.
-    return nullptr;
+    return GLSLangOfflineShaderCompiler::create().disownHandle();
 }
 
 const orix::ref<orix::platform>& theDirect3D12Platform()

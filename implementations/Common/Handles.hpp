@@ -18,6 +18,14 @@ auto* objectOf(Handle handle)
     return static_cast<I*>(counterOf(handle)->object());
 }
 
+// Takes over the one strong reference that a handle returned by a creating operation carries.
+template <class Handle>
+auto adoptHandle(Handle handle)
+{
+    using I = typename detail::interface_of_handle<Handle>::type;
+    return ref<I>(counterOf(handle));
+}
+
 // A caller's handle seen as a ref for the length of one call: same bits, no change of count.
 // An operation that keeps the object copies the ref, which retains.
 template <class I>

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 // This program exports a function of the interface itself, as a loader does; the driver's
 // table must not be bound to it.
@@ -99,6 +100,23 @@ TEST_F(OrixDriverLibrary, PlatformDescribesTheDirect3D12Driver)
     EXPECT_EQ(table->orixPlatformHasRealMultithreading(platform), 1);
     EXPECT_EQ(table->orixIsNativePlatform(platform), 1);
     EXPECT_EQ(table->orixIsCrossPlatform(platform), 0);
+}
+
+TEST_F(OrixDriverLibrary, PlatformCompilesGLSLToSPIRV)
+{
+    orix_offline_shader_compiler compiler = table->orixCreateOfflineShaderCompiler(platform);
+    ASSERT_NE(compiler, nullptr);
+    const char* source = "#version 450\nvoid main() { gl_Position = vec4(0.0); }\n";
+    ASSERT_EQ(table->orixSetOfflineShaderCompilerSource(compiler, ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
+                                                        source, -1),
+              ORIX_OK);
+    ASSERT_EQ(table->orixCompileOfflineShader(compiler, ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK);
+    const uint32_t length = table->orixGetOfflineShaderCompilationResultLength(compiler);
+    ASSERT_GE(length, 20u);
+    std::vector<uint32_t> words(length / 4);
+    EXPECT_EQ(table->orixGetOfflineShaderCompilationResult(compiler, length, words.data()), ORIX_OK);
+    EXPECT_EQ(words[0], 0x07230203u);
+    EXPECT_EQ(table->orixReleaseOfflineShaderCompiler(compiler), ORIX_OK);
 }
 
 TEST_F(OrixDriverLibrary, DeviceOpeningFailsCleanlyWithoutABackend)

@@ -490,3 +490,5 @@ Core::SharedPointer<StateTracker> createStateTracker(RenderingDevice& device, st
 }
 
 } // namespace Korvel::Graphics::Driver
+
+#undef KORVEL_FORWARD

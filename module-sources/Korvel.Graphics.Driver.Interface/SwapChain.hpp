@@ -18,7 +18,7 @@ class SwapChain : public Core::Shareable {
     // Lets a new swap chain take the window.
     virtual void releaseNativeSwapChain() = 0;
     virtual void swapBuffers() = 0;
-    virtual const Core::SharedPointer<Framebuffer>& getCurrentBackBuffer() = 0;
+    virtual Core::SharedPointer<Framebuffer> getCurrentBackBuffer() = 0;
     virtual std::uint32_t getCurrentBackBufferIndex() const = 0;
     virtual std::uint32_t getFramebufferCount() const = 0;
     virtual void setOverlayPosition(Math::Int2 position) = 0;

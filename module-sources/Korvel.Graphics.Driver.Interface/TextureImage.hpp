@@ -2,21 +2,20 @@
 // A drawable image over a texture and one view of it, for 2D drawing.
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
-#include "Korvel.Graphics.Core.Raster/Raster/PixelSurface.hpp"
-
-#include "Korvel.Core/Shareable.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/DrawableImage.hpp"
 
 namespace Korvel::Graphics::Driver {
 
-class TextureImage : public Core::Shareable {
-    KORVEL_CLASS(TextureImage, Core::Shareable)
+// Derives from the 2D layer's drawable image, so Scene2D nodes and canvases hold texture images.
+class TextureImage : public Raster::DrawableImage {
+    KORVEL_CLASS(TextureImage, Raster::DrawableImage)
 
     TextureImage() = default;
     TextureImage(Core::SharedPointer<Texture> texture, Core::SharedPointer<TextureView> view);
 
-    virtual bool isTextureImage() const { return true; }
+    bool isTextureImage() const override { return true; }
     // No pixel memory here (all zero); images over CPU memory answer theirs.
-    virtual Raster::PixelSurface getPixelSurface() const { return {}; }
+    Raster::PixelSurface getPixelSurface() const override { return {}; }
 
     const Core::SharedPointer<Texture>& texture() const { return texture_; }
     const Core::SharedPointer<TextureView>& view() const { return view_; }

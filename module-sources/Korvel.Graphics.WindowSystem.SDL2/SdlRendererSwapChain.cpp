@@ -72,7 +72,7 @@ void SdlRendererSwapChain::swapBuffers()
     presentBuffer(finished);
 }
 
-const Core::SharedPointer<Driver::Framebuffer>& SdlRendererSwapChain::getCurrentBackBuffer()
+Core::SharedPointer<Driver::Framebuffer> SdlRendererSwapChain::getCurrentBackBuffer()
 {
     return framebuffers_.at(current_);
 }

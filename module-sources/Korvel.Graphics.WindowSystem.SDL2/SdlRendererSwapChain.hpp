@@ -27,7 +27,7 @@ class SdlRendererSwapChain final : public Driver::SwapChain {
     void releaseNativeSwapChain() override {}
     // Advances the current buffer, then presents the one that was current.
     void swapBuffers() override;
-    const Core::SharedPointer<Driver::Framebuffer>& getCurrentBackBuffer() override;
+    Core::SharedPointer<Driver::Framebuffer> getCurrentBackBuffer() override;
     std::uint32_t getCurrentBackBufferIndex() const override { return static_cast<std::uint32_t>(current_); }
     std::uint32_t getFramebufferCount() const override { return static_cast<std::uint32_t>(framebuffers_.size()); }
     void setOverlayPosition(Math::Int2) override {}

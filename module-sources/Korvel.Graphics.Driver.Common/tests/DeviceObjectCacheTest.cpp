@@ -1,3 +1,5 @@
+#include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
+#include "Korvel.Graphics.Driver.Common/SoftGlyphAtlasCache.hpp"
 #include "Korvel.Graphics.Driver.Common/tests/CachingDevice.hpp"
 
 #include <gmock/gmock.h>
@@ -230,6 +232,16 @@ TEST(DeviceObjectCacheLockTest, ConcurrentMissesLeaveOneEntryPerDescription)
     for (std::uint64_t size = 0; size < 8; ++size)
         EXPECT_EQ(cache->getOrCreateShaderSignature(signatureWithConstants(size * 4)),
             cache->getOrCreateShaderSignature(signatureWithConstants(size * 4)));
+}
+
+TEST(SoftGlyphAtlasCacheTest, AnswersTheFaceItIsGiven)
+{
+    auto cache = SoftGlyphAtlasCache::create();
+    auto face = Core::makeSharedObject<Raster::FontFace>();
+    auto answer = cache->getOrCreateFontFace(face);
+    EXPECT_EQ(answer, face);
+    EXPECT_EQ(face.strongCount(), 2);
+    EXPECT_FALSE(cache->getOrCreateFontFace({}));
 }
 
 } // namespace

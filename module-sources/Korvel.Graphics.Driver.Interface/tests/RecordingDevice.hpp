@@ -103,7 +103,7 @@ class FakeVertexLayout : public VertexLayout {
 class FakeVertexBinding : public VertexBinding {
     KORVEL_CLASS(FakeVertexBinding, VertexBinding)
     explicit FakeVertexBinding(Core::SharedPointer<VertexLayout> layout = {}) : layout(std::move(layout)) {}
-    const Core::SharedPointer<VertexLayout>& getVertexLayout() const override { return layout; }
+    Core::SharedPointer<VertexLayout> getVertexLayout() const override { return layout; }
     void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>&) override {}
     void bindVertexBuffersWithOffsets(const Basl::Vector<Core::SharedPointer<Buffer>>&,
         const Basl::Vector<std::uint64_t>&) override

@@ -86,7 +86,7 @@ class RecordedSwapChain : public Driver::SwapChain {
     std::uint32_t getDepthStencilFormat() const override { return info.depthStencilFormat; }
     void releaseNativeSwapChain() override { log->push_back(name + ".releaseNativeSwapChain"); }
     void swapBuffers() override {}
-    const Core::SharedPointer<Driver::Framebuffer>& getCurrentBackBuffer() override { return framebuffer; }
+    Core::SharedPointer<Driver::Framebuffer> getCurrentBackBuffer() override { return framebuffer; }
     std::uint32_t getCurrentBackBufferIndex() const override { return 0; }
     std::uint32_t getFramebufferCount() const override { return 1; }
     void setOverlayPosition(Math::Int2) override {}
