@@ -12,6 +12,7 @@
 #include "Korvel.Core/Assertion.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -23,6 +24,7 @@ using Math::Float4;
 using Raster::PixelCursor;
 
 constexpr std::uint64_t unlimitedVertices = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t zeroWord = 0;
 
 // The colour targets, the depth buffer and the vertices of the triangle being drawn; the
 // scan converter steps its cursors and hands it the covered fragments.
@@ -97,10 +99,17 @@ public:
                 return;
         }
 
-        SoftFragmentRecord record;
-        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        // The draw's one record is rewritten completely: the header with its padding, the
+        // inputs and zero outputs (constructing a fresh one per fragment clears it twice).
+        SoftFragmentRecord& record = record_;
         record.fragCoord = fragCoord;
-        record.frontFacing = frontFacing ? 1 : 0;
+        const std::uint64_t facingWord = frontFacing ? 1 : 0;
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, reserved), &zeroWord,
+            sizeof zeroWord);
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, frontFacing), &facingWord,
+            sizeof facingWord);
+        for (Float4& output : record.outputs)
+            output = Float4{};
         const SoftVertexRecord& v0 = *vertices_[0];
         const SoftVertexRecord& v1 = *vertices_[1];
         const SoftVertexRecord& v2 = *vertices_[2];
@@ -146,6 +155,7 @@ private:
     PixelCursor current_[maximumColorTargets];
     PixelCursor depthRowStart_;
     PixelCursor depthCurrent_;
+    SoftFragmentRecord record_;
 };
 
 // Vertices per draw: the number of vertices whose every per-vertex attribute read lies inside
@@ -188,7 +198,7 @@ public:
     {
         if (i0 >= vertexLimit_ || i1 >= vertexLimit_ || i2 >= vertexLimit_)
             return;
-        SoftVertexRecord vertices[3];
+        SoftVertexRecord (&vertices)[3] = vertices_;
         const std::uint32_t indices[3] = {i0, i1, i2};
         for (int k = 0; k < 3; ++k) {
             std::memset(static_cast<void*>(&vertices[k]), 0, sizeof vertices[k]);
@@ -211,6 +221,7 @@ private:
     FragmentTarget target_;
     RasterState raster_;
     std::uint64_t vertexLimit_;
+    SoftVertexRecord vertices_[3]; // cleared for every triangle
 };
 
 std::uint32_t readIndex(const std::uint8_t* data, std::uint64_t indexSize)
