@@ -111,6 +111,47 @@ TEST_F(DrawPathTest, APipelineWithoutFragmentStageWritesNeitherColourNorDepth)
         ASSERT_EQ(depth, 0.75f);
 }
 
+TEST_F(DrawPathTest, ADepthTestWithoutADepthBufferIsSkipped)
+{
+    PipelineStateDescription description = fixture.pipelineDescription();
+    description.depthTestEnabled = true;
+    description.depthWriteEnabled = true;
+    description.depthFunction = CompareFunction::Never;
+    const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
+    Core::SharedPointer<Framebuffer> colorOnly = fixture.device()->createFramebuffer({64, 64}, views, {});
+    Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(description);
+    const std::vector<TestVertex> vertices = halfVertices();
+    Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
+    Core::SharedPointer<VertexBinding> binding = fixture.bind(vertexData);
+    Core::SharedPointer<RenderPass> pass = fixture.renderPass({}); // names a depth attachment
+    Core::SharedPointer<CommandList> list = fixture.newList();
+    list->beginRenderPass(pass, colorOnly, false);
+    list->usePipelineState(pipeline);
+    list->useVertexBinding(binding);
+    list->drawArrays(3, 1, 0, 0);
+    fixture.device()->getDefaultCommandQueue()->addCommandList(list);
+    EXPECT_GT(countColored(fixture.colors()), 0u);
+}
+
+TEST_F(DrawPathTest, AFramebufferLargerThanItsViewsDrawsOnlyInsideThem)
+{
+    const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
+    Core::SharedPointer<Framebuffer> oversized = fixture.device()->createFramebuffer({4096, 4096}, views, {});
+    Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(fixture.pipelineDescription());
+    const std::vector<TestVertex> vertices = {{{-1, -1, 0.5f, 1}, white}, {{1, -1, 0.5f, 1}, white}, {{-1, 1, 0.5f, 1}, white}};
+    Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
+    Core::SharedPointer<VertexBinding> binding = fixture.bind(vertexData);
+    RenderPassAttachmentDescription color;
+    Core::SharedPointer<RenderPass> pass = fixture.device()->createRenderPass({&color, 1}, nullptr);
+    Core::SharedPointer<CommandList> list = fixture.newList();
+    list->beginRenderPass(pass, oversized, false);
+    list->usePipelineState(pipeline);
+    list->useVertexBinding(binding);
+    list->drawArrays(3, 1, 0, 0);
+    fixture.device()->getDefaultCommandQueue()->addCommandList(list);
+    EXPECT_EQ(countColored(fixture.colors()), 64u * 64u);
+}
+
 // A screen pass: three vertices made from the vertex index alone, no vertex binding.
 void fullScreenTriangle(void* const* const*, void* invocation)
 {
