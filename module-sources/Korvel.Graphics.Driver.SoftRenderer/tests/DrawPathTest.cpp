@@ -119,17 +119,10 @@ TEST_F(DrawPathTest, ADepthTestWithoutADepthBufferIsSkipped)
     description.depthFunction = CompareFunction::Never;
     const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
     Core::SharedPointer<Framebuffer> colorOnly = fixture.device()->createFramebuffer({64, 64}, views, {});
-    Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(description);
     const std::vector<TestVertex> vertices = halfVertices();
     Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
-    Core::SharedPointer<VertexBinding> binding = fixture.bind(vertexData);
-    Core::SharedPointer<RenderPass> pass = fixture.renderPass({}); // names a depth attachment
-    Core::SharedPointer<CommandList> list = fixture.newList();
-    list->beginRenderPass(pass, colorOnly, false);
-    list->usePipelineState(pipeline);
-    list->useVertexBinding(binding);
-    list->drawArrays(3, 1, 0, 0);
-    fixture.device()->getDefaultCommandQueue()->addCommandList(list);
+    // The pass names a depth attachment that the framebuffer does not have.
+    fixture.drawTriangleInto(colorOnly, fixture.renderPass({}), description, fixture.bind(vertexData));
     EXPECT_GT(countColored(fixture.colors()), 0u);
 }
 
@@ -137,18 +130,11 @@ TEST_F(DrawPathTest, AFramebufferLargerThanItsViewsDrawsOnlyInsideThem)
 {
     const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
     Core::SharedPointer<Framebuffer> oversized = fixture.device()->createFramebuffer({4096, 4096}, views, {});
-    Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(fixture.pipelineDescription());
     const std::vector<TestVertex> vertices = {{{-1, -1, 0.5f, 1}, white}, {{1, -1, 0.5f, 1}, white}, {{-1, 1, 0.5f, 1}, white}};
     Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
-    Core::SharedPointer<VertexBinding> binding = fixture.bind(vertexData);
     RenderPassAttachmentDescription color;
-    Core::SharedPointer<RenderPass> pass = fixture.device()->createRenderPass({&color, 1}, nullptr);
-    Core::SharedPointer<CommandList> list = fixture.newList();
-    list->beginRenderPass(pass, oversized, false);
-    list->usePipelineState(pipeline);
-    list->useVertexBinding(binding);
-    list->drawArrays(3, 1, 0, 0);
-    fixture.device()->getDefaultCommandQueue()->addCommandList(list);
+    fixture.drawTriangleInto(oversized, fixture.device()->createRenderPass({&color, 1}, nullptr),
+        fixture.pipelineDescription(), fixture.bind(vertexData));
     EXPECT_EQ(countColored(fixture.colors()), 64u * 64u);
 }
 
@@ -172,26 +158,16 @@ void facingFragment(void* const* const*, void* invocation)
 
 TEST_F(DrawPathTest, DrawArraysRunsWithoutAVertexBinding)
 {
-    ShaderEntryPoint vertexEntry;
-    vertexEntry.nativeFunction = &fullScreenTriangle;
     PipelineStateDescription description = fixture.pipelineDescription();
-    description.vertexStage = fixture.device()->createShaderStageForEntryPoint(vertexEntry);
-    Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(description);
-    Core::SharedPointer<RenderPass> pass = fixture.renderPass({});
-    Core::SharedPointer<CommandList> list = fixture.newList();
-    list->beginRenderPass(pass, fixture.framebuffer(), false);
-    list->usePipelineState(pipeline);
-    list->drawArrays(3, 1, 0, 0);
-    fixture.device()->getDefaultCommandQueue()->addCommandList(list);
+    description.vertexStage = fixture.stageFor(&fullScreenTriangle);
+    fixture.drawTriangleInto(fixture.framebuffer(), fixture.renderPass({}), description);
     EXPECT_EQ(countColored(fixture.colors()), 64u * 64u);
 }
 
 TEST_F(DrawPathTest, FrontFacingFollowsTheDeterminant)
 {
-    ShaderEntryPoint fragmentEntry;
-    fragmentEntry.nativeFunction = &facingFragment;
     PipelineStateDescription description = fixture.pipelineDescription();
-    description.fragmentStage = fixture.device()->createShaderStageForEntryPoint(fragmentEntry);
+    description.fragmentStage = fixture.stageFor(&facingFragment);
     const std::vector<TestVertex> vertices = halfVertices();
     const std::uint32_t clockwiseOnScreen[] = {0, 1, 2};
     const std::uint32_t otherWay[] = {0, 2, 1};

@@ -159,10 +159,8 @@ TEST_F(SoftCommandListTest, DrawsReceiveTheBindingsOfTheirBanks)
     Core::SharedPointer<Buffer> colorData = fixture.device()->createBuffer(uniform, &blue);
     resources->bindUniformBuffer(0, colorData);
 
-    ShaderEntryPoint fragmentEntry;
-    fragmentEntry.nativeFunction = &boundColorFragment;
     PipelineStateDescription description = fixture.pipelineDescription();
-    description.fragmentStage = fixture.device()->createShaderStageForEntryPoint(fragmentEntry);
+    description.fragmentStage = fixture.stageFor(&boundColorFragment);
     Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(description);
     Core::SharedPointer<RenderPass> pass = fixture.renderPass({});
     Core::SharedPointer<CommandList> list = fixture.newList();

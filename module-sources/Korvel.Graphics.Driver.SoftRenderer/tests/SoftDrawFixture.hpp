@@ -77,11 +77,8 @@ public:
         };
         layout_->addVertexAttributeBindings(strides, attributes);
 
-        vertexEntry_.nativeFunction = &passThroughVertex;
-        fragmentEntry_.nativeFunction = &colorFragment;
-        fragmentEntry_.stage = ShaderStage::Fragment;
-        vertexStage_ = device_->createShaderStageForEntryPoint(vertexEntry_);
-        fragmentStage_ = device_->createShaderStageForEntryPoint(fragmentEntry_);
+        vertexStage_ = stageFor(&passThroughVertex);
+        fragmentStage_ = stageFor(&colorFragment);
         allocator_ = device_->createCommandAllocator(CommandListType::Direct, {});
     }
 
@@ -170,6 +167,29 @@ public:
         device_->getDefaultCommandQueue()->addCommandList(list);
     }
 
+    // One pass on the framebuffer that draws the first three vertices, of the binding or (when
+    // it is empty) made by the vertex function alone.
+    void drawTriangleInto(const Pointer<Framebuffer>& framebuffer, const Pointer<RenderPass>& pass,
+        const PipelineStateDescription& description, const Pointer<VertexBinding>& binding = {}) const
+    {
+        Pointer<PipelineState> pipeline = device_->createGraphicsPipelineState(description);
+        Pointer<CommandList> list = newList();
+        list->beginRenderPass(pass, framebuffer, false);
+        list->usePipelineState(pipeline);
+        list->useVertexBinding(binding);
+        list->drawArrays(3, 1, 0, 0);
+        list->endRenderPass();
+        device_->getDefaultCommandQueue()->addCommandList(list);
+    }
+
+    // A stage of the native function, whatever its module.
+    Pointer<ShaderStageHandle> stageFor(NativeShaderFunction function) const
+    {
+        ShaderEntryPoint entryPoint;
+        entryPoint.nativeFunction = function;
+        return device_->createShaderStageForEntryPoint(entryPoint);
+    }
+
     std::vector<Rgba8> colors() const
     {
         std::vector<Rgba8> pixels(std::size_t(width_) * height_);
@@ -215,8 +235,6 @@ private:
     Pointer<Texture> depthTexture_;
     Pointer<Framebuffer> framebuffer_;
     Pointer<VertexLayout> layout_;
-    ShaderEntryPoint vertexEntry_;
-    ShaderEntryPoint fragmentEntry_;
     Pointer<ShaderStageHandle> vertexStage_;
     Pointer<ShaderStageHandle> fragmentStage_;
     Pointer<CommandAllocator> allocator_;

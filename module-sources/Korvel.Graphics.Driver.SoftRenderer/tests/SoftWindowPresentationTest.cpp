@@ -39,21 +39,14 @@ TEST_F(SoftWindowPresentationTest, ThreeBackBuffersCycleAndShowWhatWasDrawnIntoT
     Core::SharedPointer<VertexBinding> binding = scene.bind(vertexData);
     PipelineStateDescription description = scene.pipelineDescription();
     description.depthTestEnabled = true; // the back buffers have no depth buffer: no test
-    Core::SharedPointer<PipelineState> pipeline = device->createGraphicsPipelineState(description);
     const Math::Float4 clearColors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}};
     const std::uint32_t shownClear[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFF00FF};
 
     std::vector<std::uint32_t> indices;
     for (int frame = 0; frame < 4; ++frame) {
         indices.push_back(chain->getCurrentBackBufferIndex());
-        Core::SharedPointer<RenderPass> pass = scene.renderPass({true, clearColors[frame], true, 0.0f});
-        Core::SharedPointer<CommandList> list = scene.newList();
-        list->beginRenderPass(pass, chain->getCurrentBackBuffer(), false);
-        list->usePipelineState(pipeline);
-        list->useVertexBinding(binding);
-        list->drawArrays(3, 1, 0, 0);
-        list->endRenderPass();
-        device->getDefaultCommandQueue()->addCommandList(list);
+        scene.drawTriangleInto(chain->getCurrentBackBuffer(), scene.renderPass({true, clearColors[frame], true, 0.0f}),
+            description, binding);
         chain->swapBuffers();
         EXPECT_EQ(readPixel(chain->sdlRenderer(), 2, 2), 0xFFFFFFFFu) << frame;
         EXPECT_EQ(readPixel(chain->sdlRenderer(), 31, 32), 0xFFFFFFFFu) << frame; // on the diagonal edge
