@@ -78,6 +78,27 @@ struct ClippedTarget {
     }
 };
 
+// Narrows [start, end) to the columns x whose centre x + 0.5 may give slope * px + offset >= 0,
+// one column wider on each side than the real bound.
+inline void narrowSpan(float slope, float offset, std::int32_t& start, std::int32_t& end)
+{
+    if (slope == 0.0f) {
+        if (offset < 0.0f)
+            end = start;
+        return;
+    }
+    const float bound = -offset / slope - 0.5f; // the column where the edge crosses zero
+    if (!(bound == bound)) // NaN: keep the span
+        return;
+    if (slope > 0.0f) {
+        if (bound - 1.0f > float(start))
+            start = bound - 1.0f >= float(end) ? end : std::int32_t(std::floor(bound - 1.0f));
+    } else {
+        if (bound + 2.0f < float(end))
+            end = bound + 2.0f <= float(start) ? start : std::int32_t(std::ceil(bound + 2.0f));
+    }
+}
+
 } // namespace Detail
 
 template <class Target>
@@ -129,7 +150,20 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
         target.beginTargetRow();
         const float py = float(y) + 0.5f;
         const float r0 = b0 * py + c0, r1 = b1 * py + c1, r2 = b2 * py + c2;
-        for (std::int32_t x = startX; x < endX; ++x) {
+        // Only the columns that the edges can leave inside are tested; the span is widened by a
+        // pixel on each side, the exact test below decides.
+        std::int32_t spanStart = startX;
+        std::int32_t spanEnd = endX;
+        Detail::narrowSpan(a0 * inverseDet, r0 * inverseDet, spanStart, spanEnd);
+        Detail::narrowSpan(a1 * inverseDet, r1 * inverseDet, spanStart, spanEnd);
+        Detail::narrowSpan(a2 * inverseDet, r2 * inverseDet, spanStart, spanEnd);
+        if (spanStart >= spanEnd) {
+            target.advanceTargetRows(1);
+            continue;
+        }
+        if (spanStart > startX)
+            target.advanceTargetPixels(spanStart - startX);
+        for (std::int32_t x = spanStart; x < spanEnd; ++x) {
             const float px = float(x) + 0.5f;
             const float e0 = (a0 * px + r0) * inverseDet;
             const float e1 = (a1 * px + r1) * inverseDet;
