@@ -9,6 +9,7 @@
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
@@ -125,6 +126,19 @@ TEST_F(SoftResourcesTest, SubDataMovesRowsWithTheCallersPitch)
     std::vector<std::uint8_t> read(8, 0xee);
     texture->readTextureSubData(0, 0, 8, 8, &region, nullptr, read.data());
     EXPECT_EQ(read, (std::vector<std::uint8_t>{20, 21, 22, 23, 24, 25, 26, 27}));
+}
+
+TEST_F(SoftResourcesTest, TexturesMadeFromImageDataHoldItsPixels)
+{
+    Core::SharedPointer<Raster::Form> form = Raster::Form::create({3, 2}, PixelFormat::R8G8B8A8_UNORM);
+    std::iota(form->pixels.data(), form->pixels.data() + 24, std::uint8_t(1));
+    Core::SharedPointer<Raster::TextureData> data = Raster::TextureData::fromForm(*form);
+    ASSERT_TRUE(data);
+    Core::SharedPointer<Texture> texture = device->createTextureFromData(*data);
+    ASSERT_TRUE(texture);
+    std::vector<std::uint8_t> read(24);
+    texture->readTextureData(0, 0, 12, 24, read.data());
+    EXPECT_EQ(read, std::vector<std::uint8_t>(form->pixels.data(), form->pixels.data() + 24));
 }
 
 TEST_F(SoftResourcesTest, GetDescriptionAnswersTheStoredDescription)
