@@ -86,6 +86,9 @@ public:
         if constexpr (std::is_convertible_v<Callable, PlainFunction>) {
             *this = Function(static_cast<PlainFunction>(callable));
         } else {
+            // Wrappers copy their closures (assignment, vectors): a move-only callable would
+            // only fail when first copied.
+            static_assert(std::is_copy_constructible_v<std::decay_t<Callable>>, "closures must be copyable");
             using Closure = Detail::ClosureObject<std::decay_t<Callable>, R, Args...>;
             // The closure is built once here, then placed by its descriptor like any other.
             Closure closure{&Closure::classRecord, std::forward<Callable>(callable)};
