@@ -1,6 +1,6 @@
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftSwapChain.hpp"
 
-#include "Korvel.Graphics.Driver.Interface/Texture.hpp"
+#include "Korvel.Graphics.Driver.Interface/SwapChainBackBuffer.hpp"
 
 #include "Korvel.Core/Assertion.hpp"
 
@@ -21,41 +21,17 @@ Core::SharedPointer<Framebuffer> SoftSwapChain::getCurrentBackBuffer()
 
 bool setUpSoftSwapChain(SoftSwapChain& swapChain, const SwapChainCreateInfo& createInfo, RenderingDevice& device)
 {
-    SwapChainCreateInfo& info = swapChain.createInfo;
-    info = createInfo;
-    // The new swap chain does not hold the one it replaces.
-    info.oldSwapChain.reset();
-    if (info.width == 0)
-        info.width = 1;
-    if (info.height == 0)
-        info.height = 1;
-    if (info.bufferCount == 0)
-        info.bufferCount = 1;
+    const SwapChainCreateInfo& info = swapChain.createInfo = backBufferCreateInfo(createInfo);
     swapChain.backBuffers.reserveAdditional(info.bufferCount);
     swapChain.framebuffers.reserveAdditional(info.bufferCount);
-
-    TextureDescription description;
-    description.type = TextureType::TwoDimensional;
-    description.width = info.width;
-    description.height = info.height;
-    description.depth = 1;
-    description.layers = 1;
-    description.mipLevels = 1;
-    description.format = info.colorFormat;
-    description.usageModes = TextureUsage::ColorAttachment;
-    description.mainUsageMode = TextureUsage::ColorAttachment;
-    description.sampleCount = 1;
-    const Math::Int2 extent{std::int32_t(info.width), std::int32_t(info.height)};
     for (std::uint64_t i = 0; i < info.bufferCount; ++i) {
-        Core::SharedPointer<Texture> texture = device.createTexture(description);
-        if (!texture)
+        SwapChainBackBuffer buffer = createSwapChainBackBuffer(device, info);
+        if (!buffer.texture)
             return false;
-        const Core::SharedPointer<TextureView>& view = texture->getOrCreateFullView();
-        swapChain.backBuffers.add(view);
-        Core::SharedPointer<Framebuffer> framebuffer = device.createFramebuffer(extent, {&view, 1}, {});
-        if (!framebuffer)
+        swapChain.backBuffers.add(std::move(buffer.view));
+        if (!buffer.framebuffer)
             return false;
-        swapChain.framebuffers.add(std::move(framebuffer));
+        swapChain.framebuffers.add(std::move(buffer.framebuffer));
     }
     return true;
 }

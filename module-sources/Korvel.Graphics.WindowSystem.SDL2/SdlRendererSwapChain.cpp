@@ -1,5 +1,6 @@
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlRendererSwapChain.hpp"
 
+#include "Korvel.Graphics.Driver.Interface/SwapChainBackBuffer.hpp"
 #include "Korvel.Graphics.Driver.Interface/Texture.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
@@ -8,13 +9,6 @@
 #include "Korvel.Core/ObjectFactory.hpp"
 
 namespace Korvel::Graphics::WindowSystem::SDL2 {
-namespace {
-
-constexpr std::uint8_t texture2D = 3;
-constexpr std::uint32_t colorAttachmentUsage = 2;
-
-} // namespace
-
 Core::SharedPointer<SdlRendererSwapChain> SdlRendererSwapChain::create(SDL_Window* window,
                                                                        const Driver::SwapChainCreateInfo& info,
                                                                        Driver::RenderingDevice& device)
@@ -27,39 +21,16 @@ Core::SharedPointer<SdlRendererSwapChain> SdlRendererSwapChain::create(SDL_Windo
 
 bool SdlRendererSwapChain::setUp(const Driver::SwapChainCreateInfo& info, Driver::RenderingDevice& device)
 {
-    createInfo_ = info;
-    // The new swap chain does not hold the one it replaces.
-    createInfo_.oldSwapChain.reset();
-    if (createInfo_.width == 0)
-        createInfo_.width = 1;
-    if (createInfo_.height == 0)
-        createInfo_.height = 1;
-    if (createInfo_.bufferCount == 0)
-        createInfo_.bufferCount = 1;
-
-    Driver::TextureDescription description;
-    description.type = texture2D;
-    description.width = createInfo_.width;
-    description.height = createInfo_.height;
-    description.depth = 1;
-    description.layers = 1;
-    description.mipLevels = 1;
-    description.format = createInfo_.colorFormat;
-    description.usageModes = colorAttachmentUsage;
-    description.mainUsageMode = colorAttachmentUsage;
-    description.sampleCount = 1;
-    const Math::Int2 extent{static_cast<std::int32_t>(createInfo_.width), static_cast<std::int32_t>(createInfo_.height)};
+    createInfo_ = Driver::backBufferCreateInfo(info);
     for (std::uint64_t i = 0; i < createInfo_.bufferCount; ++i) {
-        Core::SharedPointer<Driver::Texture> texture = device.createTexture(description);
-        if (!texture)
+        Driver::SwapChainBackBuffer buffer = Driver::createSwapChainBackBuffer(device, createInfo_);
+        if (!buffer.texture)
             return false;
-        Core::SharedPointer<Driver::TextureView> view = texture->getOrCreateFullView();
-        textures_.add(texture);
-        backBuffers_.add(view);
-        Core::SharedPointer<Driver::Framebuffer> framebuffer = device.createFramebuffer(extent, {&view, 1}, {});
-        if (!framebuffer)
+        textures_.add(std::move(buffer.texture));
+        backBuffers_.add(std::move(buffer.view));
+        if (!buffer.framebuffer)
             return false;
-        framebuffers_.add(std::move(framebuffer));
+        framebuffers_.add(std::move(buffer.framebuffer));
     }
     return true;
 }
