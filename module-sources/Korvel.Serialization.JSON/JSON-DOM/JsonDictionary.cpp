@@ -28,12 +28,12 @@ std::size_t probe(const Slots& slots, const char* key, std::size_t length, std::
     const JsonDictionarySlot* table = slots.data();
     const std::size_t start = static_cast<std::size_t>(hash % n);
     for (std::size_t i = start; i < n; ++i) {
-        if (!table[i].occupied || sameKey(table[i].key, key, length)) {
+        if (!table[i].occupied() || sameKey(table[i].key, key, length)) {
             return i;
         }
     }
     for (std::size_t i = 0; i < start; ++i) {
-        if (!table[i].occupied || sameKey(table[i].key, key, length)) {
+        if (!table[i].occupied() || sameKey(table[i].key, key, length)) {
             return i;
         }
     }
@@ -67,10 +67,10 @@ void JsonDictionary::grow()
     fresh.resize(newCount);
     JsonDictionarySlot* old = slots_.data();
     for (std::size_t i = 0; i < oldCount; ++i) {
-        if (old[i].occupied) {
+        if (old[i].occupied()) {
             const Basl::String& key = old[i].key;
             JsonDictionarySlot& target = fresh.data()[probe(fresh, key.data(), key.size(), Basl::stringHash(key))];
-            target.occupied = true;
+            target.markOccupied();
             target.key = std::move(old[i].key);
             target.value = std::move(old[i].value);
         }
@@ -88,13 +88,13 @@ bool JsonDictionary::putEntry(Key&& key, Value&& value)
         index = findSlot(key.data(), key.size(), hash);
     }
     JsonDictionarySlot& slot = slots_.data()[index];
-    if (slot.occupied) {
+    if (slot.occupied()) {
         slot.value = std::forward<Value>(value);
         return false;
     }
     slot.key = std::forward<Key>(key);
     slot.value = std::forward<Value>(value);
-    slot.occupied = true;
+    slot.markOccupied();
     ++count_;
     const std::uint64_t capacity = slots_.size();
     if (capacity - count_ < capacity / 4) {
@@ -116,7 +116,7 @@ bool JsonDictionary::put(Basl::String&& key, JsonValue&& value)
 const JsonValue* JsonDictionary::find(const Basl::String& key) const
 {
     const std::size_t index = findSlot(key.data(), key.size(), Basl::stringHash(key));
-    if (index >= slots_.size() || !slots_.data()[index].occupied) {
+    if (index >= slots_.size() || !slots_.data()[index].occupied()) {
         return nullptr;
     }
     return &slots_.data()[index].value;

@@ -55,7 +55,7 @@ class JsonDictionary : public Core::Object {
     {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             const JsonDictionarySlot& slot = slots_.data()[i];
-            if (slot.occupied) {
+            if (slot.occupied()) {
                 visit(slot.key, slot.value);
             }
         }
