@@ -20,7 +20,8 @@ class JsonArray : public Core::Object {
     JsonValue& at(std::size_t index);
     std::uint64_t unsignedAt(std::size_t index) const { return at(index).asUnsigned(); }
 
-    void append(JsonValue element) { elements_.add(std::move(element)); }
+    void append(const JsonValue& element) { elements_.add(element); }
+    void append(JsonValue&& element) { elements_.add(std::move(element)); }
 
     const Basl::Vector<JsonValue>& elements() const { return elements_; }
 
