@@ -1,16 +1,37 @@
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
 
+#include "Korvel.Core/Allocation.hpp"
 #include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace Korvel::Serialization::JSON {
 
 namespace {
 
-using Slots = Basl::Vector<JsonDictionarySlot>;
+JsonDictionarySlot* newTable(std::size_t slotCount)
+{
+    auto* table = static_cast<JsonDictionarySlot*>(
+        Core::allocateZeroedOrAbort(std::uint64_t{slotCount} * sizeof(JsonDictionarySlot)));
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        ::new (static_cast<void*>(table + i)) JsonDictionarySlot();
+    }
+    return table;
+}
+
+// A free slot holds an empty key and a Nil value, which own nothing: it needs no finalizing.
+void releaseTable(JsonDictionarySlot* table, std::size_t slotCount)
+{
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        if (table[i].occupied()) {
+            table[i].~JsonDictionarySlot();
+        }
+    }
+    Core::freeAllocation(table);
+}
 
 bool sameKey(const Basl::String& slotKey, const char* key, std::size_t length)
 {
@@ -19,13 +40,12 @@ bool sameKey(const Basl::String& slotKey, const char* key, std::size_t length)
 
 // The first slot from hash mod n onwards, wrapping around, that is free or holds the key;
 // n when there is none (also for an empty table).
-std::size_t probe(const Slots& slots, const char* key, std::size_t length, std::uint64_t hash)
+std::size_t probe(const JsonDictionarySlot* table, std::size_t n, const char* key, std::size_t length,
+                  std::uint64_t hash)
 {
-    const std::size_t n = slots.size();
     if (n == 0) {
         return 0;
     }
-    const JsonDictionarySlot* table = slots.data();
     const std::size_t start = static_cast<std::size_t>(hash % n);
     for (std::size_t i = start; i < n; ++i) {
         if (!table[i].occupied() || sameKey(table[i].key, key, length)) {
@@ -54,28 +74,78 @@ Result presentOr(const JsonValue* value, const Result& fallback, Read&& read)
 
 } // namespace
 
+JsonDictionary::JsonDictionary(const JsonDictionary& other) : Core::Object(other), count_(other.count_)
+{
+    if (other.slots_ != nullptr) {
+        slots_ = static_cast<JsonDictionarySlot*>(
+            Core::allocateZeroedOrAbort(std::uint64_t{other.slotCount_} * sizeof(JsonDictionarySlot)));
+        for (std::size_t i = 0; i < other.slotCount_; ++i) {
+            ::new (static_cast<void*>(slots_ + i)) JsonDictionarySlot(other.slots_[i]);
+        }
+        slotCount_ = other.slotCount_;
+    }
+}
+
+JsonDictionary::JsonDictionary(JsonDictionary&& other) noexcept
+    : Core::Object(other), count_(other.count_), slotCount_(std::exchange(other.slotCount_, 0)),
+      slots_(std::exchange(other.slots_, nullptr))
+{
+}
+
+JsonDictionary& JsonDictionary::operator=(const JsonDictionary& other)
+{
+    if (this != &other) {
+        JsonDictionary copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+JsonDictionary& JsonDictionary::operator=(JsonDictionary&& other) noexcept
+{
+    if (this != &other) {
+        if (slots_ != nullptr) {
+            releaseTable(slots_, slotCount_);
+        }
+        count_ = other.count_;
+        slotCount_ = std::exchange(other.slotCount_, 0);
+        slots_ = std::exchange(other.slots_, nullptr);
+    }
+    return *this;
+}
+
+JsonDictionary::~JsonDictionary()
+{
+    if (slots_ != nullptr) {
+        releaseTable(slots_, slotCount_);
+    }
+}
+
 std::size_t JsonDictionary::findSlot(const char* key, std::size_t length, std::uint64_t hash) const
 {
-    return probe(slots_, key, length, hash);
+    return probe(slots_, slotCount_, key, length, hash);
 }
 
 void JsonDictionary::grow()
 {
-    const std::size_t oldCount = slots_.size();
+    const std::size_t oldCount = slotCount_;
     const std::size_t newCount = oldCount * 2 > 16 ? oldCount * 2 : 16;
-    Slots fresh;
-    fresh.resize(newCount);
-    JsonDictionarySlot* old = slots_.data();
+    JsonDictionarySlot* fresh = newTable(newCount);
+    JsonDictionarySlot* old = slots_;
     for (std::size_t i = 0; i < oldCount; ++i) {
         if (old[i].occupied()) {
             const Basl::String& key = old[i].key;
-            JsonDictionarySlot& target = fresh.data()[probe(fresh, key.data(), key.size(), Basl::stringHash(key))];
+            JsonDictionarySlot& target = fresh[probe(fresh, newCount, key.data(), key.size(), Basl::stringHash(key))];
             target.markOccupied();
             target.key = std::move(old[i].key);
             target.value = std::move(old[i].value);
         }
     }
-    slots_ = std::move(fresh);
+    if (old != nullptr) {
+        releaseTable(old, oldCount);
+    }
+    slots_ = fresh;
+    slotCount_ = newCount;
 }
 
 template <class Key, class Value>
@@ -83,11 +153,11 @@ bool JsonDictionary::putEntry(Key&& key, Value&& value)
 {
     const std::uint64_t hash = Basl::stringHash(key);
     std::size_t index = findSlot(key.data(), key.size(), hash);
-    if (index >= slots_.size()) {
+    if (index >= slotCount_) {
         grow();
         index = findSlot(key.data(), key.size(), hash);
     }
-    JsonDictionarySlot& slot = slots_.data()[index];
+    JsonDictionarySlot& slot = slots_[index];
     if (slot.occupied()) {
         slot.value = std::forward<Value>(value);
         return false;
@@ -96,7 +166,7 @@ bool JsonDictionary::putEntry(Key&& key, Value&& value)
     slot.value = std::forward<Value>(value);
     slot.markOccupied();
     ++count_;
-    const std::uint64_t capacity = slots_.size();
+    const std::uint64_t capacity = slotCount_;
     if (capacity - count_ < capacity / 4) {
         grow();
     }
@@ -116,10 +186,10 @@ bool JsonDictionary::put(Basl::String&& key, JsonValue&& value)
 const JsonValue* JsonDictionary::find(const Basl::String& key) const
 {
     const std::size_t index = findSlot(key.data(), key.size(), Basl::stringHash(key));
-    if (index >= slots_.size() || !slots_.data()[index].occupied()) {
+    if (index >= slotCount_ || !slots_[index].occupied()) {
         return nullptr;
     }
-    return &slots_.data()[index].value;
+    return &slots_[index].value;
 }
 
 JsonValue JsonDictionary::at(const Basl::String& key) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Object.hpp"
 #include "Korvel.Core/SharedPointer.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/Float64x4.hpp"
@@ -22,8 +21,16 @@ class JsonArray;
 class JsonDictionary : public Core::Object {
     KORVEL_ROOT_CLASS(JsonDictionary)
 
+    JsonDictionary() = default;
+    // Copies keep every slot where it is; a moved-from dictionary has no slots.
+    JsonDictionary(const JsonDictionary& other);
+    JsonDictionary(JsonDictionary&& other) noexcept;
+    JsonDictionary& operator=(const JsonDictionary& other);
+    JsonDictionary& operator=(JsonDictionary&& other) noexcept;
+    ~JsonDictionary() override;
+
     std::uint64_t count() const { return count_; }
-    std::size_t slotCount() const { return slots_.size(); }
+    std::size_t slotCount() const { return slotCount_; }
 
     // True when the key was new; an existing key keeps its slot and gets a copy of the value.
     bool put(const Basl::String& key, const JsonValue& value);
@@ -53,8 +60,8 @@ class JsonDictionary : public Core::Object {
     template <class Visit>
     void keysAndValuesDo(Visit&& visit) const
     {
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const JsonDictionarySlot& slot = slots_.data()[i];
+        for (std::size_t i = 0; i < slotCount_; ++i) {
+            const JsonDictionarySlot& slot = slots_[i];
             if (slot.occupied()) {
                 visit(slot.key, slot.value);
             }
@@ -67,8 +74,11 @@ private:
     template <class Key, class Value>
     bool putEntry(Key&& key, Value&& value);
 
+    // The table is the dictionary's own rather than a vector: only occupied slots hold
+    // anything to release, so only they are finalized.
     std::uint64_t count_ = 0;
-    Basl::Vector<JsonDictionarySlot> slots_;
+    std::size_t slotCount_ = 0;
+    JsonDictionarySlot* slots_ = nullptr;
 };
 
 } // namespace Korvel::Serialization::JSON

@@ -56,6 +56,10 @@ void checkLookups(const JsonValue& value)
 
 void checkFloatConversion(std::string_view text)
 {
+    // Only number texts: a string token may raise.
+    if (text.empty() || !(text[0] == '+' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
+        return;
+    }
     JsonTokenizer<JsonBufferBytes> tokenizer(JsonBufferBytes(text.data(), text.size()));
     if (tokenizer.nextToken() != JsonTokenKind::Float || tokenizer.textLength() != text.size()) {
         return;

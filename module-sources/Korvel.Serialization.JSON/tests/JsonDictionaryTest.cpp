@@ -199,3 +199,38 @@ TEST(JsonDictionary, CopiesOfAnObjectValueShareTheDictionary)
 }
 
 } // namespace
+
+namespace {
+
+// A copy keeps every entry in its slot and owns its own table; a move takes the table.
+TEST(JsonDictionary, CopiesKeepTheSlotsAndMovesTakeThem)
+{
+    JsonDictionary original;
+    for (int i = 0; i < 20; ++i) {
+        original.put(key(("k" + std::to_string(i)).c_str()), JsonValue::unsignedInteger(i));
+    }
+    original.put(key(""), JsonValue());
+    const std::vector<std::string> order = keysInOrder(original);
+
+    JsonDictionary copy(original);
+    EXPECT_EQ(copy.count(), original.count());
+    EXPECT_EQ(copy.slotCount(), original.slotCount());
+    EXPECT_EQ(keysInOrder(copy), order);
+    EXPECT_NE(copy.find(key("")), nullptr);
+    EXPECT_FALSE(copy.put(key("k3"), JsonValue::boolean(true)));
+    EXPECT_EQ(original.getUnsigned(key("k3")), 3u);
+
+    JsonDictionary assigned;
+    assigned.put(key("other"), JsonValue());
+    assigned = copy;
+    EXPECT_EQ(keysInOrder(assigned), order);
+    EXPECT_EQ(assigned.find(key("other")), nullptr);
+
+    JsonDictionary moved(std::move(copy));
+    EXPECT_EQ(keysInOrder(moved), order);
+    EXPECT_TRUE(moved.find(key("k3"))->asBoolean());
+    EXPECT_EQ(copy.slotCount(), 0u);
+    EXPECT_EQ(copy.find(key("k3")), nullptr);
+}
+
+} // namespace
