@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <zlib.h>
@@ -146,6 +147,40 @@ TEST(PngReaderTest, HugeExtentInFewBytesGivesNothingWithoutAllocating)
     CapturedStandardError error;
     EXPECT_FALSE(readPng(file));
     EXPECT_EQ(error.text(), "PNG read error: End of data reached\r\n");
+}
+
+// Serves a file and remembers the largest read asked of it.
+class RecordingStream : public Korvel::Core::GrowableMemoryStream {
+    KORVEL_CLASS(RecordingStream, Korvel::Core::GrowableMemoryStream)
+    std::vector<std::uint8_t> file;
+    std::size_t position = 0;
+    std::uint64_t largestRequest = 0;
+    std::int64_t read(void* destination, std::uint64_t count) override
+    {
+        largestRequest = std::max(largestRequest, count);
+        const std::size_t given = std::min<std::size_t>(count, file.size() - position);
+        std::memcpy(destination, file.data() + position, given);
+        position += given;
+        return std::int64_t(given);
+    }
+};
+
+TEST(PngReaderTest, OversizedAncillaryChunksAreSkippedUnbuffered)
+{
+    PngPicture picture;
+    picture.rows.assign(1, 0);
+    std::vector<std::uint8_t> file = encodePng(picture);
+    // After the IHDR chunk (8 + 25 bytes): an sPLT chunk claiming 1.8 GB, then a little data.
+    const std::vector<std::uint8_t> splt = {0x70, 0, 0, 0, 's', 'P', 'L', 'T', 'p', 'a', 'l', 0, 8};
+    file.insert(file.begin() + 33, splt.begin(), splt.end());
+    file.resize(33 + splt.size() + 100, 0);
+    RecordingStream stream;
+    stream.file = file;
+    CapturedStandardError error;
+    EXPECT_FALSE(PngImageReadWriter().readFormFromStream(stream));
+    EXPECT_NE(error.text().find("PNG read error: End of data reached\r\n"), std::string::npos) << error.text();
+    // Buffering the chunk would have meant reading its whole claimed length at once.
+    EXPECT_LT(stream.largestRequest, std::uint64_t(1) << 20);
 }
 
 // Raises from its read after handing out some bytes.

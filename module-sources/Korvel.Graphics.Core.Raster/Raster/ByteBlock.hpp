@@ -1,5 +1,9 @@
 #pragma once
-// An owned block of bytes: the pixels of a Form, the data of a TextureData.
+// An owned block of bytes from the runtime heap: the pixels of a Form, the data of a
+// TextureData. A block the heap cannot supply comes back empty (size 0), so that a reader can
+// give up on an image instead of stopping the process.
+#include "Korvel.Core/Allocation.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,18 +14,23 @@ class ByteBlock {
 public:
     ByteBlock() = default;
 
-    static ByteBlock zeroed(std::size_t size) { return ByteBlock(new std::uint8_t[size](), size); }
-    // For blocks that are overwritten completely right away.
-    static ByteBlock uninitialized(std::size_t size) { return ByteBlock(new std::uint8_t[size], size); }
+    // Zero-filled (by the heap, so untouched pages cost nothing until written).
+    static ByteBlock zeroed(std::size_t size) { return ByteBlock(Core::allocateZeroed(size), size); }
 
     std::uint8_t* data() { return bytes.get(); }
     const std::uint8_t* data() const { return bytes.get(); }
     std::size_t size() const { return byteCount; }
+    // Whether the heap supplied what was asked.
+    bool holds(std::size_t size) const { return byteCount == size && (size == 0 || bytes); }
 
 private:
-    ByteBlock(std::uint8_t* bytes, std::size_t size) : bytes(bytes), byteCount(size) {}
+    struct Free {
+        void operator()(std::uint8_t* block) const { Core::freeAllocation(block); }
+    };
 
-    std::unique_ptr<std::uint8_t[]> bytes;
+    ByteBlock(void* block, std::size_t size) : bytes(static_cast<std::uint8_t*>(block)), byteCount(block ? size : 0) {}
+
+    std::unique_ptr<std::uint8_t[], Free> bytes;
     std::size_t byteCount = 0;
 };
 

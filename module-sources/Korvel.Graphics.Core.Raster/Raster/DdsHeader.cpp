@@ -1,5 +1,7 @@
 #include "Korvel.Graphics.Core.Raster/Raster/DdsHeader.hpp"
 
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
+
 namespace Korvel::Graphics::Raster {
 namespace {
 
@@ -26,38 +28,35 @@ constexpr std::uint32_t pitchFlag = 0x8, linearSizeFlag = 0x80000, mipCountFlag 
 constexpr std::uint32_t fourCCFlag = 0x4;
 constexpr std::uint32_t cubeMapCaps = 0x200, volumeCaps = 0x200000;
 
-bool selectByFourCC(std::uint32_t code, DdsDescription& description)
+bool selectByFourCC(std::uint32_t code, TextureData& texture)
 {
     switch (code) {
-    case fourCC("DX10"):
-        description.needsExtension = true;
-        return true;
     case fourCC("DXT1"):
-        description.pixelFormat = 71;
-        description.srgbPixelFormat = 72;
+        texture.pixelFormat = 71;
+        texture.srgbPixelFormat = 72;
         return true;
     case fourCC("DXT2"):
     case fourCC("DXT3"):
-        description.pixelFormat = 74;
-        description.srgbPixelFormat = 75;
+        texture.pixelFormat = 74;
+        texture.srgbPixelFormat = 75;
         return true;
     case fourCC("DXT4"):
     case fourCC("DXT5"):
-        description.pixelFormat = 77;
-        description.srgbPixelFormat = 78;
+        texture.pixelFormat = 77;
+        texture.srgbPixelFormat = 78;
         return true;
     case fourCC("RXGB"):
         // Red travels in the alpha channel of these DXT5 normal maps.
-        description.pixelFormat = 77;
-        description.srgbPixelFormat = 78;
-        description.swizzle = {6, 4, 5, 2};
+        texture.pixelFormat = 77;
+        texture.srgbPixelFormat = 78;
+        texture.swizzle = {6, 4, 5, 2};
         return true;
     default:
         return false;
     }
 }
 
-bool selectByMasks(const std::uint8_t* header, DdsDescription& description)
+bool selectByMasks(const std::uint8_t* header, TextureData& texture)
 {
     if (readU32(header + bitCountOffset) != 32)
         return false;
@@ -66,13 +65,13 @@ bool selectByMasks(const std::uint8_t* header, DdsDescription& description)
     if (green != 0xff00 || alpha != 0xff000000)
         return false;
     if (red == 0xff && blue == 0xff0000) {
-        description.pixelFormat = 28;
-        description.srgbPixelFormat = 29;
+        texture.pixelFormat = 28;
+        texture.srgbPixelFormat = 29;
         return true;
     }
     if (red == 0xff0000 && blue == 0xff) {
-        description.pixelFormat = 87;
-        description.srgbPixelFormat = 91;
+        texture.pixelFormat = 87;
+        texture.srgbPixelFormat = 91;
         return true;
     }
     return false;
@@ -80,43 +79,44 @@ bool selectByMasks(const std::uint8_t* header, DdsDescription& description)
 
 } // namespace
 
-std::optional<DdsDescription> parseDdsHeader(const std::uint8_t (&header)[ddsHeaderSize])
+DdsHeaderResult parseDdsHeader(const std::uint8_t (&header)[ddsHeaderSize], TextureData& texture)
 {
     const std::uint32_t flags = readU32(header + flagsOffset);
     if (readU32(header + pixelFormatSizeOffset) != 32 || (flags & (pitchFlag | linearSizeFlag)) == 0
         || readU32(header + sizeOffset) != ddsHeaderSize || (flags & requiredFlags) != requiredFlags)
-        return std::nullopt;
+        return DdsHeaderResult::refused;
 
-    DdsDescription description;
+    texture.type = TextureData::twoDimensional;
+    texture.depth = texture.mipLevelCount = texture.layerCount = 1;
     const auto atLeastOne = [](std::uint32_t value) { return value == 0 ? 1u : value; };
-    description.width = atLeastOne(readU32(header + widthOffset));
-    description.height = atLeastOne(readU32(header + heightOffset));
+    texture.width = atLeastOne(readU32(header + widthOffset));
+    texture.height = atLeastOne(readU32(header + heightOffset));
     if (flags & mipCountFlag)
-        description.mipLevelCount = readU32(header + mipCountOffset);
+        texture.mipLevelCount = readU32(header + mipCountOffset);
 
     const std::uint32_t caps2 = readU32(header + caps2Offset);
     if (caps2 & cubeMapCaps) {
-        description.type = 4;
-        description.layerCount = 6;
+        texture.type = TextureData::cube;
+        texture.layerCount = 6;
     }
     if (caps2 & volumeCaps) {
-        description.type = 5;
-        description.depth = atLeastOne(readU32(header + depthOffset));
+        texture.type = TextureData::threeDimensional;
+        texture.depth = atLeastOne(readU32(header + depthOffset));
     }
 
-    const bool selected = (readU32(header + pixelFormatFlagsOffset) & fourCCFlag)
-        ? selectByFourCC(readU32(header + fourCCOffset), description)
-        : selectByMasks(header, description);
-    if (!selected)
-        return std::nullopt;
-    return description;
+    if (readU32(header + pixelFormatFlagsOffset) & fourCCFlag) {
+        const std::uint32_t code = readU32(header + fourCCOffset);
+        if (code == fourCC("DX10"))
+            return DdsHeaderResult::needsExtension;
+        return selectByFourCC(code, texture) ? DdsHeaderResult::complete : DdsHeaderResult::refused;
+    }
+    return selectByMasks(header, texture) ? DdsHeaderResult::complete : DdsHeaderResult::refused;
 }
 
-void applyDdsExtension(DdsDescription& description, const std::uint8_t (&extension)[ddsExtensionSize])
+void applyDdsExtension(const std::uint8_t (&extension)[ddsExtensionSize], TextureData& texture)
 {
-    description.pixelFormat = readU32(extension);
-    description.srgbPixelFormat = description.pixelFormat;
-    description.needsExtension = false;
+    texture.pixelFormat = readU32(extension);
+    texture.srgbPixelFormat = texture.pixelFormat;
 }
 
 } // namespace Korvel::Graphics::Raster

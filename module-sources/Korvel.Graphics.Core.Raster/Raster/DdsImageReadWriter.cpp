@@ -23,19 +23,21 @@ ByteBlock readPixelData(Core::Stream& stream, std::uint64_t size)
 {
     constexpr std::uint64_t piece = 16u << 20;
     if (size <= piece) {
-        ByteBlock block = ByteBlock::uninitialized(size);
-        return readFully(stream, block.data(), size) ? std::move(block) : ByteBlock();
+        ByteBlock block = ByteBlock::zeroed(size);
+        return block.holds(size) && readFully(stream, block.data(), size) ? std::move(block) : ByteBlock();
     }
     Basl::Vector<ByteBlock> pieces;
     for (std::uint64_t remaining = size; remaining > 0;) {
         const std::uint64_t count = std::min(remaining, piece);
-        ByteBlock next = ByteBlock::uninitialized(count);
-        if (!readFully(stream, next.data(), count))
+        ByteBlock next = ByteBlock::zeroed(count);
+        if (!next.holds(count) || !readFully(stream, next.data(), count))
             return {};
         pieces.add(std::move(next));
         remaining -= count;
     }
-    ByteBlock block = ByteBlock::uninitialized(size);
+    ByteBlock block = ByteBlock::zeroed(size);
+    if (!block.holds(size))
+        return {};
     std::uint64_t offset = 0;
     for (const ByteBlock& part : pieces) {
         std::memcpy(block.data() + offset, part.data(), part.size());
@@ -65,27 +67,17 @@ Core::SharedPointer<TextureData> DdsImageReadWriter::readTextureDataFromStream(C
     std::uint8_t header[ddsHeaderSize] = {};
     if (!readFully(stream, header, sizeof header))
         return {};
-    std::optional<DdsDescription> description = parseDdsHeader(header);
-    if (!description)
+    auto result = TextureData::create();
+    TextureData& texture = *result;
+    const DdsHeaderResult parsed = parseDdsHeader(header, texture);
+    if (parsed == DdsHeaderResult::refused)
         return {};
-    if (description->needsExtension) {
+    if (parsed == DdsHeaderResult::needsExtension) {
         std::uint8_t extension[ddsExtensionSize];
         if (!readFully(stream, extension, sizeof extension))
             return {};
-        applyDdsExtension(*description, extension);
+        applyDdsExtension(extension, texture);
     }
-
-    auto result = TextureData::create();
-    TextureData& texture = *result;
-    texture.type = description->type;
-    texture.pixelFormat = description->pixelFormat;
-    texture.srgbPixelFormat = description->srgbPixelFormat;
-    texture.width = description->width;
-    texture.height = description->height;
-    texture.depth = description->depth;
-    texture.mipLevelCount = description->mipLevelCount;
-    texture.layerCount = description->layerCount;
-    texture.swizzle = description->swizzle;
     if (!texture.computeLayout() || texture.totalDataSize == 0)
         return {};
     texture.data = readPixelData(stream, texture.totalDataSize);

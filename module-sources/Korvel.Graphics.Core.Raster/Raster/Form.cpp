@@ -37,6 +37,8 @@ Core::SharedPointer<Form> Form::createWithPitch(Math::Int2 extent, std::uint32_t
     form->pixelFormat = pixelFormat;
     form->pitch = std::uint32_t(pitch);
     form->pixels = ByteBlock::zeroed(size);
+    if (!form->pixels.holds(size))
+        return {};
     return form;
 }
 

@@ -40,6 +40,8 @@ Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
     if (!texture.computeLayout())
         return {};
     texture.data = ByteBlock::zeroed(texture.totalDataSize);
+    if (!texture.data.holds(texture.totalDataSize))
+        return {};
 
     const TextureDataLevel& first = texture.level(0, 0);
     const std::uint64_t formSize = std::uint64_t(form.pitch) * texture.height;
@@ -79,6 +81,8 @@ Core::SharedPointer<TextureData> TextureData::convertFormat(std::uint32_t newPix
         Core::raiseAssertionFailure("Assertion levelsData size = result _ levelsData size FAILED in "
                                     "Korvel.Graphics.Core.Raster\\Raster\\TextureData:96:22");
     converted.data = ByteBlock::zeroed(converted.totalDataSize);
+    if (!converted.data.holds(converted.totalDataSize))
+        return {};
 
     const std::uint32_t sourcePixelBytes = PixelFormat(pixelFormat).bytesPerPixel();
     const std::uint32_t targetPixelBytes = PixelFormat(newPixelFormat).bytesPerPixel();

@@ -81,6 +81,8 @@ Core::SharedPointer<TextureData> generateMipmaps(const TextureData& texture, std
     if (!chain.computeLayout())
         return {};
     chain.data = ByteBlock::zeroed(chain.totalDataSize);
+    if (!chain.data.holds(chain.totalDataSize))
+        return {};
 
     for (std::uint32_t layer = 0; layer < texture.layerCount; ++layer) {
         const TextureDataLevel& sourceBase = texture.level(layer, 0);

@@ -4,6 +4,7 @@
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
+#include "Korvel.Core/MemoryStream.hpp"
 #include "Korvel.Core/StandardStreams.hpp"
 #include "Korvel.Core/Stream.hpp"
 
@@ -50,6 +51,18 @@ inline void exerciseForm(const Form& form)
         return;
     if (auto texture = TextureData::fromForm(form))
         exerciseTexture(*texture);
+}
+
+// One fuzz input through a Form reader, and whatever it returns through the code after it.
+template <class Reader>
+int fuzzFormReader(const std::uint8_t* data, std::size_t size)
+{
+    static bool quiet = (silenceStandardStreams(), true);
+    (void)quiet;
+    auto stream = Core::MemoryStream::onBytes(static_cast<const void*>(data), size);
+    if (auto form = Reader().readFormFromStream(stream))
+        exerciseForm(*form);
+    return 0;
 }
 
 } // namespace Korvel::Graphics::Raster::Fuzzing

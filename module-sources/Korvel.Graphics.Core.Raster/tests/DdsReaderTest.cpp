@@ -32,7 +32,7 @@ struct DdsFile {
             for (int i = 0; i < 4; ++i)
                 out.push_back(std::uint8_t(v >> (8 * i)));
         };
-        out.insert(out.end(), {'D', 'D', 'S', ' '});
+        u32(0x20534444); // "DDS "
         u32(124);
         u32(flags);
         u32(height);

@@ -1,0 +1,22 @@
+#pragma once
+// SDL is started and stopped through these counters so that its users (the window system, the
+// game's audio) share one initialisation, from any thread.
+#include <cstdint>
+
+namespace Korvel::Graphics::WindowSystem::SDL2 {
+
+class SdlLibraryContext {
+public:
+    // SDL as a whole.
+    static void acquire();
+    static void release();
+    // Video, joysticks and game controllers; raises "Failed to initialize SDL2 video." when SDL
+    // refuses them.
+    static void acquireVideo();
+    static void releaseVideo();
+
+    static std::int32_t sdlUsers();
+    static std::int32_t videoUsers();
+};
+
+} // namespace Korvel::Graphics::WindowSystem::SDL2

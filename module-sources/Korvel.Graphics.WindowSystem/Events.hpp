@@ -1,0 +1,7 @@
+#pragma once
+// Every event record.
+#include "Korvel.Graphics.WindowSystem/GameControllerEvents.hpp"
+#include "Korvel.Graphics.WindowSystem/KeyboardEvents.hpp"
+#include "Korvel.Graphics.WindowSystem/MouseEvents.hpp"
+#include "Korvel.Graphics.WindowSystem/TickEvent.hpp"
+#include "Korvel.Graphics.WindowSystem/WindowEvents.hpp"
