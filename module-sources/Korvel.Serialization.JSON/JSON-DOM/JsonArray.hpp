@@ -22,6 +22,9 @@ class JsonArray : public Core::Object {
 
     void append(const JsonValue& element) { elements_.add(element); }
     void append(JsonValue&& element) { elements_.add(std::move(element)); }
+    // Appends the elements in order, taking them over; room for all of them is made at once,
+    // so a parsed array holds no spare capacity.
+    void appendAll(JsonValue* elements, std::size_t count);
 
     const Basl::Vector<JsonValue>& elements() const { return elements_; }
 

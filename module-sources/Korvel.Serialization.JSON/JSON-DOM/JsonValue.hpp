@@ -14,7 +14,6 @@ namespace Korvel::Serialization::JSON {
 
 class JsonArray;
 class JsonDictionary;
-struct JsonDictionarySlot;
 
 // One value of a parsed document. Strings are owned; arrays and objects are shared, so copies
 // of an array or object value see the same container. A default value is Nil.
@@ -71,12 +70,7 @@ private:
     void copyPayloadFrom(const JsonValue& other);
     void movePayloadFrom(JsonValue& other) noexcept;
 
-    friend struct JsonDictionarySlot;
-
     JsonValueKind kind_;
-    // Not part of the value (copies and assignments leave it alone): a dictionary slot keeps
-    // its occupied mark in what would be padding, which makes its slots 56 bytes, not 64.
-    bool slotOccupied_ = false;
     union {
         bool boolean_;
         std::int64_t integer_;
