@@ -93,17 +93,16 @@ public:
     // Makes the capacity at least n; never shrinks.
     void reserve(std::uint64_t n)
     {
-        if (capacity_ >= n)
-            return;
-        std::uint64_t capacity = Detail::vectorGrowthCapacity(n);
-        T* storage = static_cast<T*>(Korvel::Core::allocateZeroedOrAbort(capacity * sizeof(T)));
-        for (std::uint64_t i = 0; i < size_; ++i) {
-            ::new (static_cast<void*>(storage + i)) T(std::move(storage_[i]));
-            storage_[i].~T();
-        }
-        Korvel::Core::freeAllocation(storage_);
-        storage_ = storage;
-        capacity_ = capacity;
+        if (capacity_ < n)
+            reallocate(Detail::vectorGrowthCapacity(n));
+    }
+
+    // Makes the capacity exactly n when it is below n, for a caller that knows the final size;
+    // never shrinks. Later growth follows the usual rule.
+    void reserveExactly(std::uint64_t n)
+    {
+        if (capacity_ < n)
+            reallocate(n);
     }
 
     // Room for n more elements, grown by the same rule.
@@ -209,6 +208,18 @@ public:
     const T* end() const { return storage_ + size_; }
 
 private:
+    void reallocate(std::uint64_t capacity)
+    {
+        T* storage = static_cast<T*>(Korvel::Core::allocateZeroedOrAbort(capacity * sizeof(T)));
+        for (std::uint64_t i = 0; i < size_; ++i) {
+            ::new (static_cast<void*>(storage + i)) T(std::move(storage_[i]));
+            storage_[i].~T();
+        }
+        Korvel::Core::freeAllocation(storage_);
+        storage_ = storage;
+        capacity_ = capacity;
+    }
+
     void destroySlot(std::uint64_t index)
     {
         storage_[index].~T();

@@ -62,6 +62,23 @@ TEST(Vector, ReserveFollowsTheGrowthRuleAndNeverShrinks)
     EXPECT_EQ(vector.capacity(), 64u);
 }
 
+TEST(Vector, ReserveExactlyTakesTheRequestThenGrowsByTheRule)
+{
+    Vector<std::string> vector;
+    vector.reserveExactly(3);
+    EXPECT_EQ(vector.capacity(), 3u);
+    for (const char* text : {"a", "b", "c"})
+        vector.add(text);
+    vector.reserveExactly(2);
+    EXPECT_EQ(vector.capacity(), 3u);
+    vector.add("d");
+    EXPECT_EQ(vector.capacity(), 16u);
+    vector.reserveExactly(17);
+    EXPECT_EQ(vector.capacity(), 17u);
+    ASSERT_EQ(vector.size(), 4u);
+    EXPECT_EQ(vector[0] + vector[1] + vector[2] + vector[3], "abcd");
+}
+
 TEST(Vector, IndexChecksRaiseAssertionFailures)
 {
     Vector<std::uint8_t> bytes;

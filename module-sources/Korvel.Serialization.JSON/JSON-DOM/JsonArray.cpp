@@ -20,4 +20,12 @@ JsonValue& JsonArray::at(std::size_t index)
     return elements_.data()[index];
 }
 
+void JsonArray::appendAll(JsonValue* elements, std::size_t count)
+{
+    elements_.reserveExactly(elements_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        elements_.add(std::move(elements[i]));
+    }
+}
+
 } // namespace Korvel::Serialization::JSON

@@ -20,7 +20,11 @@ class JsonArray : public Core::Object {
     JsonValue& at(std::size_t index);
     std::uint64_t unsignedAt(std::size_t index) const { return at(index).asUnsigned(); }
 
-    void append(JsonValue element) { elements_.add(std::move(element)); }
+    void append(const JsonValue& element) { elements_.add(element); }
+    void append(JsonValue&& element) { elements_.add(std::move(element)); }
+    // Appends the elements in order, taking them over; room for all of them is made at once,
+    // so a parsed array holds no spare capacity.
+    void appendAll(JsonValue* elements, std::size_t count);
 
     const Basl::Vector<JsonValue>& elements() const { return elements_; }
 

@@ -1,39 +1,59 @@
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
 
+#include "Korvel.Core/Allocation.hpp"
+#include "Korvel.Core/ControlBlock.hpp"
+#include "Korvel.Core/ObjectFactory.hpp"
 #include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace Korvel::Serialization::JSON {
 
 namespace {
 
-using Slots = Basl::Vector<JsonDictionarySlot>;
-
-bool sameKey(const Basl::String& slotKey, const char* key, std::size_t length)
+// The slots come first: their bytes are a multiple of 64 (at least 16 slots), which keeps the
+// entries after them aligned.
+std::uint64_t blockBytes(std::size_t slotCount, std::size_t entryCapacity)
 {
-    return slotKey.size() == length && (length == 0 || std::memcmp(slotKey.data(), key, length) == 0);
+    return std::uint64_t{slotCount} * sizeof(std::uint32_t) + std::uint64_t{entryCapacity} * sizeof(JsonDictionaryEntry);
+}
+
+JsonDictionaryEntry* entriesOf(std::uint32_t* slots, std::size_t slotCount)
+{
+    return reinterpret_cast<JsonDictionaryEntry*>(slots + slotCount);
+}
+
+// The entries a table of slotCount slots can hold before it grows, and one more: the
+// insertion that triggers a growth is placed first.
+std::size_t entriesBeforeGrowth(std::size_t slotCount)
+{
+    return slotCount - slotCount / 4 + 1;
+}
+
+bool sameKey(const Basl::String& entryKey, const char* key, std::size_t length)
+{
+    return entryKey.size() == length && (length == 0 || std::memcmp(entryKey.data(), key, length) == 0);
 }
 
 // The first slot from hash mod n onwards, wrapping around, that is free or holds the key;
 // n when there is none (also for an empty table).
-std::size_t probe(const Slots& slots, const char* key, std::size_t length, std::uint64_t hash)
+std::size_t probe(const std::uint32_t* slots, const JsonDictionaryEntry* entries, std::size_t n, const char* key,
+                  std::size_t length, std::uint64_t hash)
 {
-    const std::size_t n = slots.size();
     if (n == 0) {
         return 0;
     }
-    const JsonDictionarySlot* table = slots.data();
     const std::size_t start = static_cast<std::size_t>(hash % n);
     for (std::size_t i = start; i < n; ++i) {
-        if (!table[i].occupied || sameKey(table[i].key, key, length)) {
+        if (slots[i] == 0 || sameKey(entries[slots[i] - 1].key, key, length)) {
             return i;
         }
     }
     for (std::size_t i = 0; i < start; ++i) {
-        if (!table[i].occupied || sameKey(table[i].key, key, length)) {
+        if (slots[i] == 0 || sameKey(entries[slots[i] - 1].key, key, length)) {
             return i;
         }
     }
@@ -54,28 +74,158 @@ Result presentOr(const JsonValue* value, const Result& fallback, Read&& read)
 
 } // namespace
 
-std::size_t JsonDictionary::findSlot(const char* key, std::size_t length, std::uint64_t hash) const
+JsonDictionary::JsonDictionary(const JsonDictionary& other)
+    : Core::Object(other), count_(other.count_), slotCount_(other.slotCount_), entryCapacity_(other.entryCapacity_)
 {
-    return probe(slots_, key, length, hash);
-}
-
-void JsonDictionary::grow()
-{
-    const std::size_t oldCount = slots_.size();
-    const std::size_t newCount = oldCount * 2 > 16 ? oldCount * 2 : 16;
-    Slots fresh;
-    fresh.resize(newCount);
-    JsonDictionarySlot* old = slots_.data();
-    for (std::size_t i = 0; i < oldCount; ++i) {
-        if (old[i].occupied) {
-            const Basl::String& key = old[i].key;
-            JsonDictionarySlot& target = fresh.data()[probe(fresh, key.data(), key.size(), Basl::stringHash(key))];
-            target.occupied = true;
-            target.key = std::move(old[i].key);
-            target.value = std::move(old[i].value);
+    if (other.slots_ != nullptr) {
+        slots_ = static_cast<std::uint32_t*>(Core::allocateZeroedOrAbort(blockBytes(slotCount_, entryCapacity_)));
+        std::memcpy(slots_, other.slots_, slotCount_ * sizeof(std::uint32_t));
+        entries_ = entriesOf(slots_, slotCount_);
+        for (std::uint64_t i = 0; i < count_; ++i) {
+            ::new (static_cast<void*>(entries_ + i)) JsonDictionaryEntry(other.entries_[i]);
         }
     }
-    slots_ = std::move(fresh);
+}
+
+JsonDictionary::JsonDictionary(JsonDictionary&& other) noexcept : Core::Object(other), count_(other.count_)
+{
+    takeTableOf(other);
+}
+
+JsonDictionary& JsonDictionary::operator=(const JsonDictionary& other)
+{
+    if (this != &other) {
+        JsonDictionary copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+JsonDictionary& JsonDictionary::operator=(JsonDictionary&& other) noexcept
+{
+    if (this != &other) {
+        releaseTable();
+        count_ = other.count_;
+        takeTableOf(other);
+    }
+    return *this;
+}
+
+JsonDictionary::~JsonDictionary()
+{
+    releaseTable();
+}
+
+void JsonDictionary::operator delete(JsonDictionary* dictionary, std::destroying_delete_t)
+{
+    const bool sharesControlBlockMemory = dictionary->sharesControlBlockMemory_;
+    dictionary->~JsonDictionary();
+    if (!sharesControlBlockMemory) {
+        Core::Object::operator delete(dictionary);
+    }
+}
+
+Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(JsonDictionaryEntry* entries,
+                                                                        std::size_t entryCount)
+{
+    if (entryCount == 0 || entryCount > maximumEntriesOfOneBlock) {
+        auto dictionary = Core::makeSharedObject<JsonDictionary>();
+        dictionary->putAll(entries, entryCount);
+        return dictionary;
+    }
+    // Control block, dictionary, slots, entries; each part's size keeps the next one aligned.
+    static_assert(sizeof(Core::ControlBlock) % alignof(JsonDictionary) == 0);
+    static_assert(sizeof(JsonDictionary) % alignof(JsonDictionaryEntry) == 0);
+    constexpr std::size_t slotCount = 16;
+    void* memory = Core::allocateZeroedOrAbort(sizeof(Core::ControlBlock) + sizeof(JsonDictionary) +
+                                               blockBytes(slotCount, entryCount));
+    auto* dictionary = ::new (static_cast<char*>(memory) + sizeof(Core::ControlBlock)) JsonDictionary();
+    auto* block = ::new (memory) Core::ControlBlock{{1}, {1}, dictionary};
+    dictionary->sharesControlBlockMemory_ = true;
+    dictionary->builtInSlots_ = reinterpret_cast<std::uint32_t*>(dictionary + 1);
+    dictionary->slots_ = dictionary->builtInSlots_;
+    dictionary->entries_ = entriesOf(dictionary->slots_, slotCount);
+    dictionary->slotCount_ = slotCount;
+    dictionary->entryCapacity_ = entryCount;
+    dictionary->initialize();
+    dictionary->putAll(entries, entryCount);
+    return Core::SharedPointer<JsonDictionary>(Core::adoptReference, block, dictionary);
+}
+
+// Finalizes the entries and frees the table unless it is built in.
+void JsonDictionary::releaseTable()
+{
+    if (slots_ == nullptr) {
+        return;
+    }
+    for (std::uint64_t i = 0; i < count_; ++i) {
+        entries_[i].~JsonDictionaryEntry();
+    }
+    if (slots_ != builtInSlots_) {
+        Core::freeAllocation(slots_);
+    }
+    slots_ = nullptr;
+    entries_ = nullptr;
+}
+
+// Expects this table released; leaves other without slots (its count stays, as it always has).
+void JsonDictionary::takeTableOf(JsonDictionary& other) noexcept
+{
+    slotCount_ = std::exchange(other.slotCount_, 0);
+    entryCapacity_ = std::exchange(other.entryCapacity_, 0);
+    if (other.slots_ == nullptr || other.slots_ != other.builtInSlots_) {
+        slots_ = std::exchange(other.slots_, nullptr);
+        entries_ = std::exchange(other.entries_, nullptr);
+        return;
+    }
+    slots_ = static_cast<std::uint32_t*>(Core::allocateZeroedOrAbort(blockBytes(slotCount_, entryCapacity_)));
+    std::memcpy(slots_, other.slots_, slotCount_ * sizeof(std::uint32_t));
+    entries_ = entriesOf(slots_, slotCount_);
+    for (std::uint64_t i = 0; i < count_; ++i) {
+        ::new (static_cast<void*>(entries_ + i)) JsonDictionaryEntry(std::move(other.entries_[i]));
+        other.entries_[i].~JsonDictionaryEntry();
+    }
+    other.slots_ = nullptr;
+    other.entries_ = nullptr;
+}
+
+std::size_t JsonDictionary::findSlot(const char* key, std::size_t length, std::uint64_t hash) const
+{
+    return probe(slots_, entries_, slotCount_, key, length, hash);
+}
+
+// A new block of slotCount slots: the entries move over unchanged; the slots are copied when
+// their number stays, else re-placed in the order of the old slots.
+void JsonDictionary::reallocate(std::size_t slotCount, std::size_t entryCapacity)
+{
+    auto* slots = static_cast<std::uint32_t*>(Core::allocateZeroedOrAbort(blockBytes(slotCount, entryCapacity)));
+    JsonDictionaryEntry* entries = entriesOf(slots, slotCount);
+    for (std::uint64_t i = 0; i < count_; ++i) {
+        ::new (static_cast<void*>(entries + i)) JsonDictionaryEntry(std::move(entries_[i]));
+    }
+    if (slotCount == slotCount_) {
+        std::memcpy(slots, slots_, slotCount * sizeof(std::uint32_t));
+    } else {
+        for (std::size_t i = 0; i < slotCount_; ++i) {
+            if (const std::uint32_t entry = slots_[i]; entry != 0) {
+                const Basl::String& key = entries[entry - 1].key;
+                slots[probe(slots, entries, slotCount, key.data(), key.size(), Basl::stringHash(key))] = entry;
+            }
+        }
+    }
+    releaseTable();
+    slots_ = slots;
+    entries_ = entries;
+    slotCount_ = slotCount;
+    entryCapacity_ = entryCapacity;
+}
+
+// Spare entries are kept (a dictionary filled by putAll may have them); a full one makes room
+// for all the entries the grown table can take.
+void JsonDictionary::grow()
+{
+    const std::size_t slotCount = slotCount_ * 2 > 16 ? slotCount_ * 2 : 16;
+    reallocate(slotCount, entryCapacity_ > count_ ? entryCapacity_ : entriesBeforeGrowth(slotCount));
 }
 
 template <class Key, class Value>
@@ -83,24 +233,47 @@ bool JsonDictionary::putEntry(Key&& key, Value&& value)
 {
     const std::uint64_t hash = Basl::stringHash(key);
     std::size_t index = findSlot(key.data(), key.size(), hash);
-    if (index >= slots_.size()) {
+    if (index >= slotCount_) {
         grow();
         index = findSlot(key.data(), key.size(), hash);
     }
-    JsonDictionarySlot& slot = slots_.data()[index];
-    if (slot.occupied) {
-        slot.value = std::forward<Value>(value);
+    if (const std::uint32_t entry = slots_[index]; entry != 0) {
+        entries_[entry - 1].value = std::forward<Value>(value);
         return false;
     }
-    slot.key = std::forward<Key>(key);
-    slot.value = std::forward<Value>(value);
-    slot.occupied = true;
+    if (count_ == entryCapacity_) {
+        // Taken first: the key or value may be one of the entries that the reallocation moves.
+        JsonDictionaryEntry taken{std::forward<Key>(key), std::forward<Value>(value)};
+        reallocate(slotCount_, entriesBeforeGrowth(slotCount_));
+        ::new (static_cast<void*>(entries_ + count_)) JsonDictionaryEntry(std::move(taken));
+    } else {
+        ::new (static_cast<void*>(entries_ + count_))
+            JsonDictionaryEntry{std::forward<Key>(key), std::forward<Value>(value)};
+    }
     ++count_;
-    const std::uint64_t capacity = slots_.size();
+    slots_[index] = static_cast<std::uint32_t>(count_);
+    const std::uint64_t capacity = slotCount_;
     if (capacity - count_ < capacity / 4) {
         grow();
     }
     return true;
+}
+
+void JsonDictionary::putAll(JsonDictionaryEntry* entries, std::size_t entryCount)
+{
+    if (entryCount == 0) {
+        return;
+    }
+    // The first put would make 16 slots all the same.
+    const std::uint64_t needed = count_ + entryCount;
+    if (slotCount_ == 0) {
+        reallocate(16, needed);
+    } else if (entryCapacity_ < needed) {
+        reallocate(slotCount_, needed);
+    }
+    for (std::size_t i = 0; i < entryCount; ++i) {
+        putEntry(std::move(entries[i].key), std::move(entries[i].value));
+    }
 }
 
 bool JsonDictionary::put(const Basl::String& key, const JsonValue& value)
@@ -116,10 +289,10 @@ bool JsonDictionary::put(Basl::String&& key, JsonValue&& value)
 const JsonValue* JsonDictionary::find(const Basl::String& key) const
 {
     const std::size_t index = findSlot(key.data(), key.size(), Basl::stringHash(key));
-    if (index >= slots_.size() || !slots_.data()[index].occupied) {
+    if (index >= slotCount_ || slots_[index] == 0) {
         return nullptr;
     }
-    return &slots_.data()[index].value;
+    return &entries_[slots_[index] - 1].value;
 }
 
 JsonValue JsonDictionary::at(const Basl::String& key) const

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Object.hpp"
 #include "Korvel.Core/SharedPointer.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/Float64x4.hpp"
-#include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionarySlot.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionaryEntry.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace Korvel::Serialization::JSON {
 
@@ -22,12 +22,36 @@ class JsonArray;
 class JsonDictionary : public Core::Object {
     KORVEL_ROOT_CLASS(JsonDictionary)
 
+    JsonDictionary() = default;
+    // Copies keep every slot where it is; a moved-from dictionary has no slots.
+    JsonDictionary(const JsonDictionary& other);
+    JsonDictionary(JsonDictionary&& other) noexcept;
+    JsonDictionary& operator=(const JsonDictionary& other);
+    JsonDictionary& operator=(JsonDictionary&& other) noexcept;
+    ~JsonDictionary() override;
+
+    // A shared dictionary that holds the entries in one heap block with its control block and
+    // a table of 16 slots, for up to 12 entries (what 16 slots take before they grow): a parsed
+    // object costs one allocation rather than three. It counts as makeSharedObject's would.
+    static Core::SharedPointer<JsonDictionary> newSharedFilledWith(JsonDictionaryEntry* entries,
+                                                                   std::size_t entryCount);
+    static constexpr std::size_t maximumEntriesOfOneBlock = 12;
+
+    // Frees the memory only when the dictionary has it to itself; one made with its control
+    // block leaves it to the block's release.
+    static void operator delete(JsonDictionary* dictionary, std::destroying_delete_t);
+    // Undoes a plain allocation whose construction failed.
+    static void operator delete(void* memory) { Core::Object::operator delete(memory); }
+
     std::uint64_t count() const { return count_; }
-    std::size_t slotCount() const { return slots_.size(); }
+    std::size_t slotCount() const { return slotCount_; }
 
     // True when the key was new; an existing key keeps its slot and gets a copy of the value.
     bool put(const Basl::String& key, const JsonValue& value);
     bool put(Basl::String&& key, JsonValue&& value);
+    // Puts each of the entries in turn, taking them over, with the same outcome as that many
+    // puts; room for all of them is made at once, so a parsed object holds no spare entries.
+    void putAll(JsonDictionaryEntry* entries, std::size_t entryCount);
 
     // The value in the key's slot, or null when the key is absent.
     const JsonValue* find(const Basl::String& key) const;
@@ -53,10 +77,9 @@ class JsonDictionary : public Core::Object {
     template <class Visit>
     void keysAndValuesDo(Visit&& visit) const
     {
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const JsonDictionarySlot& slot = slots_.data()[i];
-            if (slot.occupied) {
-                visit(slot.key, slot.value);
+        for (std::size_t i = 0; i < slotCount_; ++i) {
+            if (const std::uint32_t entry = slots_[i]; entry != 0) {
+                visit(entries_[entry - 1].key, entries_[entry - 1].value);
             }
         }
     }
@@ -64,11 +87,25 @@ class JsonDictionary : public Core::Object {
 private:
     std::size_t findSlot(const char* key, std::size_t length, std::uint64_t hash) const;
     void grow();
+    void reallocate(std::size_t slotCount, std::size_t entryCapacity);
+    void releaseTable();
+    void takeTableOf(JsonDictionary& other) noexcept;
     template <class Key, class Value>
     bool putEntry(Key&& key, Value&& value);
 
+    // One block holds the slots, then the entries. A slot holds 0 when free, else one more
+    // than the number of its entry; entries lie in insertion order, so only the count_ of them
+    // that exist are finalized, and an unused one costs its bytes but is never touched. A
+    // growth rebuilds the slots in slot order, exactly as a table of whole entries would.
     std::uint64_t count_ = 0;
-    Basl::Vector<JsonDictionarySlot> slots_;
+    std::size_t slotCount_ = 0;
+    std::size_t entryCapacity_ = 0;
+    std::uint32_t* slots_ = nullptr;
+    JsonDictionaryEntry* entries_ = nullptr;
+    // The table that came in the dictionary's own allocation, if any: it is never freed on
+    // its own, and a move copies out of it rather than taking it.
+    std::uint32_t* builtInSlots_ = nullptr;
+    bool sharesControlBlockMemory_ = false;
 };
 
 } // namespace Korvel::Serialization::JSON

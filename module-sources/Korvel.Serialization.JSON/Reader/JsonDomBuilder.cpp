@@ -11,26 +11,42 @@ namespace Korvel::Serialization::JSON {
 
 JsonValue JsonDomBuilder::newArray()
 {
+    elementStarts_.add(pendingElements_.size());
     return JsonValue::array(Core::makeSharedObject<JsonArray>());
 }
 
-void JsonDomBuilder::finishArray(JsonValue&) {}
-
-void JsonDomBuilder::append(JsonValue& element, JsonValue& array)
+void JsonDomBuilder::finishArray(JsonValue& array)
 {
-    array.asArray()->append(std::move(element));
+    const std::uint64_t start = elementStarts_.last();
+    array.asArray()->appendAll(pendingElements_.data() + start, pendingElements_.size() - start);
+    pendingElements_.resize(start);
+    elementStarts_.resize(elementStarts_.size() - 1);
 }
 
+void JsonDomBuilder::append(JsonValue& element, JsonValue&)
+{
+    pendingElements_.add(std::move(element));
+}
+
+// The dictionary is made when its members are known, so that it can be made at its size.
 JsonValue JsonDomBuilder::newObject()
 {
-    return JsonValue::object(Core::makeSharedObject<JsonDictionary>());
+    memberStarts_.add(pendingMembers_.size());
+    return JsonValue();
 }
 
-void JsonDomBuilder::finishObject(JsonValue&) {}
-
-void JsonDomBuilder::put(Basl::String& key, JsonValue& value, JsonValue& object)
+void JsonDomBuilder::finishObject(JsonValue& object)
 {
-    object.asObject()->put(std::move(key), std::move(value));
+    const std::uint64_t start = memberStarts_.last();
+    object = JsonValue::object(
+        JsonDictionary::newSharedFilledWith(pendingMembers_.data() + start, pendingMembers_.size() - start));
+    pendingMembers_.resize(start);
+    memberStarts_.resize(memberStarts_.size() - 1);
+}
+
+void JsonDomBuilder::put(Basl::String& key, JsonValue& value, JsonValue&)
+{
+    pendingMembers_.add(JsonDictionaryEntry{std::move(key), std::move(value)});
 }
 
 JsonValue JsonDomBuilder::newInteger(std::int64_t value)

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionaryEntry.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
+
+#include <cstdint>
 
 namespace Korvel::Serialization::JSON {
 
-// Builds the document tree. It has no state; parseError raises Error "JSON parse error".
+// Builds the document tree; parseError raises Error "JSON parse error". The elements of the
+// arrays and the members of the objects being parsed wait on stacks, innermost last, until
+// their container is finished, so that each is filled at once, at its final size. One
+// builder serves one parse.
 class JsonDomBuilder final : public JsonBuilder {
 public:
     JsonValue newArray() override;
@@ -20,6 +27,13 @@ public:
     JsonValue newFloat(double value) override;
     JsonValue newString(const char* bytes, std::size_t length) override;
     [[noreturn]] JsonValue parseError() override;
+
+private:
+    Basl::Vector<JsonValue> pendingElements_;
+    Basl::Vector<JsonDictionaryEntry> pendingMembers_;
+    // Where each open array's elements and each open object's members start on their stack.
+    Basl::Vector<std::uint64_t> elementStarts_;
+    Basl::Vector<std::uint64_t> memberStarts_;
 };
 
 } // namespace Korvel::Serialization::JSON

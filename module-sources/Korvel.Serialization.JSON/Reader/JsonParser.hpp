@@ -4,6 +4,7 @@
 #include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonTokenizer.hpp"
 
 #include <cstddef>
@@ -99,7 +100,7 @@ JsonValue JsonParser<Bytes, Builder>::parseValue()
         return parseInteger(true);
     case JsonTokenKind::Float:
         consume();
-        return builder_.newFloat(Core::parseDouble(tokenizer_.textBytes(), tokenizer_.textLength()));
+        return builder_.newFloat(jsonFloatFromText(tokenizer_.textBytes(), tokenizer_.textLength()));
     case JsonTokenKind::String:
         consume();
         return builder_.newString(tokenizer_.textBytes(), tokenizer_.textLength());

@@ -1,18 +1,24 @@
 // Feeds arbitrary bytes to both entry points. Either may only return a value or raise
 // "JSON parse error" / UnsupportedFeature (anything else escapes and is reported), both must
 // agree exactly on the outcome, and every object of a parsed document must find each of its
-// own keys in the slot that iteration gave.
+// own keys in the slot that iteration gave. An input that is one float token must read as the
+// core conversion reads it.
 #include "../tests/JsonOutcome.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Error.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
+#include "Korvel.Core/NumberParsing.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonTokenizer.hpp"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,11 +54,29 @@ void checkLookups(const JsonValue& value)
     }
 }
 
+void checkFloatConversion(std::string_view text)
+{
+    // Only number texts: a string token may raise.
+    if (text.empty() || !(text[0] == '+' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
+        return;
+    }
+    JsonTokenizer<JsonBufferBytes> tokenizer(JsonBufferBytes(text.data(), text.size()));
+    if (tokenizer.nextToken() != JsonTokenKind::Float || tokenizer.textLength() != text.size()) {
+        return;
+    }
+    const double fast = jsonFloatFromText(text.data(), text.size());
+    const double core = Korvel::Core::parseDouble(text.data(), text.size());
+    if (std::memcmp(&fast, &core, sizeof fast) != 0) {
+        fail("float conversions disagree", std::string(text));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkFloatConversion(text);
     const std::string fromBuffer = Testing::outcomeFromBuffer(text);
     const std::string fromStream = Testing::outcomeFromStream(text);
     if (fromBuffer != fromStream) {

@@ -2,6 +2,7 @@
 #include "JsonOutcome.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Core/WeakPointer.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
@@ -196,6 +197,102 @@ TEST(JsonDictionary, CopiesOfAnObjectValueShareTheDictionary)
     JsonValue copy = original;
     copy.asObject()->put(key("seen"), JsonValue::boolean(true));
     EXPECT_EQ(Testing::describe(original), "{\"seen\":true}");
+}
+
+} // namespace
+
+namespace {
+
+// A copy keeps every entry in its slot and owns its own table; a move takes the table.
+TEST(JsonDictionary, CopiesKeepTheSlotsAndMovesTakeThem)
+{
+    JsonDictionary original;
+    for (int i = 0; i < 20; ++i) {
+        original.put(key(("k" + std::to_string(i)).c_str()), JsonValue::unsignedInteger(i));
+    }
+    original.put(key(""), JsonValue());
+    const std::vector<std::string> order = keysInOrder(original);
+
+    JsonDictionary copy(original);
+    EXPECT_EQ(copy.count(), original.count());
+    EXPECT_EQ(copy.slotCount(), original.slotCount());
+    EXPECT_EQ(keysInOrder(copy), order);
+    EXPECT_NE(copy.find(key("")), nullptr);
+    EXPECT_FALSE(copy.put(key("k3"), JsonValue::boolean(true)));
+    EXPECT_EQ(original.getUnsigned(key("k3")), 3u);
+
+    JsonDictionary assigned;
+    assigned.put(key("other"), JsonValue());
+    assigned = copy;
+    EXPECT_EQ(keysInOrder(assigned), order);
+    EXPECT_EQ(assigned.find(key("other")), nullptr);
+
+    JsonDictionary moved(std::move(copy));
+    EXPECT_EQ(keysInOrder(moved), order);
+    EXPECT_TRUE(moved.find(key("k3"))->asBoolean());
+    EXPECT_EQ(copy.slotCount(), 0u);
+    EXPECT_EQ(copy.find(key("k3")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Filling a dictionary at once must leave what the same puts one by one leave: slots, counts,
+// the value a repeated key ends with. Sizes on both sides of the one-block limit and growths.
+TEST(JsonDictionary, FillingAtOnceMatchesPutsOneByOne)
+{
+    for (const int size : {1, 3, 12, 13, 40}) {
+        JsonDictionary oneByOne;
+        std::vector<JsonDictionaryEntry> entries;
+        for (int i = 0; i < size; ++i) {
+            // Every fifth key repeats an earlier one.
+            const std::string name = "m" + std::to_string(i % 5 == 4 ? i / 2 : i);
+            oneByOne.put(key(name.c_str()), JsonValue::unsignedInteger(i));
+            entries.push_back({key(name.c_str()), JsonValue::unsignedInteger(i)});
+        }
+        const auto atOnce = JsonDictionary::newSharedFilledWith(entries.data(), entries.size());
+        EXPECT_EQ(atOnce->slotCount(), oneByOne.slotCount()) << size;
+        EXPECT_EQ(atOnce->count(), oneByOne.count()) << size;
+        EXPECT_EQ(keysInOrder(*atOnce), keysInOrder(oneByOne)) << size;
+        oneByOne.keysAndValuesDo([&](const String& k, const JsonValue& value) {
+            EXPECT_EQ(atOnce->getUnsigned(k), value.asUnsigned()) << size;
+        });
+        EXPECT_EQ(atOnce.strongCount(), 1);
+        EXPECT_EQ(atOnce.weakCount(), 1);
+    }
+}
+
+// A dictionary sharing its block with its control block must not hand that memory on: a
+// move copies the entries out, and later puts grow into a table of its own.
+TEST(JsonDictionary, OneBlockDictionaryMovesAndGrowsOutOfItsBlock)
+{
+    std::vector<JsonDictionaryEntry> entries;
+    entries.push_back({key("a"), JsonValue::string(key("text"))});
+    entries.push_back({key("b"), JsonValue::unsignedInteger(2)});
+    auto shared = JsonDictionary::newSharedFilledWith(entries.data(), entries.size());
+    const std::vector<std::string> order = keysInOrder(*shared);
+
+    JsonDictionary moved(std::move(*shared));
+    EXPECT_EQ(shared->slotCount(), 0u);
+    EXPECT_EQ(shared->find(key("a")), nullptr);
+    EXPECT_EQ(keysInOrder(moved), order);
+    EXPECT_TRUE(moved.getString(key("a")).equals(key("text")));
+
+    *shared = std::move(moved);
+    for (int i = 0; i < 20; ++i) {
+        shared->put(key(("k" + std::to_string(i)).c_str()), JsonValue::unsignedInteger(i));
+    }
+    EXPECT_EQ(shared->count(), 22u);
+    EXPECT_EQ(shared->slotCount(), 32u);
+    EXPECT_EQ(shared->getUnsigned(key("k19")), 19u);
+    EXPECT_TRUE(shared->getString(key("a")).equals(key("text")));
+
+    // The block outlives the dictionary while a weak pointer holds it.
+    const Korvel::Core::WeakPointer<JsonDictionary> weak(shared);
+    shared.reset();
+    EXPECT_EQ(weak.strongCount(), 0);
+    EXPECT_EQ(weak.weakCount(), 1);
 }
 
 } // namespace

@@ -5,11 +5,12 @@
 
 namespace Korvel::Serialization::JSON {
 
-// One slot of a dictionary's table; a free slot holds an empty key and a Nil value.
-struct JsonDictionarySlot {
-    bool occupied = false;
+// One member of a dictionary: its key and its value.
+struct JsonDictionaryEntry {
     Basl::String key;
     JsonValue value;
 };
+
+static_assert(sizeof(JsonDictionaryEntry) == 56);
 
 } // namespace Korvel::Serialization::JSON
