@@ -18,7 +18,6 @@ NativeShaderFunction nativeFunctionOf(const Core::SharedPointer<ShaderStageHandl
 Core::SharedPointer<SoftPipelineState> SoftPipelineState::create(const PipelineStateDescription& description)
 {
     Core::SharedPointer<SoftPipelineState> state = Core::makeSharedObject<SoftPipelineState>();
-    state->description.initialize();
     state->description = description;
     state->vertexFunction = nativeFunctionOf(description.vertexStage);
     state->fragmentFunction = nativeFunctionOf(description.fragmentStage);
