@@ -34,9 +34,8 @@ public:
         : state_(state), description_(pipeline.description), fragmentFunction_(pipeline.fragmentFunction),
           bindings_(state.graphicsBindings)
     {
-        targetCount_ = std::min<std::uint32_t>(
-            {std::uint32_t(std::min<std::uint64_t>(description_.colorAttachments.size(), maximumColorTargets)),
-                maximumColorTargets, state.colorTargetCount});
+        targetCount_ = std::uint32_t(std::min<std::uint64_t>(
+            {description_.colorAttachments.size(), maximumColorTargets, state.colorTargetCount}));
         for (std::uint32_t j = 0; j < targetCount_; ++j) {
             const PipelineAttachmentState& attachment = description_.colorAttachments.at(j);
             masks_[j] = {attachment.writeRed ? 1.0f : 0.0f, attachment.writeGreen ? 1.0f : 0.0f,
