@@ -2,8 +2,6 @@
 
 #include "Korvel.Graphics.Core.Math/Projection.hpp"
 
-#include <cmath>
-
 namespace Korvel::Graphics::Math {
 
 namespace {
@@ -11,7 +9,7 @@ namespace {
 // The plane through `through` with the normalised normal of `direction`.
 Plane planeFrom(Float3 direction, Float3 through)
 {
-    Float3 normal = direction / std::sqrt(dot(direction, direction));
+    Float3 normal = normalized(direction);
     return {normal.x, normal.y, normal.z, dot(normal, through)};
 }
 

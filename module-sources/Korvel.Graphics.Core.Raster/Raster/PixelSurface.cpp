@@ -37,17 +37,12 @@ bool isBgraOrder(std::uint32_t format)
 
 constexpr std::uint32_t a8Unorm = 65;
 
-// The fill value: storeColor's bytes for the four-byte eight-bit formats, zero for the rest.
+// The fill value: storeColor's bytes for the formats it writes, zero for the rest (which
+// storeColor leaves untouched).
 void packFillColor(std::uint32_t format, Float4 color, std::uint8_t (&packed)[32])
 {
     std::memset(packed, 0, sizeof packed);
-    switch (format) {
-    case 27: case 28: case 29: case 87: case 88: case 90: case 91: case 92: case 93:
-        PixelFormat(format).storeColor(color, packed);
-        break;
-    default:
-        break;
-    }
+    PixelFormat(format).storeColor(color, packed);
 }
 
 std::uint32_t packPixel(std::uint32_t format, std::uint32_t size, const std::uint8_t* pixel)

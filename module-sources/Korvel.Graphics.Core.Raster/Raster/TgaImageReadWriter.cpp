@@ -27,11 +27,6 @@ bool isRedFirst(std::uint32_t format)
     }
 }
 
-bool writeFully(Core::Stream& stream, const void* bytes, std::uint64_t count)
-{
-    return stream.write(bytes, count) == std::int64_t(count);
-}
-
 } // namespace
 
 bool TgaImageReadWriter::supportsExtension(const char* bytes, std::uint64_t length) const
@@ -70,7 +65,7 @@ bool TgaImageReadWriter::writeFormToStream(const Form& form, Core::Stream& strea
     if (!canWriteForm(form))
         return false;
     const std::array<std::uint8_t, 18> head = header(form);
-    if (!writeFully(stream, head.data(), head.size()))
+    if (!stream.writeAll(head.data(), head.size()))
         return false;
 
     const std::uint32_t bytesPerPixel = PixelFormat(form.pixelFormat).bytesPerPixel();
@@ -78,7 +73,7 @@ bool TgaImageReadWriter::writeFormToStream(const Form& form, Core::Stream& strea
     const std::uint32_t height = std::uint32_t(form.extent.y);
     const bool swapRedBlue = isRedFirst(form.pixelFormat);
     if (!swapRedBlue && rowBytes == form.pitch)
-        return writeFully(stream, form.pixels.data(), rowBytes * height);
+        return stream.writeAll(form.pixels.data(), rowBytes * height);
 
     Basl::Vector<std::uint8_t> row;
     row.resize(rowBytes);
@@ -87,7 +82,7 @@ bool TgaImageReadWriter::writeFormToStream(const Form& form, Core::Stream& strea
         if (swapRedBlue)
             for (std::size_t x = 0; x < rowBytes; x += bytesPerPixel)
                 std::swap(row.data()[x], row.data()[x + 2]);
-        if (!writeFully(stream, row.data(), rowBytes))
+        if (!stream.writeAll(row.data(), rowBytes))
             return false;
     }
     return true;
