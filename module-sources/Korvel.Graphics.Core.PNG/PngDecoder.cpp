@@ -13,17 +13,6 @@ namespace {
 // Deflate never expands its input by more than this factor.
 constexpr std::uint64_t deflateMaximumRatio = 1032;
 
-std::uint32_t channelsOfColorType(int colorType)
-{
-    switch (colorType) {
-    case PNG_COLOR_TYPE_GRAY: return 1;
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-    case PNG_COLOR_TYPE_RGB: return 3;
-    case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-    default: return 1; // palette indices
-    }
-}
-
 } // namespace
 
 PngDecoder::PngDecoder(Raster::StreamLookahead& input) : input(input)
@@ -61,7 +50,9 @@ bool PngDecoder::readLayout(PngImageLayout& layout)
     const bool transparency = png_get_valid(decoder, information, PNG_INFO_tRNS) != 0;
     layout.width = png_get_image_width(decoder, information);
     layout.height = png_get_image_height(decoder, information);
-    const std::uint64_t fileBitsPerPixel = std::uint64_t(fileBitDepth) * channelsOfColorType(colorType);
+    // Samples per pixel as the file stores them: one index for a palette.
+    const std::uint32_t fileChannels = png_get_channels(decoder, information);
+    const std::uint64_t fileBitsPerPixel = std::uint64_t(fileBitDepth) * fileChannels;
     // Every filtered row holds at least its pixels' bits; the compressed data is at least
     // that divided by deflate's best ratio.
     layout.minimumInputBytes = std::uint64_t(layout.width) * layout.height * fileBitsPerPixel / 8 / deflateMaximumRatio;
@@ -70,7 +61,7 @@ bool PngDecoder::readLayout(PngImageLayout& layout)
     switch (colorType) {
     case PNG_COLOR_TYPE_PALETTE: layout.channels = transparency ? 4 : 3; break;
     case PNG_COLOR_TYPE_RGB: layout.channels = transparency || fileBitDepth == 16 ? 4 : 3; break;
-    default: layout.channels = channelsOfColorType(colorType) + (transparency ? 1 : 0); break;
+    default: layout.channels = fileChannels + (transparency ? 1 : 0); break;
     }
     return true;
 }
