@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -65,8 +66,7 @@ PlatformEntry recordPlatform(orix_platform platform, void* module)
     return entry;
 }
 
-} // namespace
-
+// folder + name, with a separator between them unless the folder already ends in one.
 std::string joinDriverPath(const std::string& folder, const std::string& name)
 {
     if (!folder.empty() && folder.back() == separator)
@@ -74,6 +74,8 @@ std::string joinDriverPath(const std::string& folder, const std::string& name)
     return folder + separator + name;
 }
 
+// Loads one driver file when its extension is exactly "so" and records its platforms; a
+// library that offers none is unloaded again.
 void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
 {
     if (!hasDriverExtension(path))
@@ -120,6 +122,7 @@ void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
         unloadDriver(module);
 }
 
+// Tries one folder entry, skipping directories and entries that cannot be examined.
 void tryOrixDriverEntry(const std::string& folder, const std::string& name, PlatformEntries& entries)
 {
     const std::string path = joinDriverPath(folder, name);
@@ -129,6 +132,7 @@ void tryOrixDriverEntry(const std::string& folder, const std::string& name, Plat
     loadOrixDriverFile(path, entries);
 }
 
+// Tries every file of a folder, in listing order; a missing folder is no error.
 void scanOrixDriverFolder(const std::string& folder, PlatformEntries& entries)
 {
     DIR* listing = opendir(folder.c_str());
@@ -142,6 +146,8 @@ void scanOrixDriverFolder(const std::string& folder, PlatformEntries& entries)
     for (const std::string& name : names)
         tryOrixDriverEntry(folder, name, entries);
 }
+
+} // namespace
 
 void discoverOrixDrivers(PlatformEntries& entries)
 {

@@ -64,18 +64,13 @@ orix_error GLSLangOfflineShaderCompiler::compileShader(orix_shader_language targ
 {
     // Whatever the outcome, no words of an earlier compilation remain to be served.
     spirvWords.clear();
-    switch (sourceLanguage)
-    {
-    case ORIX_SHADER_LANGUAGE_GLSL:
-    case ORIX_SHADER_LANGUAGE_GLSL_OPENGL:
-    case ORIX_SHADER_LANGUAGE_GLSL_VULKAN:
-    case ORIX_SHADER_LANGUAGE_HLSL:
-        return compileSource(targetLanguage);
-    case ORIX_SHADER_LANGUAGE_RESERVED_9:
+    // Accepted as a source language, but not compiled yet.
+    if (sourceLanguage == ORIX_SHADER_LANGUAGE_RESERVED_9)
         return ORIX_UNIMPLEMENTED;
-    default:
+    // Also no source set yet.
+    if (!isShaderLanguageSupported(sourceLanguage))
         return ORIX_UNSUPPORTED;
-    }
+    return compileSource(targetLanguage);
 }
 
 orix_error GLSLangOfflineShaderCompiler::compileSource(orix_shader_language targetLanguage)

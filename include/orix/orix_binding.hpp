@@ -8,8 +8,9 @@
 //
 // The binding functions carry the names of the exports, inside the namespace: a call such as
 // orixCreateBuffer(device.get(), &description, nullptr) made in the namespace goes through the
-// binding (a using-directive at global scope would make the names ambiguous with the C ones). The receiver is the raw handle; every further object argument is an owned handle of
-// its kind, whose value is passed on. Arrays of handles and record pointers pass unchanged.
+// binding (a using-directive at global scope would make the names ambiguous with the C ones).
+// The receiver is the raw handle; every further object argument is an owned handle of its
+// kind, whose value is passed on. Arrays of handles and record pointers pass unchanged.
 // No binding function tests a handle: the loader answers a null receiver. Only the exports
 // marked with orixCreates below hand over a reference; other handle answers come back raw.
 #pragma once
