@@ -16,27 +16,6 @@
 
 namespace Korvel::Graphics::Driver {
 
-namespace {
-
-bool sameStage(const Core::SharedPointer<ShaderStageHandle>& a, const Core::SharedPointer<ShaderStageHandle>& b)
-{
-    return a == b;
-}
-
-template <class T>
-bool sameValue(const T& a, const T& b)
-{
-    return a == b;
-}
-
-// Ordered equality: a NaN never equals, so setting one always counts as a change.
-bool sameFloat(float a, float b)
-{
-    return a == b;
-}
-
-} // namespace
-
 StateTracker::StateTracker(Pointer<CommandList> commandList, Pointer<ShaderCache> shaderCache,
     Pointer<PipelineStateCache> pipelineStateCache)
     : commandList(std::move(commandList)), shaderCache(std::move(shaderCache)),
@@ -296,10 +275,11 @@ void StateTracker::dropComputePipeline()
 }
 
 // A value equal to the stored one keeps the current pipeline, unless that was bound explicitly.
-template <class T, class Same>
-void StateTracker::changeGraphics(T& field, const T& value, Same same)
+// Pointers compare by owner; floats compare ordered, so setting a NaN always counts as a change.
+template <class T>
+void StateTracker::changeGraphics(T& field, const T& value)
 {
-    if (!explicitGraphicsPipeline && currentGraphicsPipeline && same(field, value))
+    if (!explicitGraphicsPipeline && currentGraphicsPipeline && field == value)
         return;
     field = value;
     dropGraphicsPipeline();
@@ -307,27 +287,27 @@ void StateTracker::changeGraphics(T& field, const T& value, Same same)
 
 void StateTracker::setVertexStage(const Pointer<ShaderStageHandle>& stage)
 {
-    changeGraphics(graphicsDescription.vertexStage, stage, sameStage);
+    changeGraphics(graphicsDescription.vertexStage, stage);
 }
 
 void StateTracker::setFragmentStage(const Pointer<ShaderStageHandle>& stage)
 {
-    changeGraphics(graphicsDescription.fragmentStage, stage, sameStage);
+    changeGraphics(graphicsDescription.fragmentStage, stage);
 }
 
 void StateTracker::setThirdStage(const Pointer<ShaderStageHandle>& stage)
 {
-    changeGraphics(graphicsDescription.geometryStage, stage, sameStage);
+    changeGraphics(graphicsDescription.geometryStage, stage);
 }
 
 void StateTracker::setFourthStage(const Pointer<ShaderStageHandle>& stage)
 {
-    changeGraphics(graphicsDescription.tessellationControlStage, stage, sameStage);
+    changeGraphics(graphicsDescription.tessellationControlStage, stage);
 }
 
 void StateTracker::setFifthStage(const Pointer<ShaderStageHandle>& stage)
 {
-    changeGraphics(graphicsDescription.tessellationEvaluationStage, stage, sameStage);
+    changeGraphics(graphicsDescription.tessellationEvaluationStage, stage);
 }
 
 void StateTracker::setComputeStage(const Pointer<ShaderStageHandle>& stage)
@@ -381,22 +361,22 @@ void StateTracker::setComputeStageFromEntryPoint(const ShaderEntryPoint* entryPo
 
 void StateTracker::setFrontFace(std::uint8_t frontFace)
 {
-    changeGraphics(graphicsDescription.frontFace, frontFace, sameValue<std::uint8_t>);
+    changeGraphics(graphicsDescription.frontFace, frontFace);
 }
 
 void StateTracker::setCullMode(std::uint8_t cullMode)
 {
-    changeGraphics(graphicsDescription.cullMode, cullMode, sameValue<std::uint8_t>);
+    changeGraphics(graphicsDescription.cullMode, cullMode);
 }
 
 void StateTracker::setPolygonMode(std::uint8_t polygonMode)
 {
-    changeGraphics(graphicsDescription.polygonMode, polygonMode, sameValue<std::uint8_t>);
+    changeGraphics(graphicsDescription.polygonMode, polygonMode);
 }
 
 void StateTracker::setPrimitiveType(std::uint8_t topology)
 {
-    changeGraphics(graphicsDescription.primitiveTopology, topology, sameValue<std::uint8_t>);
+    changeGraphics(graphicsDescription.primitiveTopology, topology);
 }
 
 void StateTracker::setBlendingState(const Raster::BlendingState& blending)
@@ -414,38 +394,37 @@ void StateTracker::setBlendingState(const Raster::BlendingState& blending)
 
 void StateTracker::setDepthTestEnabled(bool enabled)
 {
-    changeGraphics(graphicsDescription.depthTestEnabled, enabled, sameValue<bool>);
+    changeGraphics(graphicsDescription.depthTestEnabled, enabled);
 }
 
 void StateTracker::setDepthWriteEnabled(bool enabled)
 {
-    changeGraphics(graphicsDescription.depthWriteEnabled, enabled, sameValue<bool>);
+    changeGraphics(graphicsDescription.depthWriteEnabled, enabled);
 }
 
 void StateTracker::setDepthFunction(std::uint8_t function)
 {
-    changeGraphics(graphicsDescription.depthFunction, function, sameValue<std::uint8_t>);
+    changeGraphics(graphicsDescription.depthFunction, function);
 }
 
 void StateTracker::setDepthBiasConstantFactor(float factor)
 {
-    changeGraphics(graphicsDescription.depthBiasConstantFactor, factor, sameFloat);
+    changeGraphics(graphicsDescription.depthBiasConstantFactor, factor);
 }
 
 void StateTracker::setDepthBiasSlopeFactor(float factor)
 {
-    changeGraphics(graphicsDescription.depthBiasSlopeFactor, factor, sameFloat);
+    changeGraphics(graphicsDescription.depthBiasSlopeFactor, factor);
 }
 
 void StateTracker::setDepthBiasClamp(float clamp)
 {
-    changeGraphics(graphicsDescription.depthBiasClamp, clamp, sameFloat);
+    changeGraphics(graphicsDescription.depthBiasClamp, clamp);
 }
 
 void StateTracker::setVertexLayout(const Pointer<VertexLayout>& layout)
 {
-    changeGraphics(graphicsDescription.vertexLayout, layout,
-        [](const Pointer<VertexLayout>& a, const Pointer<VertexLayout>& b) { return a == b; });
+    changeGraphics(graphicsDescription.vertexLayout, layout);
 }
 
 bool StateTracker::flushGraphicsPipeline()

@@ -113,8 +113,8 @@ class StateTracker : public CommandList {
 private:
     void dropGraphicsPipeline();
     void dropComputePipeline();
-    template <class T, class Same>
-    void changeGraphics(T& field, const T& value, Same same);
+    template <class T>
+    void changeGraphics(T& field, const T& value);
     bool flushGraphicsPipeline();
     bool flushComputePipeline();
 

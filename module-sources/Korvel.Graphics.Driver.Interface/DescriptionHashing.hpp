@@ -19,11 +19,6 @@ std::uint64_t pointerHash(const Core::SharedPointer<T>& pointer)
     return Core::sharedHash(pointer);
 }
 
-constexpr std::uint64_t booleanHash(bool value)
-{
-    return Basl::hashMix32(value ? 1u : 0u);
-}
-
 // The float's bit pattern, so 0.0 and -0.0 hash apart.
 inline std::uint64_t floatBitsHash(float value)
 {

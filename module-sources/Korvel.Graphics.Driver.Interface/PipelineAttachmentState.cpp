@@ -24,7 +24,7 @@ bool PipelineAttachmentState::equals(const PipelineAttachmentState& other) const
 std::uint64_t PipelineAttachmentState::elementHash() const
 {
     const auto mask = Math::Boolean4::fromBools(writeRed, writeGreen, writeBlue, writeAlpha);
-    return std::uint64_t(Basl::hashMix32(format)) ^ Math::boolean4Hash(mask) ^ booleanHash(blendingEnabled)
+    return std::uint64_t(Basl::hashMix32(format)) ^ Math::boolean4Hash(mask) ^ Basl::hashBoolean(blendingEnabled)
         ^ blending.hash();
 }
 

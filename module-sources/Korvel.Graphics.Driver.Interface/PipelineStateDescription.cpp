@@ -86,11 +86,11 @@ std::uint64_t PipelineStateDescription::hash() const
     h ^= std::uint64_t(hashMix32(frontFace)) ^ hashMix32(cullMode) ^ hashMix32(polygonMode)
         ^ hashMix32(primitiveTopology);
     h ^= attachmentsHash();
-    h ^= booleanHash(depthTestEnabled) ^ booleanHash(depthWriteEnabled);
+    h ^= Basl::hashBoolean(depthTestEnabled) ^ Basl::hashBoolean(depthWriteEnabled);
     h ^= std::uint64_t(hashMix32(depthStencilFormat)) ^ hashMix32(depthFunction);
     h ^= floatBitsHash(depthBiasConstantFactor) ^ floatBitsHash(depthBiasSlopeFactor) ^ floatBitsHash(depthBiasClamp);
     h ^= std::uint64_t(hashMix32(sampleCount)) ^ hashMix32(sampleQuality);
-    h ^= booleanHash(stencilTestEnabled);
+    h ^= Basl::hashBoolean(stencilTestEnabled);
     h ^= std::uint64_t(hashMix32(stencilReadMask)) ^ hashMix32(stencilWriteMask);
     return h ^ stencilFaceHash(stencilFrontFace) ^ stencilFaceHash(stencilBackFace);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The resource layout of a shader signature: binding banks of typed elements and a push
 // constant size. Also the key of the shader-signature cache.
-#include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
+#include "Korvel.Graphics.Driver.Interface/ShaderSignatureBuilder.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 
@@ -26,8 +26,8 @@ struct ShaderSignatureBankDescription {
 };
 
 struct ShaderSignatureDescription {
-    // What addBank stores for a bank that gives no binding count.
-    static constexpr std::uint64_t defaultMaxBindings = 1024;
+    // What addBank stores for a bank that gives no binding count: the builder's default.
+    static constexpr std::uint64_t defaultMaxBindings = ShaderSignatureBuilder::defaultMaxBindings;
 
     Basl::Vector<ShaderSignatureBankDescription> banks;
     std::uint64_t pushConstantsSize = 0; // bytes
