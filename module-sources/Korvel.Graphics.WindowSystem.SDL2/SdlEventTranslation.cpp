@@ -6,6 +6,7 @@
 #include "Korvel.Graphics.WindowSystem/Events.hpp"
 
 #include <cstring>
+#include <optional>
 
 namespace Korvel::Graphics::WindowSystem::SDL2 {
 namespace {
@@ -40,8 +41,9 @@ void deliverWindowSubEvent(SdlWindow& window, const SDL_WindowEvent& event)
     }
 }
 
-// The window an event names; SDL_WINDOWEVENT and the input events keep windowID at one place.
-std::uint32_t windowIdOf(const SDL_Event& event)
+// The window an event names, or nothing for the events that name none; SDL_WINDOWEVENT and
+// the input events keep windowID at one place.
+std::optional<std::uint32_t> windowIdOf(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_WINDOWEVENT: return event.window.windowID;
@@ -52,22 +54,7 @@ std::uint32_t windowIdOf(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return event.button.windowID;
     case SDL_MOUSEWHEEL: return event.wheel.windowID;
-    default: return 0;
-    }
-}
-
-bool namesAWindow(Uint32 type)
-{
-    switch (type) {
-    case SDL_WINDOWEVENT:
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: return true;
-    default: return false;
+    default: return std::nullopt;
     }
 }
 
@@ -75,12 +62,13 @@ bool namesAWindow(Uint32 type)
 
 void SdlWindowSystem::translateSdlEvent(const SDL_Event& event)
 {
-    if (!namesAWindow(event.type)) {
+    const std::optional<std::uint32_t> windowId = windowIdOf(event);
+    if (!windowId) {
         translateControllerEvent(event);
         return;
     }
     // Held for the whole delivery: a handler may destroy the window it is told about.
-    Core::SharedPointer<SdlWindow> window = windowWithId(windowIdOf(event));
+    Core::SharedPointer<SdlWindow> window = windowWithId(*windowId);
     if (!window)
         return;
     switch (event.type) {

@@ -20,8 +20,7 @@ SdlWindowSystem::~SdlWindowSystem()
 {
     // Windows still open close with their window system, while SDL still knows them; their
     // owners would otherwise reach a window system that no longer exists.
-    Basl::Vector<Core::SharedPointer<SdlWindow>> open;
-    windowsById_.keysAndValuesDo([&](std::uint32_t, Core::SharedPointer<SdlWindow>& window) { open.add(window); });
+    const Basl::Vector<Core::SharedPointer<SdlWindow>> open = openWindows();
     for (const auto& window : open)
         window->destroy();
     for (SDL_Cursor*& cursor : cursors_) {
@@ -58,6 +57,13 @@ void SdlWindowSystem::forgetWindow(std::uint32_t windowId)
     --openWindowCount_;
 }
 
+Basl::Vector<Core::SharedPointer<SdlWindow>> SdlWindowSystem::openWindows()
+{
+    Basl::Vector<Core::SharedPointer<SdlWindow>> windows;
+    windowsById_.keysAndValuesDo([&](std::uint32_t, Core::SharedPointer<SdlWindow>& window) { windows.add(window); });
+    return windows;
+}
+
 Core::SharedPointer<SdlWindow> SdlWindowSystem::windowWithId(std::uint32_t windowId)
 {
     Core::SharedPointer<SdlWindow>* window = windowsById_.find(windowId);
@@ -83,9 +89,7 @@ void SdlWindowSystem::dispatchToAll(const Event& event)
     // Handlers may add or remove listeners and destroy windows while the event goes round;
     // the event goes to those present when it started.
     Basl::Vector<Core::SharedPointer<EventHandler>> listeners = listeners_;
-    Basl::Vector<Core::SharedPointer<SdlWindow>> windows;
-    windowsById_.keysAndValuesDo(
-        [&](std::uint32_t, Core::SharedPointer<SdlWindow>& window) { windows.add(window); });
+    const Basl::Vector<Core::SharedPointer<SdlWindow>> windows = openWindows();
     for (const auto& listener : listeners)
         listener->dispatch(event);
     for (const auto& window : windows)

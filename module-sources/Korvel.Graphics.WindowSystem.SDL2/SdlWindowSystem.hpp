@@ -45,6 +45,8 @@ class SdlWindowSystem final : public WindowSystem {
 
 private:
     Core::SharedPointer<SdlWindow> windowWithId(std::uint32_t windowId);
+    // The open windows held apart from the table, which destroying or dispatching may change.
+    Basl::Vector<Core::SharedPointer<SdlWindow>> openWindows();
     void translateControllerEvent(const SDL_Event& event);
     // Keeps a newly opened controller; answers its slot, or controllerSlotCount when all are taken.
     std::uint32_t adoptController(std::uint32_t deviceIndex, SDL_GameController* controller);

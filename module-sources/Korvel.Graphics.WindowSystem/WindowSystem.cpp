@@ -115,7 +115,7 @@ void WindowSystem::waitForNextFrame()
     }
     // Measured from the start of the frame step: the period stays one frame, and a late frame
     // does not sleep.
-    clock_->sleepUntil(currentTime_ + microsecondsPerSecond / targetFrameRate_);
+    clock_->sleepUntil(currentTime_ + stepLength());
 }
 
 void WindowSystem::addListener(Core::SharedPointer<EventHandler> listener)
