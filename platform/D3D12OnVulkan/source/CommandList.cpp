@@ -6,7 +6,6 @@
 #include "ResourceStateTable.hpp"
 
 #include <cstdarg>
-#include <cstdio>
 
 namespace D3D12OnVulkan {
 namespace {
@@ -79,13 +78,11 @@ bool CommandList::canRecord(const char* command)
 
 void CommandList::fail(const char* format, ...)
 {
-    char text[512];
+    faulty_ = true;
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    device().reportUsageErrorV(format, arguments);
     va_end(arguments);
-    faulty_ = true;
-    device().reportUsageError("%s", text);
 }
 
 void CommandList::CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,
