@@ -4,19 +4,11 @@
 #include "Device.hpp"
 #include "Resource.hpp"
 #include "ResourceStateTable.hpp"
+#include "Subresources.hpp"
 
 #include <cstdarg>
 
 namespace D3D12OnVulkan {
-namespace {
-
-// a + b <= limit without overflow.
-bool fitsWithin(UINT64 a, UINT64 b, UINT64 limit)
-{
-    return a <= limit && b <= limit - a;
-}
-
-} // namespace
 
 CommandList::CommandList(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator)
     : device_(&device), type_(type), allocator_(&allocator)
