@@ -4,20 +4,11 @@
 #include "Device.hpp"
 #include "Resource.hpp"
 #include "ResourceStateTable.hpp"
+#include "Subresources.hpp"
 
 #include <cstdarg>
-#include <cstdio>
 
 namespace D3D12OnVulkan {
-namespace {
-
-// a + b <= limit without overflow.
-bool fitsWithin(UINT64 a, UINT64 b, UINT64 limit)
-{
-    return a <= limit && b <= limit - a;
-}
-
-} // namespace
 
 CommandList::CommandList(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator)
     : device_(&device), type_(type), allocator_(&allocator)
@@ -79,13 +70,11 @@ bool CommandList::canRecord(const char* command)
 
 void CommandList::fail(const char* format, ...)
 {
-    char text[512];
+    faulty_ = true;
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    device().reportUsageErrorV(format, arguments);
     va_end(arguments);
-    faulty_ = true;
-    device().reportUsageError("%s", text);
 }
 
 void CommandList::CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,

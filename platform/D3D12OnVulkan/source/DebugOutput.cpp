@@ -2,10 +2,7 @@
 
 #include "D3D12OnVulkan/Diagnostics.hpp"
 
-#include <algorithm>
 #include <atomic>
-#include <cstdarg>
-#include <cstdio>
 #include <unistd.h>
 
 namespace D3D12OnVulkan {
@@ -32,18 +29,6 @@ void writeDebugOutput(std::string_view text)
         }
         text.remove_prefix(piece.size());
     }
-}
-
-void writeDebugMessage(const char* format, ...)
-{
-    char buffer[1024];
-    va_list arguments;
-    va_start(arguments, format);
-    int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
-    va_end(arguments);
-    if (length < 0)
-        return;
-    writeDebugOutput(std::string_view(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1)));
 }
 
 void countValidationError() { validationErrors.fetch_add(1, std::memory_order_relaxed); }

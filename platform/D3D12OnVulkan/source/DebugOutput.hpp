@@ -11,7 +11,4 @@ void countValidationError();
 void countValidationWarning();
 void countUsageError();
 
-// printf-style formatting into a message of at most 1023 characters.
-[[gnu::format(printf, 1, 2)]] void writeDebugMessage(const char* format, ...);
-
 } // namespace D3D12OnVulkan

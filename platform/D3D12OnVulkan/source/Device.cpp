@@ -9,7 +9,6 @@
 #include "Resource.hpp"
 #include "Subresources.hpp"
 
-#include <cstdarg>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -40,13 +39,18 @@ ComPointer<Device> Device::create(bool debugLayer)
 
 void Device::reportUsageError(const char* format, ...)
 {
+    va_list arguments;
+    va_start(arguments, format);
+    reportUsageErrorV(format, arguments);
+    va_end(arguments);
+}
+
+void Device::reportUsageErrorV(const char* format, std::va_list arguments)
+{
     if (!debugLayer_)
         return;
     char text[1024];
-    va_list arguments;
-    va_start(arguments, format);
     std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
     countUsageError();
     writeDebugOutput(std::string("D3D12 ERROR: ") + text + "\n");
 }

@@ -6,6 +6,7 @@
 #include "GpuAddressSpace.hpp"
 #include "VulkanContext.hpp"
 
+#include <cstdarg>
 #include <memory>
 
 namespace D3D12OnVulkan {
@@ -40,6 +41,7 @@ public:
 
     // With the debug layer on, reports a misuse of the interface on standard error.
     [[gnu::format(printf, 2, 3)]] void reportUsageError(const char* format, ...);
+    [[gnu::format(printf, 2, 0)]] void reportUsageErrorV(const char* format, std::va_list arguments);
 
 private:
     Device(std::unique_ptr<VulkanContext> vulkan, bool debugLayer);

@@ -26,6 +26,15 @@ void Fence::collectCompletedLocked()
     }
 }
 
+const Fence::QueueSignal* Fence::signalReachingLocked(UINT64 value) const
+{
+    for (const QueueSignal& signal : pending_) {
+        if (signal.value >= value)
+            return &signal;
+    }
+    return nullptr;
+}
+
 UINT64 Fence::GetCompletedValue()
 {
     std::lock_guard lock(mutex_);
@@ -60,13 +69,11 @@ bool Fence::waitPointFor(UINT64 value, std::optional<QueuePoint>& point)
     point.reset();
     if (completed_ >= value)
         return true;
-    for (const QueueSignal& signal : pending_) {
-        if (signal.value >= value) {
-            point = QueuePoint{signal.queue, signal.point};
-            return true;
-        }
-    }
-    return false;
+    const QueueSignal* signal = signalReachingLocked(value);
+    if (!signal)
+        return false;
+    point = QueuePoint{signal->queue, signal->point};
+    return true;
 }
 
 bool Fence::reached(UINT64 value)
@@ -81,14 +88,7 @@ bool Fence::waitFor(UINT64 value, Deadline deadline)
         collectCompletedLocked();
         if (completed_ >= value)
             return true;
-        const QueueSignal* target = nullptr;
-        for (const QueueSignal& signal : pending_) {
-            if (signal.value >= value) {
-                target = &signal;
-                break;
-            }
-        }
-        if (target) {
+        if (const QueueSignal* target = signalReachingLocked(value)) {
             ComPointer<CommandQueue> queue = target->queue;
             UINT64 point = target->point;
             lock.unlock();

@@ -47,17 +47,20 @@ public:
 private:
     Fence(Device& device, UINT64 initialValue);
 
-    void collectCompletedLocked();
-
-    ComPointer<ID3D12Device> device_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    UINT64 completed_;
     struct QueueSignal {
         ComPointer<CommandQueue> queue;
         UINT64 point;
         UINT64 value;
     };
+
+    void collectCompletedLocked();
+    // The first signal issued that reaches the value, or null.
+    const QueueSignal* signalReachingLocked(UINT64 value) const;
+
+    ComPointer<ID3D12Device> device_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    UINT64 completed_;
     std::deque<QueueSignal> pending_;
 };
 

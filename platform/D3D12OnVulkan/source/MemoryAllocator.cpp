@@ -26,7 +26,7 @@ public:
         for (auto range = free_.begin(); range != free_.end(); ++range) {
             UINT64 start = alignUp(range->first, alignment);
             UINT64 end = range->first + range->second;
-            if (start > end || end - start < size)
+            if (!fitsWithin(start, size, end))
                 continue;
             UINT64 rangeStart = range->first;
             free_.erase(range);

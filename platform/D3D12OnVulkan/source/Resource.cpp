@@ -212,8 +212,8 @@ HRESULT Resource::createPlaced(Device& device, Heap& heap, UINT64 heapOffset, co
     HRESULT result = create(device, desc, heapDesc.Properties.Type, initialState, created, requirements);
     if (FAILED(result))
         return result;
-    bool fits = heapOffset % requirements.info.Alignment == 0 && heapOffset <= heapDesc.SizeInBytes &&
-                requirements.info.SizeInBytes <= heapDesc.SizeInBytes - heapOffset;
+    bool fits = heapOffset % requirements.info.Alignment == 0 &&
+                fitsWithin(heapOffset, requirements.info.SizeInBytes, heapDesc.SizeInBytes);
     if (!fits || !heapAccepts(heapDesc.Flags, created->desc_) || !(requirements.memoryTypes & (1u << heap.memoryType())))
         return E_INVALIDARG;
     result = created->bind(ComPointer<Heap>(&heap), heapOffset);

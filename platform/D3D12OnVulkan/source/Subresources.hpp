@@ -45,4 +45,10 @@ constexpr UINT64 alignUp(UINT64 value, UINT64 alignment)
     return (value + alignment - 1) / alignment * alignment;
 }
 
+// offset + size <= limit, without overflow.
+constexpr bool fitsWithin(UINT64 offset, UINT64 size, UINT64 limit)
+{
+    return offset <= limit && size <= limit - offset;
+}
+
 } // namespace D3D12OnVulkan
