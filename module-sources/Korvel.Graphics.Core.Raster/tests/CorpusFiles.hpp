@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-inline const std::filesystem::path corporaDirectory = KORVEL_CORPORA_DIR;
+inline const std::filesystem::path corporaDirectory = KORVEL_CORPORA_DIRECTORY;
 
 inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
 {
