@@ -82,7 +82,7 @@ public:
         K keyCopy(key);
         V value(factory());
         fill(i, std::move(keyCopy), std::move(value));
-        return valueAfterInsertion(key);
+        return valueAfterInsertion(i, key);
     }
 
     // Inserts the key with the value, or replaces the value of a present key.
@@ -97,7 +97,7 @@ public:
         K keyCopy(key);
         V valueCopy(std::forward<Value>(value));
         fill(i, std::move(keyCopy), std::move(valueCopy));
-        valueAfterInsertion(key);
+        valueAfterInsertion(i, key);
     }
 
     // Removes the key and its value, then re-seats the rest of its probe run so that no entry is
@@ -201,11 +201,14 @@ private:
         ++count_;
     }
 
-    V& valueAfterInsertion(const K& key)
+    // The value filled in at slot i; only a growth moves it, so only then is the key probed again.
+    V& valueAfterInsertion(std::uint64_t i, const K& key)
     {
-        if (slotCount_ - count_ < slotCount_ / 4)
+        if (slotCount_ - count_ < slotCount_ / 4) {
             grow();
-        return slots_[findIndex(key, Traits::hash(key))].value;
+            i = findIndex(key, Traits::hash(key));
+        }
+        return slots_[i].value;
     }
 
     std::uint64_t count_ = 0;

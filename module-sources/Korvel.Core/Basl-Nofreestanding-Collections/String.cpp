@@ -110,13 +110,6 @@ const char& String::at(std::uint64_t index) const
     return storage_[index];
 }
 
-// The reads inside the copying loops.
-const char& String::byteAt(std::uint64_t index) const
-{
-    KORVEL_ASSERT_AT(index < size_, "Korvel.Core\\Basl-Nofreestanding-Collections\\String:161:17");
-    return storage_[index];
-}
-
 void String::reallocate(std::uint64_t capacity)
 {
     auto* storage = static_cast<char*>(allocateZeroedOrAbort(capacity));
@@ -161,15 +154,8 @@ void String::addBytes(const void* bytes, std::uint64_t length)
 
 void String::addAll(const String& other)
 {
-    if (this == &other) {
-        String copy(other);
-        addAll(copy);
-        return;
-    }
-    if (capacity_ < size_ + other.size_)
-        reallocate(size_ + other.size_ + 1);
-    for (std::uint64_t i = 0; i < other.size_; ++i)
-        storage_[size_++] = other.byteAt(i);
+    // addBytes already copies the bytes first when they are this string's own.
+    addBytes(other.storage_, other.size_);
 }
 
 String String::concatenate(const void* bytes, std::uint64_t length) const
@@ -189,10 +175,7 @@ String String::substring(std::uint64_t from, std::uint64_t to) const
     to = to < size_ ? to : size_;
     if (from >= to)
         return {};
-    String result(to - from + 1, nullptr, 0);
-    for (std::uint64_t i = from; i < to; ++i)
-        result.storage_[result.size_++] = byteAt(i);
-    return result;
+    return String(to - from + 1, storage_ + from, to - from);
 }
 
 String String::copyUpTo(char byte) const

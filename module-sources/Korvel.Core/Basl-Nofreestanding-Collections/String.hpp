@@ -89,7 +89,6 @@ public:
 
 private:
     String(std::uint64_t capacity, const void* bytes, std::uint64_t size);
-    const char& byteAt(std::uint64_t index) const;
     void reallocate(std::uint64_t capacity);
     void release();
 
