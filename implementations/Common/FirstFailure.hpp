@@ -10,7 +10,7 @@ template <class... Steps>
 orix_error firstFailure(Steps&&... steps)
 {
     orix_error result = ORIX_OK;
-    (((result = steps()) == ORIX_OK) && ...);
+    static_cast<void>((((result = steps()) == ORIX_OK) && ...));
     return result;
 }
 
