@@ -1,11 +1,11 @@
 // Parse throughput of the JSON reader against RapidJSON's DOM parse of the same bytes: a large
 // generated document (numbers, strings, nesting) and the glTF files of the corpus.
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
-#include "Korvel.Core/Raise.hpp"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -28,11 +28,11 @@ using namespace Korvel::Serialization::JSON;
 class DiscardingBuilder final : public JsonBuilder {
 public:
     JsonValue newArray() override { return {}; }
-    void finishArray(JsonValue&) override {}
-    void append(JsonValue&, JsonValue&) override {}
+    void finishArray(JsonValue&) override { }
+    void append(JsonValue&, JsonValue&) override { }
     JsonValue newObject() override { return {}; }
-    void finishObject(JsonValue&) override {}
-    void put(Basl::String&, JsonValue&, JsonValue&) override {}
+    void finishObject(JsonValue&) override { }
+    void put(Basl::String&, JsonValue&, JsonValue&) override { }
     JsonValue newInteger(std::int64_t) override { return {}; }
     JsonValue newUnsigned(std::uint64_t) override { return {}; }
     JsonValue newNil() override { return {}; }
@@ -112,8 +112,7 @@ const Corpus& gltfCorpus()
         for (const auto& path : paths) {
             std::ifstream file(path, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            Basl::String korvelText =
-                Basl::String::fromBytes(text.data(), text.size());
+            Basl::String korvelText = Basl::String::fromBytes(text.data(), text.size());
             rapidjson::Document document;
             document.Parse(text.data(), text.size());
             if (document.HasParseError() || !korvelAccepts(korvelText)) {
@@ -134,8 +133,7 @@ const Corpus& generatedCorpus()
         Corpus result;
         std::string text = generatedDocument();
         result.bytes = static_cast<std::int64_t>(text.size());
-        result.korvelTexts.push_back(
-            Basl::String::fromBytes(text.data(), text.size()));
+        result.korvelTexts.push_back(Basl::String::fromBytes(text.data(), text.size()));
         result.texts.push_back(std::move(text));
         return result;
     }();
@@ -195,11 +193,25 @@ void readWithRapidJson(const std::string& text, const Basl::String&)
 } // namespace
 
 // Two seconds each, so that the first, cold parse does not decide the figure.
-BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 BENCHMARK_CAPTURE(measure, gltfReaderKorvel, gltfCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);

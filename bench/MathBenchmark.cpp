@@ -15,10 +15,14 @@ constexpr int count = 1024;
 
 Float4x4 sampleMatrix4(float seed)
 {
-    return {{1.0f + seed, 0.1f, 0.2f, 0.0f}, {0.3f, 1.0f, seed, 0.0f}, {0.0f, -seed, 1.0f, 0.0f}, {seed, 2.0f, 3.0f, 1.0f}};
+    return {
+        {1.0f + seed, 0.1f, 0.2f, 0.0f}, {0.3f, 1.0f, seed, 0.0f}, {0.0f, -seed, 1.0f, 0.0f}, {seed, 2.0f, 3.0f, 1.0f}};
 }
 
-Float3x3 sampleMatrix3(float seed) { return Float3x3::xRotation(0.3f) * Float3x3::yRotation(seed); }
+Float3x3 sampleMatrix3(float seed)
+{
+    return Float3x3::xRotation(0.3f) * Float3x3::yRotation(seed);
+}
 
 // m · operand for `count` operands per iteration; makeOperand(i) builds the i-th one.
 template <typename Matrix, typename MakeOperand>

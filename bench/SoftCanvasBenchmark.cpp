@@ -31,12 +31,14 @@ void drawRepeatedly(benchmark::State& state, const SharedPointer<Scene2D::Scene2
         benchmark::DoNotOptimize(form->row(0));
         benchmark::ClobberMemory();
     }
-    state.counters["pixels"] = benchmark::Counter(pixelsPerDrawing * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["pixels"] =
+        benchmark::Counter(pixelsPerDrawing * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void solidFill(benchmark::State& state)
 {
-    drawRepeatedly(state, Scene2D::Scene2DRectangleNode::create(Math::Rectangle::minMax({0, 0}, {side, side}), {1, 0, 0, 1}),
+    drawRepeatedly(state,
+        Scene2D::Scene2DRectangleNode::create(Math::Rectangle::minMax({0, 0}, {side, side}), {1, 0, 0, 1}),
         2.0 * side * side);
 }
 BENCHMARK(solidFill);

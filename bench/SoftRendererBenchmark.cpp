@@ -64,7 +64,8 @@ void drawRepeatedly(benchmark::State& state, std::uint32_t columns, std::uint32_
         queue->addCommandList(list);
     const double triangles = double(mesh.indices.size() / 3);
     state.counters["triangles/s"] = benchmark::Counter(triangles, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["pixels/s"] = benchmark::Counter(double(width) * height, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pixels/s"] =
+        benchmark::Counter(double(width) * height, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void fullScreenQuad(benchmark::State& state)

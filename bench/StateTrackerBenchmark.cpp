@@ -13,41 +13,41 @@ using Pointer = Korvel::Core::SharedPointer<T>;
 // Records nothing, so that the figures are the tracker's and the cache's own.
 class NullCommandList : public CommandList {
     KORVEL_CLASS(NullCommandList, CommandList)
-    void reset(const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override {}
-    void close() override {}
-    void setShaderSignature(const Pointer<ShaderSignature>&) override {}
-    void setViewport(const Korvel::Graphics::Math::IntRectangle&) override {}
-    void setScissor(const Korvel::Graphics::Math::IntRectangle&) override {}
-    void usePipelineState(const Pointer<PipelineState>&) override {}
-    void useVertexBinding(const Pointer<VertexBinding>&) override {}
-    void useIndexBuffer(const Pointer<Buffer>&) override {}
-    void useIndexBufferAt(const Pointer<Buffer>&, std::uint64_t, std::uint32_t) override {}
-    void useShaderResources(const Pointer<ShaderResourceBinding>&) override {}
-    void useComputeShaderResources(const Pointer<ShaderResourceBinding>&) override {}
-    void drawArrays(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override {}
-    void drawArraysIndirect(std::uint64_t, std::uint32_t) override {}
-    void drawElements(std::uint32_t, std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t) override {}
-    void drawElementsIndirect(std::uint64_t, std::uint32_t) override {}
-    void dispatchCompute(const std::array<std::uint32_t, 3>&) override {}
-    void dispatchComputeIndirect(std::uint64_t) override {}
-    void setStencilReference(std::uint32_t) override {}
-    void beginRenderPass(const Pointer<RenderPass>&, const Pointer<Framebuffer>&, bool) override {}
-    void endRenderPass() override {}
-    void pushConstants(const void*, std::uint64_t, std::uint64_t) override {}
-    void memoryBarrier(std::uint32_t, std::uint32_t, std::uint32_t) override {}
+    void reset(const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override { }
+    void close() override { }
+    void setShaderSignature(const Pointer<ShaderSignature>&) override { }
+    void setViewport(const Korvel::Graphics::Math::IntRectangle&) override { }
+    void setScissor(const Korvel::Graphics::Math::IntRectangle&) override { }
+    void usePipelineState(const Pointer<PipelineState>&) override { }
+    void useVertexBinding(const Pointer<VertexBinding>&) override { }
+    void useIndexBuffer(const Pointer<Buffer>&) override { }
+    void useIndexBufferAt(const Pointer<Buffer>&, std::uint64_t, std::uint32_t) override { }
+    void useShaderResources(const Pointer<ShaderResourceBinding>&) override { }
+    void useComputeShaderResources(const Pointer<ShaderResourceBinding>&) override { }
+    void drawArrays(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override { }
+    void drawArraysIndirect(std::uint64_t, std::uint32_t) override { }
+    void drawElements(std::uint32_t, std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t) override { }
+    void drawElementsIndirect(std::uint64_t, std::uint32_t) override { }
+    void dispatchCompute(const std::array<std::uint32_t, 3>&) override { }
+    void dispatchComputeIndirect(std::uint64_t) override { }
+    void setStencilReference(std::uint32_t) override { }
+    void beginRenderPass(const Pointer<RenderPass>&, const Pointer<Framebuffer>&, bool) override { }
+    void endRenderPass() override { }
+    void pushConstants(const void*, std::uint64_t, std::uint64_t) override { }
+    void memoryBarrier(std::uint32_t, std::uint32_t, std::uint32_t) override { }
     void bufferMemoryBarrier(const Pointer<Buffer>&, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
         std::uint32_t, std::uint32_t) override
     {
     }
-    void pushBufferTransitionBarrier(const Pointer<Buffer>&, std::uint32_t) override {}
-    void popBufferTransitionBarrier() override {}
-    void popTextureTransitionBarrier() override {}
+    void pushBufferTransitionBarrier(const Pointer<Buffer>&, std::uint32_t) override { }
+    void popBufferTransitionBarrier() override { }
+    void popTextureTransitionBarrier() override { }
 };
 
 class NullListDevice : public Testing::CachingDevice {
     KORVEL_CLASS(NullListDevice, Testing::CachingDevice)
-    Pointer<CommandList> createCommandList(std::uint32_t, const Pointer<CommandAllocator>&,
-        const Pointer<PipelineState>&) override
+    Pointer<CommandList> createCommandList(
+        std::uint32_t, const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override
     {
         return Korvel::Core::makeSharedObject<NullCommandList>();
     }

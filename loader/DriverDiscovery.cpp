@@ -46,8 +46,8 @@ void unloadDriver(void* module)
 bool findLoaderFolder(std::string& folder)
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&discoverOrixDrivers), &info) == 0 || info.dli_fname == nullptr
-        || info.dli_fname[0] == '\0')
+    if (dladdr(reinterpret_cast<const void*>(&discoverOrixDrivers), &info) == 0 || info.dli_fname == nullptr ||
+        info.dli_fname[0] == '\0')
         return false;
     folder = info.dli_fname;
     const auto cut = folder.rfind(separator);
@@ -126,7 +126,7 @@ void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
 void tryOrixDriverEntry(const std::string& folder, const std::string& name, PlatformEntries& entries)
 {
     const std::string path = joinDriverPath(folder, name);
-    struct stat attributes{};
+    struct stat attributes { };
     if (stat(path.c_str(), &attributes) != 0 || S_ISDIR(attributes.st_mode))
         return;
     loadOrixDriverFile(path, entries);
@@ -161,8 +161,8 @@ void discoverOrixDrivers(PlatformEntries& entries)
     std::string loaderFolder;
     if (findLoaderFolder(loaderFolder))
         scanOrixDriverFolder(joinDriverPath(loaderFolder, "OrixIcd/"), entries);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return comparePlatformEntries(*a, *b); });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const auto& a, const auto& b) { return comparePlatformEntries(*a, *b); });
 }
 
 } // namespace OrixLoader

@@ -5,11 +5,11 @@
 
 #define ORIX_FIRST_ARGUMENT(first, ...) first
 
-#define ORIX_FORWARD(name, return_type, parameters, arguments, null_answer) \
-    extern "C" return_type name parameters                                   \
-    {                                                                         \
-        if (ORIX_FIRST_ARGUMENT arguments == nullptr)                         \
-            return null_answer;                                               \
+#define ORIX_FORWARD(name, return_type, parameters, arguments, null_answer)         \
+    extern "C" return_type name parameters                                          \
+    {                                                                               \
+        if (ORIX_FIRST_ARGUMENT arguments == nullptr)                               \
+            return null_answer;                                                     \
         return ORIX_ICD_DISPATCH_OF(ORIX_FIRST_ARGUMENT arguments)->name arguments; \
     }
 

@@ -8,8 +8,7 @@ namespace OrixLoader {
 
 // One platform a driver library reported, with its capability answers asked once when it was
 // recorded, so that sorting and later calls never enter the driver.
-struct PlatformEntry
-{
+struct PlatformEntry {
     orix_platform platform;
     void* module;
     int32_t hasRealMultithreading;

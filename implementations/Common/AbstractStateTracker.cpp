@@ -41,12 +41,11 @@ bool changeFloat(float& field, float value)
 } // namespace
 
 AbstractStateTracker::AbstractStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache,
-                                           orix::ref<orix::device> device, orix_command_list_type commandListType,
-                                           orix::ref<orix::command_queue> commandQueue) :
-    device(std::move(device)),
-    stateTrackerCache(std::move(stateTrackerCache)), commandListType(commandListType),
-    commandQueue(std::move(commandQueue))
-{}
+    orix::ref<orix::device> device, orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue)
+    : device(std::move(device)), stateTrackerCache(std::move(stateTrackerCache)), commandListType(commandListType),
+      commandQueue(std::move(commandQueue))
+{
+}
 
 orix_error AbstractStateTracker::beginRecordingCommands()
 {
@@ -88,8 +87,8 @@ orix_error AbstractStateTracker::resetComputePipeline()
     return ORIX_OK;
 }
 
-orix_error AbstractStateTracker::setStage(ShaderStageDescription& stage, bool& dirty,
-                                          const orix::ref<orix::shader>& shader, const char* entryPoint)
+orix_error AbstractStateTracker::setStage(
+    ShaderStageDescription& stage, bool& dirty, const orix::ref<orix::shader>& shader, const char* entryPoint)
 {
     // No entry-point text counts as an empty one.
     const std::string_view text = entryPoint != nullptr ? entryPoint : "";
@@ -121,14 +120,14 @@ orix_error AbstractStateTracker::setGeometryStage(const orix::ref<orix::shader>&
     return setStage(graphicsState.geometryStage, graphicsStateDirty, shader, entryPoint);
 }
 
-orix_error AbstractStateTracker::setTessellationControlStage(const orix::ref<orix::shader>& shader,
-                                                             const char* entryPoint)
+orix_error AbstractStateTracker::setTessellationControlStage(
+    const orix::ref<orix::shader>& shader, const char* entryPoint)
 {
     return setStage(graphicsState.tessellationControlStage, graphicsStateDirty, shader, entryPoint);
 }
 
-orix_error AbstractStateTracker::setTessellationEvaluationStage(const orix::ref<orix::shader>& shader,
-                                                                const char* entryPoint)
+orix_error AbstractStateTracker::setTessellationEvaluationStage(
+    const orix::ref<orix::shader>& shader, const char* entryPoint)
 {
     return setStage(graphicsState.tessellationEvaluationStage, graphicsStateDirty, shader, entryPoint);
 }
@@ -137,8 +136,7 @@ template <class Change>
 orix_error AbstractStateTracker::changeMaskedAttachments(int32_t renderTargetMask, Change change)
 {
     const auto mask = static_cast<uint32_t>(renderTargetMask);
-    for (uint32_t i = 0; i < GraphicsPipelineStateDescription::colorAttachmentCount && (mask >> i) != 0; ++i)
-    {
+    for (uint32_t i = 0; i < GraphicsPipelineStateDescription::colorAttachmentCount && (mask >> i) != 0; ++i) {
         if (((mask >> i) & 1u) != 0 && change(graphicsState.renderTargetColorAttachments[i]))
             graphicsStateDirty = true;
     }
@@ -153,11 +151,8 @@ orix_error AbstractStateTracker::setBlendState(int32_t renderTargetMask, orix_bo
 }
 
 orix_error AbstractStateTracker::setBlendFunction(int32_t renderTargetMask, orix_blend_factor sourceFactor,
-                                                  orix_blend_factor destinationFactor,
-                                                  orix_blend_operation colorOperation,
-                                                  orix_blend_factor sourceAlphaFactor,
-                                                  orix_blend_factor destinationAlphaFactor,
-                                                  orix_blend_operation alphaOperation)
+    orix_blend_factor destinationFactor, orix_blend_operation colorOperation, orix_blend_factor sourceAlphaFactor,
+    orix_blend_factor destinationAlphaFactor, orix_blend_operation alphaOperation)
 {
     return changeMaskedAttachments(renderTargetMask, [&](RenderTargetColorAttachmentDescription& attachment) {
         // Every value is written, so no short-circuit.
@@ -168,8 +163,8 @@ orix_error AbstractStateTracker::setBlendFunction(int32_t renderTargetMask, orix
     });
 }
 
-orix_error AbstractStateTracker::setColorMask(int32_t renderTargetMask, orix_bool red, orix_bool green, orix_bool blue,
-                                              orix_bool alpha)
+orix_error AbstractStateTracker::setColorMask(
+    int32_t renderTargetMask, orix_bool red, orix_bool green, orix_bool blue, orix_bool alpha)
 {
     return changeMaskedAttachments(renderTargetMask, [&](RenderTargetColorAttachmentDescription& attachment) {
         return changeFlag(attachment.redMask, red) | changeFlag(attachment.greenMask, green) |
@@ -200,8 +195,8 @@ orix_error AbstractStateTracker::setDepthBias(float constantFactor, float clamp,
     return ORIX_OK;
 }
 
-orix_error AbstractStateTracker::setDepthState(orix_bool enabled, orix_bool writeEnabled,
-                                               orix_compare_function function)
+orix_error AbstractStateTracker::setDepthState(
+    orix_bool enabled, orix_bool writeEnabled, orix_compare_function function)
 {
     graphicsStateDirty |= changeFlag(graphicsState.depthTestingEnabled, enabled) |
                           changeFlag(graphicsState.depthWriteMask, writeEnabled) |
@@ -224,8 +219,7 @@ orix_error AbstractStateTracker::setStencilState(orix_bool enabled, uint32_t wri
 }
 
 orix_error AbstractStateTracker::setStencilFrontFace(orix_stencil_operation stencilFail,
-                                                     orix_stencil_operation depthFail, orix_stencil_operation pass,
-                                                     orix_compare_function function)
+    orix_stencil_operation depthFail, orix_stencil_operation pass, orix_compare_function function)
 {
     graphicsStateDirty |=
         change(graphicsState.stencilFrontFace, StencilFaceDescription{stencilFail, depthFail, pass, function});
@@ -233,8 +227,7 @@ orix_error AbstractStateTracker::setStencilFrontFace(orix_stencil_operation sten
 }
 
 orix_error AbstractStateTracker::setStencilBackFace(orix_stencil_operation stencilFail,
-                                                    orix_stencil_operation depthFail, orix_stencil_operation pass,
-                                                    orix_compare_function function)
+    orix_stencil_operation depthFail, orix_stencil_operation pass, orix_compare_function function)
 {
     graphicsStateDirty |=
         change(graphicsState.stencilBackFace, StencilFaceDescription{stencilFail, depthFail, pass, function});
@@ -275,20 +268,20 @@ orix_error AbstractStateTracker::validateGraphicsPipelineState()
 {
     if (!graphicsStateDirty)
         return ORIX_OK;
-    return bindPipelineState(cache().getOrCreateGraphicsPipelineState(graphicsState, errorText), graphicsStateDirty,
-                             computeStateDirty);
+    return bindPipelineState(
+        cache().getOrCreateGraphicsPipelineState(graphicsState, errorText), graphicsStateDirty, computeStateDirty);
 }
 
 orix_error AbstractStateTracker::validateComputePipelineState()
 {
     if (!computeStateDirty)
         return ORIX_OK;
-    return bindPipelineState(cache().getOrCreateComputePipelineState(computeState, errorText), computeStateDirty,
-                             graphicsStateDirty);
+    return bindPipelineState(
+        cache().getOrCreateComputePipelineState(computeState, errorText), computeStateDirty, graphicsStateDirty);
 }
 
-orix_error AbstractStateTracker::bindPipelineState(const orix::ref<orix::pipeline_state>& state, bool& dirty,
-                                                   bool& displacedDirty)
+orix_error AbstractStateTracker::bindPipelineState(
+    const orix::ref<orix::pipeline_state>& state, bool& dirty, bool& displacedDirty)
 {
     // Without a state the flag stays set, so the next draw or dispatch tries again.
     if (!state)
@@ -345,8 +338,8 @@ orix_error AbstractStateTracker::useIndexBuffer(const orix::ref<orix::buffer>& i
     return passOn<&orix::command_list::useIndexBuffer>(indexBuffer);
 }
 
-orix_error AbstractStateTracker::useIndexBufferAt(const orix::ref<orix::buffer>& indexBuffer, uint32_t offset,
-                                                  uint32_t indexSize)
+orix_error AbstractStateTracker::useIndexBufferAt(
+    const orix::ref<orix::buffer>& indexBuffer, uint32_t offset, uint32_t indexSize)
 {
     return passOn<&orix::command_list::useIndexBufferAt>(indexBuffer, offset, indexSize);
 }
@@ -371,8 +364,8 @@ orix_error AbstractStateTracker::useComputeShaderResources(const orix::ref<orix:
     return passOn<&orix::command_list::useComputeShaderResources>(binding);
 }
 
-orix_error AbstractStateTracker::drawArrays(uint32_t vertexCount, uint32_t instanceCount, uint32_t firstVertex,
-                                            uint32_t baseInstance)
+orix_error AbstractStateTracker::drawArrays(
+    uint32_t vertexCount, uint32_t instanceCount, uint32_t firstVertex, uint32_t baseInstance)
 {
     return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState, &orix::command_list::drawArrays>(
         vertexCount, instanceCount, firstVertex, baseInstance);
@@ -381,11 +374,11 @@ orix_error AbstractStateTracker::drawArrays(uint32_t vertexCount, uint32_t insta
 orix_error AbstractStateTracker::drawArraysIndirect(uint32_t value0, uint32_t value1)
 {
     return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState,
-                             &orix::command_list::drawArraysIndirect>(value0, value1);
+        &orix::command_list::drawArraysIndirect>(value0, value1);
 }
 
-orix_error AbstractStateTracker::drawElements(uint32_t indexCount, uint32_t instanceCount, uint32_t firstIndex,
-                                              int32_t baseVertex, uint32_t baseInstance)
+orix_error AbstractStateTracker::drawElements(
+    uint32_t indexCount, uint32_t instanceCount, uint32_t firstIndex, int32_t baseVertex, uint32_t baseInstance)
 {
     return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState, &orix::command_list::drawElements>(
         indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
@@ -394,7 +387,7 @@ orix_error AbstractStateTracker::drawElements(uint32_t indexCount, uint32_t inst
 orix_error AbstractStateTracker::drawElementsIndirect(uint32_t value0, uint32_t value1)
 {
     return validateAndPassOn<&AbstractStateTracker::validateGraphicsPipelineState,
-                             &orix::command_list::drawElementsIndirect>(value0, value1);
+        &orix::command_list::drawElementsIndirect>(value0, value1);
 }
 
 orix_error AbstractStateTracker::dispatchCompute(uint32_t groupCountX, uint32_t groupCountY, uint32_t groupCountZ)
@@ -406,7 +399,7 @@ orix_error AbstractStateTracker::dispatchCompute(uint32_t groupCountX, uint32_t 
 orix_error AbstractStateTracker::dispatchComputeIndirect(uint32_t value0)
 {
     return validateAndPassOn<&AbstractStateTracker::validateComputePipelineState,
-                             &orix::command_list::dispatchComputeIndirect>(value0);
+        &orix::command_list::dispatchComputeIndirect>(value0);
 }
 
 orix_error AbstractStateTracker::setStencilReference(uint32_t reference)
@@ -419,8 +412,8 @@ orix_error AbstractStateTracker::executeBundle(const orix::ref<orix::command_lis
     return passOn<&orix::command_list::executeBundle>(bundle);
 }
 
-orix_error AbstractStateTracker::beginRenderPass(const orix::ref<orix::renderpass>& renderpass,
-                                                 const orix::ref<orix::framebuffer>& framebuffer, orix_bool flag)
+orix_error AbstractStateTracker::beginRenderPass(
+    const orix::ref<orix::renderpass>& renderpass, const orix::ref<orix::framebuffer>& framebuffer, orix_bool flag)
 {
     if (!currentCommandList)
         return ORIX_INVALID_OPERATION;
@@ -452,19 +445,18 @@ orix_error AbstractStateTracker::endRenderPass()
     return passOn<&orix::command_list::endRenderPass>();
 }
 
-orix_error AbstractStateTracker::resolveFramebuffer(const orix::ref<orix::framebuffer>& destination,
-                                                    const orix::ref<orix::framebuffer>& source)
+orix_error AbstractStateTracker::resolveFramebuffer(
+    const orix::ref<orix::framebuffer>& destination, const orix::ref<orix::framebuffer>& source)
 {
     return passOn<&orix::command_list::resolveFramebuffer>(destination, source);
 }
 
 orix_error AbstractStateTracker::resolveTexture(const orix::ref<orix::texture>& source, uint32_t sourceLevel,
-                                                uint32_t sourceLayer, const orix::ref<orix::texture>& destination,
-                                                uint32_t destinationLevel, uint32_t destinationLayer, uint32_t value0,
-                                                uint32_t value1, uint32_t value2)
+    uint32_t sourceLayer, const orix::ref<orix::texture>& destination, uint32_t destinationLevel,
+    uint32_t destinationLayer, uint32_t value0, uint32_t value1, uint32_t value2)
 {
-    return passOn<&orix::command_list::resolveTexture>(source, sourceLevel, sourceLayer, destination, destinationLevel,
-                                                       destinationLayer, value0, value1, value2);
+    return passOn<&orix::command_list::resolveTexture>(
+        source, sourceLevel, sourceLayer, destination, destinationLevel, destinationLayer, value0, value1, value2);
 }
 
 orix_error AbstractStateTracker::pushConstants(uint32_t offset, uint32_t size, const void* values)
@@ -472,36 +464,33 @@ orix_error AbstractStateTracker::pushConstants(uint32_t offset, uint32_t size, c
     return passOn<&orix::command_list::pushConstants>(offset, size, values);
 }
 
-orix_error AbstractStateTracker::memoryBarrier(uint32_t barrier0, uint32_t barrier1, uint32_t barrier2,
-                                               uint32_t barrier3)
+orix_error AbstractStateTracker::memoryBarrier(
+    uint32_t barrier0, uint32_t barrier1, uint32_t barrier2, uint32_t barrier3)
 {
     return passOn<&orix::command_list::memoryBarrier>(barrier0, barrier1, barrier2, barrier3);
 }
 
 orix_error AbstractStateTracker::bufferMemoryBarrier(const orix::ref<orix::buffer>& buffer, uint32_t barrier0,
-                                                     uint32_t barrier1, uint32_t barrier2, uint32_t barrier3,
-                                                     uint32_t barrier4, uint32_t barrier5)
+    uint32_t barrier1, uint32_t barrier2, uint32_t barrier3, uint32_t barrier4, uint32_t barrier5)
 {
-    return passOn<&orix::command_list::bufferMemoryBarrier>(buffer, barrier0, barrier1, barrier2, barrier3, barrier4,
-                                                            barrier5);
+    return passOn<&orix::command_list::bufferMemoryBarrier>(
+        buffer, barrier0, barrier1, barrier2, barrier3, barrier4, barrier5);
 }
 
 orix_error AbstractStateTracker::textureMemoryBarrier(const orix::ref<orix::texture>& texture, uint32_t barrier0,
-                                                      uint32_t barrier1, uint32_t barrier2, uint32_t barrier3,
-                                                      const orix_subresource_range* range)
+    uint32_t barrier1, uint32_t barrier2, uint32_t barrier3, const orix_subresource_range* range)
 {
     return passOn<&orix::command_list::textureMemoryBarrier>(texture, barrier0, barrier1, barrier2, barrier3, range);
 }
 
-orix_error AbstractStateTracker::pushBufferTransitionBarrier(const orix::ref<orix::buffer>& buffer,
-                                                             orix_buffer_usage_mask newUsage)
+orix_error AbstractStateTracker::pushBufferTransitionBarrier(
+    const orix::ref<orix::buffer>& buffer, orix_buffer_usage_mask newUsage)
 {
     return passOn<&orix::command_list::pushBufferTransitionBarrier>(buffer, newUsage);
 }
 
-orix_error AbstractStateTracker::pushTextureTransitionBarrier(const orix::ref<orix::texture>& texture,
-                                                              orix_texture_usage_mask newUsage,
-                                                              const orix_subresource_range* range)
+orix_error AbstractStateTracker::pushTextureTransitionBarrier(
+    const orix::ref<orix::texture>& texture, orix_texture_usage_mask newUsage, const orix_subresource_range* range)
 {
     return passOn<&orix::command_list::pushTextureTransitionBarrier>(texture, newUsage, range);
 }
@@ -517,22 +506,19 @@ orix_error AbstractStateTracker::popTextureTransitionBarrier()
 }
 
 orix_error AbstractStateTracker::copyBuffer(const orix::ref<orix::buffer>& source, uint32_t sourceOffset,
-                                            const orix::ref<orix::buffer>& destination, uint32_t destinationOffset,
-                                            uint32_t copySize)
+    const orix::ref<orix::buffer>& destination, uint32_t destinationOffset, uint32_t copySize)
 {
     return passOn<&orix::command_list::copyBuffer>(source, sourceOffset, destination, destinationOffset, copySize);
 }
 
 orix_error AbstractStateTracker::copyBufferToTexture(const orix::ref<orix::buffer>& buffer,
-                                                     const orix::ref<orix::texture>& texture,
-                                                     const orix_buffer_texture_copy_region* region)
+    const orix::ref<orix::texture>& texture, const orix_buffer_texture_copy_region* region)
 {
     return passOn<&orix::command_list::copyBufferToTexture>(buffer, texture, region);
 }
 
 orix_error AbstractStateTracker::copyTextureToBuffer(const orix::ref<orix::texture>& texture,
-                                                     const orix::ref<orix::buffer>& buffer,
-                                                     const orix_buffer_texture_copy_region* region)
+    const orix::ref<orix::buffer>& buffer, const orix_buffer_texture_copy_region* region)
 {
     return passOn<&orix::command_list::copyTextureToBuffer>(texture, buffer, region);
 }

@@ -5,8 +5,7 @@
 
 namespace OrixCommon {
 
-struct ComputePipelineStateDescription
-{
+struct ComputePipelineStateDescription {
     orix::ref<orix::shader_signature> shaderSignature;
     ShaderStageDescription computeStage;
 
@@ -21,16 +20,15 @@ struct ComputePipelineStateDescription
         if (const orix_error result = builder.setShaderSignature(shaderSignature);
             result != ORIX_OK || !computeStage.shader)
             return result;
-        return builder.attachShaderWithEntryPoint(computeStage.shader, ORIX_SHADER_TYPE_COMPUTE,
-                                                  computeStage.entryPoint.c_str());
+        return builder.attachShaderWithEntryPoint(
+            computeStage.shader, ORIX_SHADER_TYPE_COMPUTE, computeStage.entryPoint.c_str());
     }
 };
 
 } // namespace OrixCommon
 
 template <>
-struct std::hash<OrixCommon::ComputePipelineStateDescription>
-{
+struct std::hash<OrixCommon::ComputePipelineStateDescription> {
     size_t operator()(const OrixCommon::ComputePipelineStateDescription& description) const
     {
         return description.hash();

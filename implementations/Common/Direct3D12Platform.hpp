@@ -5,8 +5,7 @@
 
 namespace OrixCommon {
 
-class Direct3D12Platform final : public orix::platform
-{
+class Direct3D12Platform final : public orix::platform {
 public:
     Direct3D12Platform();
 

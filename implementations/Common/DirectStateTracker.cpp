@@ -5,12 +5,12 @@
 namespace OrixCommon {
 
 DirectStateTracker::DirectStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache,
-                                       orix::ref<orix::device> device, orix_command_list_type commandListType,
-                                       orix::ref<orix::command_queue> commandQueue,
-                                       orix::ref<orix::command_allocator> commandAllocator, bool ownsCommandAllocator) :
-    AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
-    commandAllocator(std::move(commandAllocator)), ownsCommandAllocator(ownsCommandAllocator)
-{}
+    orix::ref<orix::device> device, orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue,
+    orix::ref<orix::command_allocator> commandAllocator, bool ownsCommandAllocator)
+    : AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
+      commandAllocator(std::move(commandAllocator)), ownsCommandAllocator(ownsCommandAllocator)
+{
+}
 
 bool DirectStateTracker::initializeCommandObjects()
 {
@@ -26,8 +26,7 @@ bool DirectStateTracker::initializeCommandObjects()
 
 orix_error DirectStateTracker::resetCommandList()
 {
-    if (ownsCommandAllocator)
-    {
+    if (ownsCommandAllocator) {
         if (const orix_error result = commandAllocator->reset())
             return result;
     }

@@ -5,13 +5,12 @@
 
 namespace OrixCommon {
 
-class DirectStateTracker final : public AbstractStateTracker
-{
+class DirectStateTracker final : public AbstractStateTracker {
 public:
     // ownsCommandAllocator: the tracker resets the allocator before each recording.
     DirectStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache, orix::ref<orix::device> device,
-                       orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue,
-                       orix::ref<orix::command_allocator> commandAllocator, bool ownsCommandAllocator);
+        orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue,
+        orix::ref<orix::command_allocator> commandAllocator, bool ownsCommandAllocator);
 
     bool initializeCommandObjects() override;
     orix_error resetCommandList() override;

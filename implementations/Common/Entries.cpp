@@ -6,9 +6,15 @@
 
 #define ORIX_ENTRY_GET_PLATFORMS(interface, name, operation, return_type, parameters, arguments, null_pointer_check)
 #define ORIX_ENTRY_ADD_REFERENCE(interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
-    return_type name parameters { return OrixCommon::retainEntry arguments; }
+    return_type name parameters                                                                                      \
+    {                                                                                                                \
+        return OrixCommon::retainEntry arguments;                                                                    \
+    }
 #define ORIX_ENTRY_RELEASE(interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
-    return_type name parameters { return OrixCommon::releaseEntry arguments; }
+    return_type name parameters                                                                                \
+    {                                                                                                          \
+        return OrixCommon::releaseEntry arguments;                                                             \
+    }
 #define ORIX_ENTRY_RESULT(interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
     return_type name parameters                                                                               \
     {                                                                                                         \
@@ -17,7 +23,10 @@
         return OrixCommon::resultEntry<&orix::interface::operation> arguments;                                \
     }
 #define ORIX_ENTRY_VALUE(interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
-    return_type name parameters { return OrixCommon::valueEntry<&orix::interface::operation> arguments; }
+    return_type name parameters                                                                              \
+    {                                                                                                        \
+        return OrixCommon::valueEntry<&orix::interface::operation> arguments;                                \
+    }
 
 #define ORIX_FUNCTION(word, kind, interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
     ORIX_ENTRY_##kind(interface, name, operation, return_type, parameters, arguments, null_pointer_check)

@@ -5,20 +5,18 @@
 namespace OrixCommon {
 
 FrameBufferredStateTracker::FrameBufferredStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache,
-                                                       orix::ref<orix::device> device,
-                                                       orix_command_list_type commandListType,
-                                                       orix::ref<orix::command_queue> commandQueue,
-                                                       uint32_t framebufferingCount) :
-    AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
-    framebufferingCount(framebufferingCount)
-{}
+    orix::ref<orix::device> device, orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue,
+    uint32_t framebufferingCount)
+    : AbstractStateTracker(std::move(stateTrackerCache), std::move(device), commandListType, std::move(commandQueue)),
+      framebufferingCount(framebufferingCount)
+{
+}
 
 bool FrameBufferredStateTracker::initializeCommandObjects()
 {
     commandAllocators.reserve(framebufferingCount);
     commandLists.reserve(framebufferingCount);
-    for (uint32_t frame = 0; frame < framebufferingCount; ++frame)
-    {
+    for (uint32_t frame = 0; frame < framebufferingCount; ++frame) {
         orix::ref<orix::command_allocator> allocator =
             orix::adoptHandle(device->createCommandAllocator(commandListType, commandQueue));
         if (!allocator)

@@ -8,12 +8,11 @@
 
 namespace OrixCommon {
 
-class FrameBufferredStateTracker final : public AbstractStateTracker
-{
+class FrameBufferredStateTracker final : public AbstractStateTracker {
 public:
     FrameBufferredStateTracker(orix::ref<orix::state_tracker_cache> stateTrackerCache, orix::ref<orix::device> device,
-                               orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue,
-                               uint32_t framebufferingCount);
+        orix_command_list_type commandListType, orix::ref<orix::command_queue> commandQueue,
+        uint32_t framebufferingCount);
 
     bool initializeCommandObjects() override;
     orix_error resetCommandList() override;

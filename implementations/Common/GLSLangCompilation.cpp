@@ -21,8 +21,8 @@ void initializeGLSLangProcess()
 
 EShLanguage stageOf(orix_shader_type type)
 {
-    static constexpr std::array<EShLanguage, 6> stages = {EShLangVertex,  EShLangFragment,    EShLangGeometry,
-                                                          EShLangCompute, EShLangTessControl, EShLangTessEvaluation};
+    static constexpr std::array<EShLanguage, 6> stages = {
+        EShLangVertex, EShLangFragment, EShLangGeometry, EShLangCompute, EShLangTessControl, EShLangTessEvaluation};
     return stages.at(type);
 }
 
@@ -46,7 +46,7 @@ orix_error compileWithGLSLang(const GLSLangCompilation& compilation, std::string
     const int length = static_cast<int>(compilation.source.size());
     shader.setStringsWithLengths(&text, &length, 1);
     shader.setEnvInput(hlsl ? glslang::EShSourceHlsl : glslang::EShSourceGlsl, stage,
-                       openGL ? glslang::EShClientOpenGL : glslang::EShClientVulkan, 10);
+        openGL ? glslang::EShClientOpenGL : glslang::EShClientVulkan, 10);
     shader.setEnvClient(glslang::EShClientVulkan, glslang::EShTargetVulkan_1_0);
     shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
 
@@ -64,8 +64,7 @@ orix_error compileWithGLSLang(const GLSLangCompilation& compilation, std::string
         return ORIX_COMPILATION_ERROR;
 
     const glslang::TIntermediate* intermediate = program.getIntermediate(stage);
-    if (intermediate == nullptr)
-    {
+    if (intermediate == nullptr) {
         log += "Failed to retrieve glslang stage IR.";
         return ORIX_COMPILATION_ERROR;
     }

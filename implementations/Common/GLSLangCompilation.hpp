@@ -10,8 +10,7 @@
 
 namespace OrixCommon {
 
-struct GLSLangCompilation
-{
+struct GLSLangCompilation {
     // Source languages 1 to 3 (GLSL) or 5 (HLSL); the caller has checked both values.
     orix_shader_language language = 0;
     orix_shader_type shaderType = 0;

@@ -24,16 +24,13 @@ orix::ref<orix::offline_shader_compiler> GLSLangOfflineShaderCompiler::createFor
 
 orix_bool GLSLangOfflineShaderCompiler::isShaderLanguageSupported(orix_shader_language language)
 {
-    switch (language)
-    {
+    switch (language) {
     case ORIX_SHADER_LANGUAGE_GLSL:
     case ORIX_SHADER_LANGUAGE_GLSL_OPENGL:
     case ORIX_SHADER_LANGUAGE_GLSL_VULKAN:
     case ORIX_SHADER_LANGUAGE_HLSL:
-    case ORIX_SHADER_LANGUAGE_RESERVED_9:
-        return 1;
-    default:
-        return 0;
+    case ORIX_SHADER_LANGUAGE_RESERVED_9: return 1;
+    default: return 0;
     }
 }
 
@@ -46,8 +43,8 @@ orix_bool GLSLangOfflineShaderCompiler::isTargetShaderLanguageSupported(orix_sha
     return 0;
 }
 
-orix_error GLSLangOfflineShaderCompiler::setShaderSource(orix_shader_language language, orix_shader_type stage,
-                                                         const char* source, int32_t sourceLength)
+orix_error GLSLangOfflineShaderCompiler::setShaderSource(
+    orix_shader_language language, orix_shader_type stage, const char* source, int32_t sourceLength)
 {
     if (source == nullptr)
         return ORIX_NULL_POINTER;
@@ -92,20 +89,17 @@ orix_error GLSLangOfflineShaderCompiler::compileSource(orix_shader_language targ
 orix_error GLSLangOfflineShaderCompiler::makeDeviceShader()
 {
     orix::ref<orix::shader> shader = orix::adoptHandle(device->createShader(shaderType));
-    if (!shader)
-    {
+    if (!shader) {
         compilationLog += "Failed to create device specific shader stage object.\n";
         return ORIX_COMPILATION_ERROR;
     }
-    const orix_error sourceSet =
-        shader->setShaderSource(ORIX_SHADER_LANGUAGE_SPIRV, reinterpret_cast<const char*>(spirvWords.data()),
-                                static_cast<int32_t>(getCompilationResultLength()));
+    const orix_error sourceSet = shader->setShaderSource(ORIX_SHADER_LANGUAGE_SPIRV,
+        reinterpret_cast<const char*>(spirvWords.data()), static_cast<int32_t>(getCompilationResultLength()));
     if (sourceSet != ORIX_OK)
         return sourceSet;
 
     const orix_error compiled = shader->compileShader("");
-    if (const uint32_t logLength = shader->getCompilationLogLength(); logLength != 0)
-    {
+    if (const uint32_t logLength = shader->getCompilationLogLength(); logLength != 0) {
         std::string deviceLog(size_t{logLength} + 1, '\0');
         shader->getCompilationLog(logLength + 1, deviceLog.data());
         compilationLog += "Device shader compilation log:\n";

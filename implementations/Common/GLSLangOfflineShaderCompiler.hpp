@@ -9,8 +9,7 @@
 
 namespace OrixCommon {
 
-class GLSLangOfflineShaderCompiler final : public orix::offline_shader_compiler
-{
+class GLSLangOfflineShaderCompiler final : public orix::offline_shader_compiler {
 public:
     // Without a device: compiles to SPIR-V words only.
     static orix::ref<orix::offline_shader_compiler> create();
@@ -18,8 +17,8 @@ public:
 
     orix_bool isShaderLanguageSupported(orix_shader_language language) override;
     orix_bool isTargetShaderLanguageSupported(orix_shader_language language) override;
-    orix_error setShaderSource(orix_shader_language language, orix_shader_type stage, const char* source,
-                               int32_t sourceLength) override;
+    orix_error setShaderSource(
+        orix_shader_language language, orix_shader_type stage, const char* source, int32_t sourceLength) override;
     orix_error compileShader(orix_shader_language targetLanguage, const char* options) override;
     uint32_t getCompilationLogLength() override;
     orix_error getCompilationLog(uint32_t bufferSize, char* buffer) override;

@@ -39,18 +39,17 @@ bool GraphicsPipelineStateDescription::operator==(const GraphicsPipelineStateDes
 
 uint64_t GraphicsPipelineStateDescription::hash() const
 {
-    uint64_t result =
-        combinedHash(shaderSignature, depthStencilFormat, depthTestingEnabled, depthWriteMask, depthFunction,
-                     depthBiasEnabled, floatBits(depthBiasConstantFactor), floatBits(depthBiasClamp),
-                     floatBits(depthBiasSlopeFactor), stencilTestingEnabled, stencilWriteMask, stencilReadMask);
+    uint64_t result = combinedHash(shaderSignature, depthStencilFormat, depthTestingEnabled, depthWriteMask,
+        depthFunction, depthBiasEnabled, floatBits(depthBiasConstantFactor), floatBits(depthBiasClamp),
+        floatBits(depthBiasSlopeFactor), stencilTestingEnabled, stencilWriteMask, stencilReadMask);
     for (const ShaderStageDescription* stage :
-         {&vertexStage, &fragmentStage, &geometryStage, &tessellationControlStage, &tessellationEvaluationStage})
+        {&vertexStage, &fragmentStage, &geometryStage, &tessellationControlStage, &tessellationEvaluationStage})
         result ^= stage->hash();
     for (const StencilFaceDescription* face : {&stencilFrontFace, &stencilBackFace})
         result ^=
             combinedHash(face->failOperation, face->depthFailOperation, face->passOperation, face->compareFunction);
-    result ^= combinedHash(frontFace, cullMode, polygonMode, primitiveType, vertexLayout, sampleCount, sampleQuality,
-                           renderTargetCount);
+    result ^= combinedHash(
+        frontFace, cullMode, polygonMode, primitiveType, vertexLayout, sampleCount, sampleQuality, renderTargetCount);
     for (size_t i = 0; i < significantAttachmentCount(); ++i)
         result ^= renderTargetColorAttachments[i].hash();
     return result;
@@ -59,13 +58,10 @@ uint64_t GraphicsPipelineStateDescription::hash() const
 orix_error GraphicsPipelineStateDescription::applyStages(orix::pipeline_builder& builder) const
 {
     const std::pair<const ShaderStageDescription*, orix_shader_type> stages[] = {
-        {&vertexStage, ORIX_SHADER_TYPE_VERTEX},
-        {&fragmentStage, ORIX_SHADER_TYPE_FRAGMENT},
-        {&geometryStage, ORIX_SHADER_TYPE_GEOMETRY},
-        {&tessellationControlStage, ORIX_SHADER_TYPE_TESSELLATION_CONTROL},
+        {&vertexStage, ORIX_SHADER_TYPE_VERTEX}, {&fragmentStage, ORIX_SHADER_TYPE_FRAGMENT},
+        {&geometryStage, ORIX_SHADER_TYPE_GEOMETRY}, {&tessellationControlStage, ORIX_SHADER_TYPE_TESSELLATION_CONTROL},
         {&tessellationEvaluationStage, ORIX_SHADER_TYPE_TESSELLATION_EVALUATION}};
-    for (const auto& [stage, type] : stages)
-    {
+    for (const auto& [stage, type] : stages) {
         if (!stage->shader)
             continue;
         if (const orix_error result =
@@ -81,21 +77,19 @@ orix_error GraphicsPipelineStateDescription::applyRenderTargets(orix::pipeline_b
         return ORIX_INVALID_PARAMETER;
     if (const orix_error result = builder.setRenderTargetCount(static_cast<uint32_t>(renderTargetCount)))
         return result;
-    for (uint32_t i = 0; i < renderTargetCount; ++i)
-    {
+    for (uint32_t i = 0; i < renderTargetCount; ++i) {
         const RenderTargetColorAttachmentDescription& attachment = renderTargetColorAttachments[i];
         const int32_t mask = int32_t{1} << i;
-        const orix_error result = firstFailure(
-            [&] { return builder.setRenderTargetFormat(i, attachment.format); },
+        const orix_error result = firstFailure([&] { return builder.setRenderTargetFormat(i, attachment.format); },
             [&] { return builder.setBlendState(mask, attachment.blendingEnabled); },
             [&] {
                 return builder.setBlendFunction(mask, attachment.sourceFactor, attachment.destinationFactor,
-                                                attachment.operation, attachment.sourceAlphaFactor,
-                                                attachment.destinationAlphaFactor, attachment.alphaOperation);
+                    attachment.operation, attachment.sourceAlphaFactor, attachment.destinationAlphaFactor,
+                    attachment.alphaOperation);
             },
             [&] {
-                return builder.setColorMask(mask, attachment.redMask, attachment.greenMask, attachment.blueMask,
-                                            attachment.alphaMask);
+                return builder.setColorMask(
+                    mask, attachment.redMask, attachment.greenMask, attachment.blueMask, attachment.alphaMask);
             });
         if (result != ORIX_OK)
             return result;
@@ -107,30 +101,29 @@ orix_error GraphicsPipelineStateDescription::applyDepthStencil(orix::pipeline_bu
 {
     // Without a depth-stencil attachment both tests are off, whatever was set.
     if (depthStencilFormat == 0)
-        return firstFailure([&] { return builder.setDepthState(0, 0, 0); },
-                            [&] { return builder.setStencilState(0, ~0u, ~0u); });
-    return firstFailure(
-        [&] { return builder.setDepthState(depthTestingEnabled, depthWriteMask, depthFunction); },
+        return firstFailure(
+            [&] { return builder.setDepthState(0, 0, 0); }, [&] { return builder.setStencilState(0, ~0u, ~0u); });
+    return firstFailure([&] { return builder.setDepthState(depthTestingEnabled, depthWriteMask, depthFunction); },
         [&] { return builder.setDepthBias(depthBiasConstantFactor, depthBiasClamp, depthBiasSlopeFactor); },
         [&] { return builder.setStencilState(stencilTestingEnabled, stencilWriteMask, stencilReadMask); },
         [&] {
             return builder.setStencilFrontFace(stencilFrontFace.failOperation, stencilFrontFace.depthFailOperation,
-                                               stencilFrontFace.passOperation, stencilFrontFace.compareFunction);
+                stencilFrontFace.passOperation, stencilFrontFace.compareFunction);
         },
         [&] {
             return builder.setStencilBackFace(stencilBackFace.failOperation, stencilBackFace.depthFailOperation,
-                                              stencilBackFace.passOperation, stencilBackFace.compareFunction);
+                stencilBackFace.passOperation, stencilBackFace.compareFunction);
         });
 }
 
 orix_error GraphicsPipelineStateDescription::applyTo(orix::pipeline_builder& builder) const
 {
-    return firstFailure(
-        [&] { return builder.setShaderSignature(shaderSignature); }, [&] { return applyStages(builder); },
-        [&] { return applyRenderTargets(builder); }, [&] { return builder.setDepthStencilFormat(depthStencilFormat); },
-        [&] { return applyDepthStencil(builder); }, [&] { return builder.setFrontFace(frontFace); },
-        [&] { return builder.setCullMode(cullMode); }, [&] { return builder.setPolygonMode(polygonMode); },
-        [&] { return builder.setPrimitiveType(primitiveType); }, [&] { return builder.setVertexLayout(vertexLayout); },
+    return firstFailure([&] { return builder.setShaderSignature(shaderSignature); },
+        [&] { return applyStages(builder); }, [&] { return applyRenderTargets(builder); },
+        [&] { return builder.setDepthStencilFormat(depthStencilFormat); }, [&] { return applyDepthStencil(builder); },
+        [&] { return builder.setFrontFace(frontFace); }, [&] { return builder.setCullMode(cullMode); },
+        [&] { return builder.setPolygonMode(polygonMode); }, [&] { return builder.setPrimitiveType(primitiveType); },
+        [&] { return builder.setVertexLayout(vertexLayout); },
         [&] { return builder.setSampleDescription(sampleCount, sampleQuality); });
 }
 

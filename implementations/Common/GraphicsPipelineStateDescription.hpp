@@ -9,8 +9,7 @@
 
 namespace OrixCommon {
 
-struct StencilFaceDescription
-{
+struct StencilFaceDescription {
     orix_stencil_operation failOperation = 0;
     orix_stencil_operation depthFailOperation = 0;
     orix_stencil_operation passOperation = 0;
@@ -19,8 +18,7 @@ struct StencilFaceDescription
     bool operator==(const StencilFaceDescription&) const = default;
 };
 
-struct GraphicsPipelineStateDescription
-{
+struct GraphicsPipelineStateDescription {
     static constexpr size_t colorAttachmentCount = 16;
 
     orix::ref<orix::shader_signature> shaderSignature;
@@ -74,8 +72,7 @@ private:
 } // namespace OrixCommon
 
 template <>
-struct std::hash<OrixCommon::GraphicsPipelineStateDescription>
-{
+struct std::hash<OrixCommon::GraphicsPipelineStateDescription> {
     size_t operator()(const OrixCommon::GraphicsPipelineStateDescription& description) const
     {
         return description.hash();

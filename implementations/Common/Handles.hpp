@@ -29,10 +29,9 @@ auto adoptHandle(Handle handle)
 // A caller's handle seen as a ref for the length of one call: same bits, no change of count.
 // An operation that keeps the object copies the ref, which retains.
 template <class I>
-class borrowed_ref
-{
+class borrowed_ref {
 public:
-    explicit borrowed_ref(typename I::handle handle) : ref_(counterOf(handle)) {}
+    explicit borrowed_ref(typename I::handle handle) : ref_(counterOf(handle)) { }
     ~borrowed_ref() { ref_.disown(); }
 
     borrowed_ref(const borrowed_ref&) = delete;

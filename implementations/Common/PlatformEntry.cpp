@@ -5,15 +5,13 @@ orix_error orixGetPlatforms(uint32_t count, orix_platform* platforms, uint32_t* 
 {
     const orix::ref<orix::platform>& platform = OrixCommon::theDirect3D12Platform();
 
-    if (!platform.as<OrixCommon::Direct3D12Platform>()->isAvailable())
-    {
+    if (!platform.as<OrixCommon::Direct3D12Platform>()->isAvailable()) {
         if (ret_count == nullptr)
             return ORIX_NULL_POINTER;
         *ret_count = 0;
         return ORIX_OK;
     }
-    if (platforms == nullptr)
-    {
+    if (platforms == nullptr) {
         // Only the count asked for, or an array promised and missing.
         if (count != 0 || ret_count == nullptr)
             return ORIX_NULL_POINTER;

@@ -8,16 +8,15 @@
 namespace orix {
 
 template <class I>
-class ref
-{
+class ref {
 public:
     using handle = typename I::handle;
 
     ref() = default;
     // Takes over one strong reference that the caller already holds (no retain).
-    explicit ref(ref_counter* adopted) : counter_(adopted) {}
+    explicit ref(ref_counter* adopted) : counter_(adopted) { }
     ref(const ref& other) { *this = other; }
-    ref(ref&& other) noexcept : counter_(std::exchange(other.counter_, nullptr)) {}
+    ref(ref&& other) noexcept : counter_(std::exchange(other.counter_, nullptr)) { }
     ~ref() { reset(); }
 
     // Retains before releasing, so that assigning a reference to itself is harmless.

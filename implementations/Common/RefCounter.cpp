@@ -13,26 +13,23 @@ ref_counter::ref_counter(base_interface* object)
 orix_error ref_counter::retain()
 {
     int32_t count = strongCount_.load(std::memory_order_acquire);
-    do
-    {
+    do {
         if (count == 0)
             return ORIX_INVALID_OPERATION;
-    } while (!strongCount_.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel,
-                                                 std::memory_order_acquire));
+    } while (
+        !strongCount_.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel, std::memory_order_acquire));
     return ORIX_OK;
 }
 
 orix_error ref_counter::release()
 {
     int32_t count = strongCount_.load(std::memory_order_acquire);
-    do
-    {
+    do {
         if (count == 0)
             return ORIX_INVALID_OPERATION;
-    } while (!strongCount_.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel,
-                                                 std::memory_order_acquire));
-    if (count == 1)
-    {
+    } while (
+        !strongCount_.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel, std::memory_order_acquire));
+    if (count == 1) {
         // object_ keeps its dangling value: nothing reads it once the strong count is 0.
         delete object_;
         weakRelease();

@@ -12,8 +12,7 @@ namespace orix {
 // One record per object, allocated with it by makeObject. A handle is the address of the
 // record; the loader reads only its first word, the dispatch table. The record outlives the
 // object for as long as weak references hold it.
-class ref_counter
-{
+class ref_counter {
 public:
     // Counts start at 1 and 1: one strong reference for the creator, and one weak count held
     // collectively by the strong side. Also sets the object's back-pointer.
@@ -49,8 +48,7 @@ private:
     friend struct ref_counter_layout;
 };
 
-struct ref_counter_layout
-{
+struct ref_counter_layout {
     static_assert(sizeof(ref_counter) == 24);
     static_assert(offsetof(ref_counter, dispatch_) == 0, "the loader reads the dispatch table from word 0");
     static_assert(offsetof(ref_counter, object_) == 8);

@@ -7,8 +7,7 @@
 
 namespace OrixCommon {
 
-struct RenderTargetColorAttachmentDescription
-{
+struct RenderTargetColorAttachmentDescription {
     orix_texture_format format = 0;
     bool blendingEnabled = false;
     orix_blend_factor sourceFactor = 2;
@@ -26,7 +25,7 @@ struct RenderTargetColorAttachmentDescription
     uint64_t hash() const
     {
         return combinedHash(format, blendingEnabled, sourceFactor, destinationFactor, operation, sourceAlphaFactor,
-                            destinationAlphaFactor, alphaOperation, redMask, greenMask, blueMask, alphaMask);
+            destinationAlphaFactor, alphaOperation, redMask, greenMask, blueMask, alphaMask);
     }
 };
 

@@ -8,8 +8,7 @@
 
 namespace OrixCommon {
 
-class RenderTargetFormats
-{
+class RenderTargetFormats {
 public:
     static constexpr uint32_t slotCount = 8;
 

@@ -7,8 +7,7 @@
 
 namespace OrixCommon {
 
-struct ShaderStageDescription
-{
+struct ShaderStageDescription {
     // Empty: the pipeline has no shader for this stage.
     orix::ref<orix::shader> shader;
     std::string entryPoint;

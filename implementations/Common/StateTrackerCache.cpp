@@ -11,28 +11,24 @@ namespace {
 // One lookup of either kind; a builder of that kind is made only on a miss.
 template <class Description, class MakeBuilder>
 orix::ref<orix::pipeline_state> getOrBuild(std::mutex& mutex,
-                                           std::unordered_map<Description, orix::ref<orix::pipeline_state>>& states,
-                                           const Description& description, std::string& errorText,
-                                           MakeBuilder makeBuilder, const char* noBuilderText)
+    std::unordered_map<Description, orix::ref<orix::pipeline_state>>& states, const Description& description,
+    std::string& errorText, MakeBuilder makeBuilder, const char* noBuilderText)
 {
     std::lock_guard lock(mutex);
     if (const auto found = states.find(description); found != states.end())
         return found->second;
 
     const auto builder = orix::adoptHandle(makeBuilder());
-    if (!builder)
-    {
+    if (!builder) {
         errorText += noBuilderText;
         return {};
     }
-    if (description.applyTo(*builder.get()) != ORIX_OK)
-    {
+    if (description.applyTo(*builder.get()) != ORIX_OK) {
         errorText += "Failed to set some pipeline state builder parameters.\n";
         return {};
     }
     orix::ref<orix::pipeline_state> state = orix::adoptHandle(builder->build());
-    if (!state)
-    {
+    if (!state) {
         const uint32_t logLength = builder->getBuildingLogLength();
         std::string log(size_t{logLength} + 1, '\0');
         builder->getBuildingLog(logLength + 1, log.data());
@@ -58,32 +54,33 @@ orix::ref<orix::state_tracker_cache> StateTrackerCache::create(const orix::ref<o
     return orix::makeObject<StateTrackerCache>(device);
 }
 
-StateTrackerCache::StateTrackerCache(orix::ref<orix::device> device) : device(std::move(device)) {}
+StateTrackerCache::StateTrackerCache(orix::ref<orix::device> device) : device(std::move(device))
+{
+}
 
-orix_state_tracker StateTrackerCache::createStateTracker(orix_command_list_type type,
-                                                         const orix::ref<orix::command_queue>& commandQueue)
+orix_state_tracker StateTrackerCache::createStateTracker(
+    orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue)
 {
     orix::ref<orix::command_allocator> allocator =
         orix::adoptHandle(device->createCommandAllocator(type, commandQueue));
     if (!allocator)
         return nullptr;
-    return initialized(orix::makeObject<DirectStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device,
-                                                            type, commandQueue, allocator, true));
+    return initialized(orix::makeObject<DirectStateTracker>(
+        orix::selfRef<orix::state_tracker_cache>(this), device, type, commandQueue, allocator, true));
 }
 
-orix_state_tracker StateTrackerCache::createStateTrackerWithCommandAllocator(
-    orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue,
-    const orix::ref<orix::command_allocator>& commandAllocator)
+orix_state_tracker StateTrackerCache::createStateTrackerWithCommandAllocator(orix_command_list_type type,
+    const orix::ref<orix::command_queue>& commandQueue, const orix::ref<orix::command_allocator>& commandAllocator)
 {
-    return initialized(orix::makeObject<DirectStateTracker>(orix::selfRef<orix::state_tracker_cache>(this), device,
-                                                            type, commandQueue, commandAllocator, false));
+    return initialized(orix::makeObject<DirectStateTracker>(
+        orix::selfRef<orix::state_tracker_cache>(this), device, type, commandQueue, commandAllocator, false));
 }
 
 orix_state_tracker StateTrackerCache::createStateTrackerWithFrameBuffering(
     orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue, uint32_t frameBufferingCount)
 {
-    return initialized(orix::makeObject<FrameBufferredStateTracker>(orix::selfRef<orix::state_tracker_cache>(this),
-                                                                    device, type, commandQueue, frameBufferingCount));
+    return initialized(orix::makeObject<FrameBufferredStateTracker>(
+        orix::selfRef<orix::state_tracker_cache>(this), device, type, commandQueue, frameBufferingCount));
 }
 
 orix_immediate_renderer StateTrackerCache::createImmediateRenderer()

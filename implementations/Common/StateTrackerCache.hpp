@@ -11,29 +11,27 @@
 
 namespace OrixCommon {
 
-class StateTrackerCache final : public orix::state_tracker_cache
-{
+class StateTrackerCache final : public orix::state_tracker_cache {
 public:
     // The second argument is not used; the device passes 0.
     static orix::ref<orix::state_tracker_cache> create(const orix::ref<orix::device>& device, uint32_t);
     explicit StateTrackerCache(orix::ref<orix::device> device);
 
-    orix_state_tracker createStateTracker(orix_command_list_type type,
-                                          const orix::ref<orix::command_queue>& commandQueue) override;
-    orix_state_tracker createStateTrackerWithCommandAllocator(
-        orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue,
+    orix_state_tracker createStateTracker(
+        orix_command_list_type type, const orix::ref<orix::command_queue>& commandQueue) override;
+    orix_state_tracker createStateTrackerWithCommandAllocator(orix_command_list_type type,
+        const orix::ref<orix::command_queue>& commandQueue,
         const orix::ref<orix::command_allocator>& commandAllocator) override;
     orix_state_tracker createStateTrackerWithFrameBuffering(orix_command_list_type type,
-                                                            const orix::ref<orix::command_queue>& commandQueue,
-                                                            uint32_t frameBufferingCount) override;
+        const orix::ref<orix::command_queue>& commandQueue, uint32_t frameBufferingCount) override;
     orix_immediate_renderer createImmediateRenderer() override;
 
     // Empty when the state cannot be built; the reason is appended to the error text. A
     // failure is not remembered: the next lookup of the description builds again.
     orix::ref<orix::pipeline_state> getOrCreateGraphicsPipelineState(
         const GraphicsPipelineStateDescription& description, std::string& errorText);
-    orix::ref<orix::pipeline_state> getOrCreateComputePipelineState(const ComputePipelineStateDescription& description,
-                                                                    std::string& errorText);
+    orix::ref<orix::pipeline_state> getOrCreateComputePipelineState(
+        const ComputePipelineStateDescription& description, std::string& errorText);
 
 private:
     orix::ref<orix::device> device;

@@ -8,8 +8,7 @@
 namespace orix {
 
 template <class I>
-class weak_ref
-{
+class weak_ref {
 public:
     weak_ref() = default;
     explicit weak_ref(const ref<I>& strong) : counter_(strong.counter())
@@ -22,7 +21,7 @@ public:
         if (counter_ != nullptr)
             counter_->weakRetain();
     }
-    weak_ref(weak_ref&& other) noexcept : counter_(std::exchange(other.counter_, nullptr)) {}
+    weak_ref(weak_ref&& other) noexcept : counter_(std::exchange(other.counter_, nullptr)) { }
     ~weak_ref() { reset(); }
 
     weak_ref& operator=(weak_ref other) noexcept

@@ -10,8 +10,7 @@ namespace {
 
 TEST(OrixLogText, TextEndsInsideTheBufferWithNothingStaleAfterIt)
 {
-    struct Case
-    {
+    struct Case {
         std::string log;
         uint32_t size;
         std::string expected; // the whole buffer afterwards; '#' never written
@@ -24,8 +23,7 @@ TEST(OrixLogText, TextEndsInsideTheBufferWithNothingStaleAfterIt)
         {"", 3, std::string("\0\0\0", 3)},
         {"abc", 0, ""},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::string buffer(8, '#');
         OrixCommon::copyLogText(c.log, c.size, buffer.data());
         EXPECT_EQ(buffer.substr(0, c.size), c.expected) << c.log << " into " << c.size;

@@ -25,8 +25,7 @@ namespace {
 
 using OrixTest::GoldenExport;
 
-class OrixDriverLibrary : public testing::Test
-{
+class OrixDriverLibrary : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -74,8 +73,7 @@ TEST_F(OrixDriverLibrary, DispatchTableHoldsTheExportsInDispatchOrder)
     const auto* words = reinterpret_cast<const uint64_t*>(table);
     EXPECT_EQ(words[0], 10u);
     EXPECT_EQ(words[367], 0u);
-    for (size_t k = 1; k <= golden.size(); ++k)
-    {
+    for (size_t k = 1; k <= golden.size(); ++k) {
         const std::string& name = golden[k - 1].name;
         void* exported = symbol(name);
         EXPECT_NE(exported, nullptr) << name;
@@ -107,9 +105,9 @@ TEST_F(OrixDriverLibrary, PlatformCompilesGLSLToSPIRV)
     orix_offline_shader_compiler compiler = table->orixCreateOfflineShaderCompiler(platform);
     ASSERT_NE(compiler, nullptr);
     const char* source = "#version 450\nvoid main() { gl_Position = vec4(0.0); }\n";
-    ASSERT_EQ(table->orixSetOfflineShaderCompilerSource(compiler, ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
-                                                        source, -1),
-              ORIX_OK);
+    ASSERT_EQ(table->orixSetOfflineShaderCompilerSource(
+                  compiler, ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, source, -1),
+        ORIX_OK);
     ASSERT_EQ(table->orixCompileOfflineShader(compiler, ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK);
     const uint32_t length = table->orixGetOfflineShaderCompilationResultLength(compiler);
     ASSERT_GE(length, 20u);
@@ -129,8 +127,7 @@ TEST_F(OrixDriverLibrary, GetPlatformsFollowsTheCountAndCopyProtocol)
 {
     constexpr uint32_t untouched = 77;
     const auto marker = reinterpret_cast<orix_platform>(uintptr_t{0x1234});
-    struct Case
-    {
+    struct Case {
         uint32_t count;
         bool withArray;
         bool withCount;
@@ -147,8 +144,7 @@ TEST_F(OrixDriverLibrary, GetPlatformsFollowsTheCountAndCopyProtocol)
         {0, true, true, ORIX_OK, 1, false},
         {2, true, true, ORIX_OK, 1, true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "count " << c.count << ", array " << c.withArray << ", count pointer "
                                         << c.withCount);
         orix_platform platforms[2] = {marker, marker};

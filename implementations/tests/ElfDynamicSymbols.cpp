@@ -10,8 +10,7 @@
 namespace OrixTest {
 namespace {
 
-class ElfImage
-{
+class ElfImage {
 public:
     explicit ElfImage(const std::string& path)
     {
@@ -48,8 +47,7 @@ private:
     std::vector<char> bytes;
 };
 
-struct Section
-{
+struct Section {
     uint32_t type;
     uint64_t offset;
     uint64_t size;
@@ -63,8 +61,8 @@ constexpr uint64_t symbolSize = 24;
 Section readSection(const ElfImage& image, uint64_t headerOffset)
 {
     return {image.read<uint32_t>(headerOffset + 4), image.read<uint64_t>(headerOffset + 24),
-            image.read<uint64_t>(headerOffset + 32), image.read<uint32_t>(headerOffset + 40),
-            image.read<uint64_t>(headerOffset + 56)};
+        image.read<uint64_t>(headerOffset + 32), image.read<uint32_t>(headerOffset + 40),
+        image.read<uint64_t>(headerOffset + 56)};
 }
 
 } // namespace
@@ -79,16 +77,15 @@ std::set<std::string> definedDynamicSymbols(const std::string& path)
     const uint16_t sectionCount = image.read<uint16_t>(0x3c);
 
     std::set<std::string> names;
-    for (uint16_t i = 0; i < sectionCount; ++i)
-    {
+    for (uint16_t i = 0; i < sectionCount; ++i) {
         const Section symbols = readSection(image, sectionHeaders + uint64_t{i} * sectionHeaderSize);
         if (symbols.type != dynamicSymbolSection)
             continue;
         if (symbols.entrySize != symbolSize || symbols.link >= sectionCount)
             throw std::runtime_error("unexpected dynamic symbol table");
         const Section strings = readSection(image, sectionHeaders + uint64_t{symbols.link} * sectionHeaderSize);
-        for (uint64_t offset = symbols.offset; offset + symbolSize <= symbols.offset + symbols.size; offset += symbolSize)
-        {
+        for (uint64_t offset = symbols.offset; offset + symbolSize <= symbols.offset + symbols.size;
+             offset += symbolSize) {
             const uint8_t binding = image.read<uint8_t>(offset + 4) >> 4;
             const uint16_t sectionIndex = image.read<uint16_t>(offset + 6);
             if (sectionIndex != 0 && (binding == 1 || binding == 2))

@@ -18,16 +18,14 @@ using OrixTest::FakeDevice;
 struct FakeTextureView;
 
 // A texture that keeps its full view, as the backend's textures do.
-struct FakeTexture : OrixTest::FakeTexture
-{
+struct FakeTexture : OrixTest::FakeTexture {
     orix_texture_view getOrCreateFullView() override;
     orix::ref<orix::texture_view> fullView;
 };
 
 // A view that keeps its texture only weakly.
-struct FakeTextureView : OrixTest::FakeTextureView
-{
-    explicit FakeTextureView(orix::weak_ref<orix::texture> texture) : texture(std::move(texture)) {}
+struct FakeTextureView : OrixTest::FakeTextureView {
+    explicit FakeTextureView(orix::weak_ref<orix::texture> texture) : texture(std::move(texture)) { }
     orix_texture getTexture() override { return texture.lock().disownHandle(); }
     orix::weak_ref<orix::texture> texture;
 };
@@ -40,8 +38,7 @@ orix_texture_view FakeTexture::getOrCreateFullView()
     return handedOut.disownHandle();
 }
 
-struct TextureDevice : FakeDevice
-{
+struct TextureDevice : FakeDevice {
     orix_texture createTexture(const orix_texture_description*) override
     {
         return orix::makeObject<FakeTexture>().disownHandle();
@@ -56,8 +53,7 @@ orix::ref<orix::device> openFakeDevice(const orix_device_open_info* openInfo)
     return orix::makeObject<TextureDevice>();
 }
 
-class OrixEntries : public testing::Test
-{
+class OrixEntries : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -69,14 +65,16 @@ protected:
     }
     void TearDown() override
     {
-        if (device != nullptr)
-        {
+        if (device != nullptr) {
             EXPECT_EQ(orixReleaseDevice(device), ORIX_OK);
         }
         OrixCommon::installDeviceFactory(previousFactory);
     }
 
-    static int32_t strongCount(const void* handle) { return reinterpret_cast<const orix::ref_counter*>(handle)->strongCount(); }
+    static int32_t strongCount(const void* handle)
+    {
+        return reinterpret_cast<const orix::ref_counter*>(handle)->strongCount();
+    }
 
     OrixCommon::DeviceFactory previousFactory = nullptr;
     orix_platform platform = nullptr;
@@ -119,9 +117,8 @@ TEST_F(OrixEntries, TextureReleasedWhileItsViewLivesIsGone)
 }
 
 // A queue that keeps the fences it signals when asked to.
-struct FenceKeepingQueue : OrixTest::FakeCommandQueue
-{
-    explicit FenceKeepingQueue(bool keeps) : keeps(keeps) {}
+struct FenceKeepingQueue : OrixTest::FakeCommandQueue {
+    explicit FenceKeepingQueue(bool keeps) : keeps(keeps) { }
     orix_error signalFence(const orix::ref<orix::fence>& fence) override
     {
         if (!fence)
@@ -137,8 +134,7 @@ struct FenceKeepingQueue : OrixTest::FakeCommandQueue
 TEST_F(OrixEntries, HandleArgumentsAreBorrowed)
 {
     orix_fence fence = orix::makeObject<OrixTest::FakeFence>().disownHandle();
-    for (bool keeps : {false, true})
-    {
+    for (bool keeps : {false, true}) {
         orix_command_queue queue = orix::makeObject<FenceKeepingQueue>(keeps).disownHandle();
         EXPECT_EQ(orixSignalFence(queue, fence), ORIX_OK);
         EXPECT_EQ(strongCount(fence), keeps ? 2 : 1) << "keeps " << keeps;
@@ -149,8 +145,7 @@ TEST_F(OrixEntries, HandleArgumentsAreBorrowed)
     EXPECT_EQ(orixReleaseFenceReference(fence), ORIX_OK);
 }
 
-struct RecordingRenderPass : OrixTest::FakeRenderpass
-{
+struct RecordingRenderPass : OrixTest::FakeRenderpass {
     orix_error setColorClearValue(uint32_t index, orix_color4f color) override
     {
         attachment = index;
@@ -186,10 +181,9 @@ TEST_F(OrixEntries, ClearValuesPassByValue)
     EXPECT_EQ(recorded->depthStencil.stencil, 3u);
 }
 
-struct RecordingCommandList : OrixTest::FakeCommandList
-{
+struct RecordingCommandList : OrixTest::FakeCommandList {
     orix_error drawElements(uint32_t indexCount, uint32_t instanceCount, uint32_t firstIndex, int32_t baseVertex,
-                            uint32_t baseInstance) override
+        uint32_t baseInstance) override
     {
         arguments = {indexCount, instanceCount, firstIndex, static_cast<uint32_t>(baseVertex), baseInstance};
         return ORIX_OUT_OF_BOUNDS;
@@ -201,8 +195,8 @@ TEST_F(OrixEntries, ArgumentsAndResultsPassUnchanged)
 {
     orix::ref<orix::command_list> list = orix::makeObject<RecordingCommandList>();
     EXPECT_EQ(orixDrawElements(list.borrowHandle(), 36, 2, 6, -4, 1), ORIX_OUT_OF_BOUNDS);
-    EXPECT_EQ(list.as<RecordingCommandList>()->arguments,
-              (std::vector<uint32_t>{36, 2, 6, static_cast<uint32_t>(-4), 1}));
+    EXPECT_EQ(
+        list.as<RecordingCommandList>()->arguments, (std::vector<uint32_t>{36, 2, 6, static_cast<uint32_t>(-4), 1}));
 }
 
 TEST_F(OrixEntries, RequiredPointersGivenAsNullAreRefused)
@@ -211,36 +205,45 @@ TEST_F(OrixEntries, RequiredPointersGivenAsNullAreRefused)
     const orix_immediate_renderer handle = renderer.borrowHandle();
     const float floats[16] = {};
     const uint32_t indices[3] = {};
-    struct Case
-    {
+    struct Case {
         const char* call;
         std::function<orix_error()> entry;
         bool reachesRenderer;
     };
     const Case cases[] = {
         {"load null matrix", [&] { return orixImmediateRendererLoadMatrix(handle, nullptr); }, false},
-        {"load transposed null matrix", [&] { return orixImmediateRendererLoadTransposeMatrix(handle, nullptr); }, false},
+        {"load transposed null matrix", [&] { return orixImmediateRendererLoadTransposeMatrix(handle, nullptr); },
+            false},
         {"multiply null matrix", [&] { return orixImmediateRendererMultiplyMatrix(handle, nullptr); }, false},
-        {"multiply transposed null matrix", [&] { return orixImmediateRendererMultiplyTransposeMatrix(handle, nullptr); }, false},
+        {"multiply transposed null matrix",
+            [&] { return orixImmediateRendererMultiplyTransposeMatrix(handle, nullptr); }, false},
         {"load matrix", [&] { return orixImmediateRendererLoadMatrix(handle, floats); }, true},
         {"two null bones", [&] { return orixImmediateRendererSetSkinBones(handle, 2, nullptr, 0); }, false},
         {"no bones", [&] { return orixImmediateRendererSetSkinBones(handle, 0, nullptr, 0); }, true},
-        {"three null vertices", [&] { return orixBeginImmediateRendererMeshWithVertices(handle, 3, 12, 3, nullptr); }, false},
+        {"three null vertices", [&] { return orixBeginImmediateRendererMeshWithVertices(handle, 3, 12, 3, nullptr); },
+            false},
         {"no vertices", [&] { return orixBeginImmediateRendererMeshWithVertices(handle, 0, 12, 3, nullptr); }, true},
         {"null colours", [&] { return orixSetImmediateRendererCurrentMeshColors(handle, 16, 4, nullptr); }, false},
         {"null normals", [&] { return orixSetImmediateRendererCurrentMeshNormals(handle, 12, 3, nullptr); }, false},
-        {"null texture coordinates", [&] { return orixSetImmediateRendererCurrentMeshTexCoords(handle, 8, 2, nullptr); }, false},
-        {"texture coordinates", [&] { return orixSetImmediateRendererCurrentMeshTexCoords(handle, 8, 2, floats); }, true},
+        {"null texture coordinates",
+            [&] { return orixSetImmediateRendererCurrentMeshTexCoords(handle, 8, 2, nullptr); }, false},
+        {"texture coordinates", [&] { return orixSetImmediateRendererCurrentMeshTexCoords(handle, 8, 2, floats); },
+            true},
         {"six null indices",
-         [&] { return orixImmediateRendererDrawElementsWithIndices(handle, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES, nullptr, 6, 1, 0, 0, 0); },
-         false},
+            [&] {
+                return orixImmediateRendererDrawElementsWithIndices(
+                    handle, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES, nullptr, 6, 1, 0, 0, 0);
+            },
+            false},
         {"three indices",
-         [&] { return orixImmediateRendererDrawElementsWithIndices(handle, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES, indices, 3, 1, 0, 0, 0); },
-         true},
+            [&] {
+                return orixImmediateRendererDrawElementsWithIndices(
+                    handle, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES, indices, 3, 1, 0, 0, 0);
+            },
+            true},
     };
     auto* fake = renderer.as<OrixTest::FakeImmediateRenderer>();
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const int callsBefore = fake->calls;
         EXPECT_EQ(c.entry(), c.reachesRenderer ? ORIX_OK : ORIX_NULL_POINTER) << c.call;
         EXPECT_EQ(fake->calls - callsBefore, c.reachesRenderer ? 1 : 0) << c.call;

@@ -6,8 +6,7 @@
 
 namespace OrixTest {
 
-struct GoldenExport
-{
+struct GoldenExport {
     std::string name;
     bool returnsValue = false; // a handle, pointer or value instead of a result code
 };

@@ -13,15 +13,13 @@
 
 namespace {
 
-struct TrackedFence : OrixTest::FakeFence
-{
-    explicit TrackedFence(std::atomic<int>* destructions) : destructions(destructions) {}
+struct TrackedFence : OrixTest::FakeFence {
+    explicit TrackedFence(std::atomic<int>* destructions) : destructions(destructions) { }
     ~TrackedFence() override { destructions->fetch_add(1); }
     std::atomic<int>* destructions;
 };
 
-class OrixObjectModel : public testing::Test
-{
+class OrixObjectModel : public testing::Test {
 protected:
     orix::ref<orix::fence> makeFence() { return orix::makeObject<TrackedFence>(&destructions); }
     std::atomic<int> destructions{0};
@@ -110,8 +108,7 @@ TEST_F(OrixObjectModel, EveryHandleStartsWithTheDispatchTable)
 TEST_F(OrixObjectModel, RacingRetainCannotReviveADestroyedObject)
 {
     constexpr int rounds = 2000;
-    for (int round = 0; round < rounds; ++round)
-    {
+    for (int round = 0; round < rounds; ++round) {
         orix::ref<orix::fence> fence = makeFence();
         orix::weak_ref<orix::fence> keepsRecord(fence);
         orix::ref_counter* counter = fence.counter();
@@ -124,8 +121,7 @@ TEST_F(OrixObjectModel, RacingRetainCannotReviveADestroyedObject)
             fence.reset();
         });
         start.arrive_and_wait();
-        if (counter->retain() == ORIX_OK)
-        {
+        if (counter->retain() == ORIX_OK) {
             revived = destructions != destroyedBefore;
             counter->release();
         }

@@ -79,8 +79,7 @@ std::string validatorComplaints(const std::vector<uint32_t>& words, const std::s
     return status == 0 ? std::string() : "exit status " + std::to_string(status) + ": " + text;
 }
 
-struct SourceCase
-{
+struct SourceCase {
     const char* name;
     orix_shader_language language;
     orix_shader_type stage;
@@ -89,8 +88,7 @@ struct SourceCase
     friend void PrintTo(const SourceCase& source, std::ostream* out) { *out << source.name; }
 };
 
-class OrixOfflineCompilerSources : public testing::TestWithParam<SourceCase>
-{};
+class OrixOfflineCompilerSources : public testing::TestWithParam<SourceCase> { };
 
 TEST_P(OrixOfflineCompilerSources, CompilingTwiceGivesTheSameValidModule)
 {
@@ -110,11 +108,10 @@ TEST_P(OrixOfflineCompilerSources, CompilingTwiceGivesTheSameValidModule)
         validatorComplaints(second, std::string("orix-offline-") + source.name + "-" + std::to_string(::getpid())), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , OrixOfflineCompilerSources,
+INSTANTIATE_TEST_SUITE_P(, OrixOfflineCompilerSources,
     testing::Values(SourceCase{"glsl", ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, vertexGLSL},
-                    SourceCase{"glslVulkan", ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL},
-                    SourceCase{"hlsl", ORIX_SHADER_LANGUAGE_HLSL, ORIX_SHADER_TYPE_FRAGMENT, fragmentHLSL}),
+        SourceCase{"glslVulkan", ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_COMPUTE, computeGLSL},
+        SourceCase{"hlsl", ORIX_SHADER_LANGUAGE_HLSL, ORIX_SHADER_TYPE_FRAGMENT, fragmentHLSL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrixOfflineCompiler, CompilersWorkSideBySide)
@@ -145,9 +142,9 @@ TEST(OrixOfflineCompiler, ResultCodesInTheirCheckOrder)
     // Null text comes before the stage and language checks.
     EXPECT_EQ(compiler->setShaderSource(9999, ORIX_SHADER_TYPE_MULTI_STAGE, nullptr, -1), ORIX_NULL_POINTER);
     EXPECT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_MULTI_STAGE, vertexGLSL, -1),
-              ORIX_UNSUPPORTED);
+        ORIX_UNSUPPORTED);
     EXPECT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_SPIRV, ORIX_SHADER_TYPE_VERTEX, vertexGLSL, -1),
-              ORIX_UNSUPPORTED)
+        ORIX_UNSUPPORTED)
         << "SPIR-V is a target only";
 
     // An empty source comes before the target check.
@@ -159,14 +156,14 @@ TEST(OrixOfflineCompiler, ResultCodesInTheirCheckOrder)
         << "a device shader needs the compiler of a device";
 
     // Language 9 is accepted as a source but not compiled; the log stays as it was.
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
-                                        "#version 450\nvoid main( {}", -1),
-              ORIX_OK);
+    ASSERT_EQ(compiler->setShaderSource(
+                  ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, "#version 450\nvoid main( {}", -1),
+        ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
     const std::string syntaxLog = compilationLog(*compiler.get());
     EXPECT_NE(syntaxLog.find("ERROR"), std::string::npos) << syntaxLog;
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_RESERVED_9, ORIX_SHADER_TYPE_VERTEX, vertexGLSL, -1),
-              ORIX_OK);
+    ASSERT_EQ(
+        compiler->setShaderSource(ORIX_SHADER_LANGUAGE_RESERVED_9, ORIX_SHADER_TYPE_VERTEX, vertexGLSL, -1), ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_UNIMPLEMENTED);
     EXPECT_EQ(compilationLog(*compiler.get()), syntaxLog);
 
@@ -186,8 +183,8 @@ TEST(OrixOfflineCompiler, SourceLengthSelectsTheStoredText)
     // The length cuts the text before a trailing syntax error, which then never reaches glslang.
     const std::string text = std::string(vertexGLSL) + "this is not GLSL";
     ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, text.c_str(),
-                                        static_cast<int32_t>(std::strlen(vertexGLSL))),
-              ORIX_OK);
+                  static_cast<int32_t>(std::strlen(vertexGLSL))),
+        ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK) << compilationLog(*compiler.get());
     ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, text.c_str(), -1), ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
@@ -200,9 +197,9 @@ TEST(OrixOfflineCompiler, AFailedCompilationServesNoEarlierWords)
     ASSERT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK);
     ASSERT_NE(compiler->getCompilationResultLength(), 0u);
 
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
-                                        "#version 450\nvoid main( {}", -1),
-              ORIX_OK);
+    ASSERT_EQ(compiler->setShaderSource(
+                  ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, "#version 450\nvoid main( {}", -1),
+        ORIX_OK);
     EXPECT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
     EXPECT_EQ(compiler->getCompilationResultLength(), 0u);
     EXPECT_EQ(compiler->getCompilationResult(0, nullptr), ORIX_OK);
@@ -211,9 +208,9 @@ TEST(OrixOfflineCompiler, AFailedCompilationServesNoEarlierWords)
 TEST(OrixOfflineCompiler, LogCopiesEndRightAfterTheText)
 {
     auto compiler = GLSLangOfflineShaderCompiler::create();
-    ASSERT_EQ(compiler->setShaderSource(ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX,
-                                        "#version 450\nvoid main( {}", -1),
-              ORIX_OK);
+    ASSERT_EQ(compiler->setShaderSource(
+                  ORIX_SHADER_LANGUAGE_GLSL, ORIX_SHADER_TYPE_VERTEX, "#version 450\nvoid main( {}", -1),
+        ORIX_OK);
     ASSERT_EQ(compiler->compileShader(ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_COMPILATION_ERROR);
     const std::string log = compilationLog(*compiler.get());
     ASSERT_FALSE(log.empty());
@@ -246,8 +243,7 @@ TEST(OrixOfflineCompiler, PlatformCompilerHasNoDeviceTarget)
 }
 
 // A device shader that keeps what it was given and answers with a chosen code and log.
-struct RecordingShader : OrixTest::FakeShader
-{
+struct RecordingShader : OrixTest::FakeShader {
     orix_error setShaderSource(orix_shader_language language, const char* source, int32_t length) override
     {
         sourceLanguage = language;
@@ -268,8 +264,7 @@ struct RecordingShader : OrixTest::FakeShader
     std::string log;
 };
 
-struct ShaderMakingDevice : OrixTest::FakeDevice
-{
+struct ShaderMakingDevice : OrixTest::FakeDevice {
     orix_shader createShader(orix_shader_type type) override
     {
         requestedTypes.push_back(type);
@@ -282,8 +277,7 @@ struct ShaderMakingDevice : OrixTest::FakeDevice
     orix::ref<orix::shader> nextShader;
 };
 
-class OrixOfflineCompilerForDevice : public testing::Test
-{
+class OrixOfflineCompilerForDevice : public testing::Test {
 protected:
     void SetUp() override
     {

@@ -44,8 +44,8 @@ TEST(OrixPipelineStateDescription, EverySettingIsPartOfTheKey)
 {
     const orix::ref<orix::shader> shader = orix::makeObject<OrixTest::FakeShader>();
     const orix::ref<orix::vertex_layout> layout = orix::makeObject<OrixTest::FakeVertexLayout>();
-    using Change = void (*)(GraphicsPipelineStateDescription&, const orix::ref<orix::shader>&,
-                            const orix::ref<orix::vertex_layout>&);
+    using Change = void (*)(
+        GraphicsPipelineStateDescription&, const orix::ref<orix::shader>&, const orix::ref<orix::vertex_layout>&);
     const Change changes[] = {
         [](auto& d, auto& s, auto&) { d.fragmentStage.shader = s; },
         [](auto& d, auto&, auto&) { d.fragmentStage.entryPoint = "other"; },
@@ -62,8 +62,7 @@ TEST(OrixPipelineStateDescription, EverySettingIsPartOfTheKey)
         [](auto& d, auto&, auto&) { d.renderTargetCount = 1; },
     };
     std::unordered_set<GraphicsPipelineStateDescription> keys{GraphicsPipelineStateDescription()};
-    for (size_t i = 0; i < std::size(changes); ++i)
-    {
+    for (size_t i = 0; i < std::size(changes); ++i) {
         GraphicsPipelineStateDescription changed;
         changes[i](changed, shader, layout);
         EXPECT_NE(changed, GraphicsPipelineStateDescription()) << "change " << i;
@@ -87,8 +86,7 @@ TEST(OrixPipelineStateDescription, ANaNBiasKeyFindsItself)
     EXPECT_EQ(keys.size(), 1u);
 }
 
-class OrixPipelineStateApply : public testing::Test
-{
+class OrixPipelineStateApply : public testing::Test {
 protected:
     Journal journal;
     OrixTest::BuilderBehaviour behaviour;
@@ -107,11 +105,10 @@ TEST_F(OrixPipelineStateApply, WithoutDepthStencilBothTestsAreOff)
     description.fragmentStage = {shader, "shade"};
     EXPECT_EQ(description.applyTo(builder), ORIX_OK);
     EXPECT_THAT(journal,
-                testing::ElementsAre("setShaderSignature(null)", "attachShaderWithEntryPoint(ref, 1, \"shade\")",
-                                     "setRenderTargetCount(0)", "setDepthStencilFormat(0)", "setDepthState(0, 0, 0)",
-                                     "setStencilState(0, 4294967295, 4294967295)", "setFrontFace(0)", "setCullMode(2)",
-                                     "setPolygonMode(0)", "setPrimitiveType(0)", "setVertexLayout(null)",
-                                     "setSampleDescription(1, 0)"));
+        testing::ElementsAre("setShaderSignature(null)", "attachShaderWithEntryPoint(ref, 1, \"shade\")",
+            "setRenderTargetCount(0)", "setDepthStencilFormat(0)", "setDepthState(0, 0, 0)",
+            "setStencilState(0, 4294967295, 4294967295)", "setFrontFace(0)", "setCullMode(2)", "setPolygonMode(0)",
+            "setPrimitiveType(0)", "setVertexLayout(null)", "setSampleDescription(1, 0)"));
 }
 
 TEST_F(OrixPipelineStateApply, EverySettingInItsOrder)
@@ -144,17 +141,15 @@ TEST_F(OrixPipelineStateApply, EverySettingInItsOrder)
     description.sampleQuality = 2;
     EXPECT_EQ(description.applyTo(builder), ORIX_OK);
     EXPECT_THAT(journal,
-                testing::ElementsAre(
-                    "setShaderSignature(null)", "attachShaderWithEntryPoint(ref, 0, \"vertexMain\")",
-                    "attachShaderWithEntryPoint(ref, 2, \"geometryMain\")",
-                    "attachShaderWithEntryPoint(ref, 4, \"hull\")", "setRenderTargetCount(2)",
-                    "setRenderTargetFormat(0, 28)", "setBlendState(1, 0)", "setBlendFunction(1, 2, 1, 1, 2, 1, 1)",
-                    "setColorMask(1, 1, 1, 1, 1)", "setRenderTargetFormat(1, 91)", "setBlendState(2, 1)",
-                    "setBlendFunction(2, 5, 6, 2, 7, 8, 3)", "setColorMask(2, 1, 0, 1, 0)", "setDepthStencilFormat(45)",
-                    "setDepthState(1, 1, 7)", "setDepthBias(-1, 0.5, 2)", "setStencilState(1, 240, 15)",
-                    "setStencilFrontFace(1, 2, 3, 4)", "setStencilBackFace(5, 6, 7, 8)", "setFrontFace(1)",
-                    "setCullMode(0)", "setPolygonMode(1)", "setPrimitiveType(5)", "setVertexLayout(null)",
-                    "setSampleDescription(4, 2)"));
+        testing::ElementsAre("setShaderSignature(null)", "attachShaderWithEntryPoint(ref, 0, \"vertexMain\")",
+            "attachShaderWithEntryPoint(ref, 2, \"geometryMain\")", "attachShaderWithEntryPoint(ref, 4, \"hull\")",
+            "setRenderTargetCount(2)", "setRenderTargetFormat(0, 28)", "setBlendState(1, 0)",
+            "setBlendFunction(1, 2, 1, 1, 2, 1, 1)", "setColorMask(1, 1, 1, 1, 1)", "setRenderTargetFormat(1, 91)",
+            "setBlendState(2, 1)", "setBlendFunction(2, 5, 6, 2, 7, 8, 3)", "setColorMask(2, 1, 0, 1, 0)",
+            "setDepthStencilFormat(45)", "setDepthState(1, 1, 7)", "setDepthBias(-1, 0.5, 2)",
+            "setStencilState(1, 240, 15)", "setStencilFrontFace(1, 2, 3, 4)", "setStencilBackFace(5, 6, 7, 8)",
+            "setFrontFace(1)", "setCullMode(0)", "setPolygonMode(1)", "setPrimitiveType(5)", "setVertexLayout(null)",
+            "setSampleDescription(4, 2)"));
 }
 
 TEST_F(OrixPipelineStateApply, StopsAtTheFirstFailure)
@@ -184,7 +179,7 @@ TEST_F(OrixPipelineStateApply, ComputeAttachesItsStageOnlyWhenThereIsOne)
     description.computeStage = {shader, "main"};
     EXPECT_EQ(description.applyTo(computeBuilder), ORIX_OK);
     EXPECT_THAT(journal, testing::ElementsAre("setShaderSignature(null)", "setShaderSignature(null)",
-                                              "attachShaderWithEntryPoint(ref, 3, \"main\")"));
+                             "attachShaderWithEntryPoint(ref, 3, \"main\")"));
 
     ComputePipelineStateDescription other = description;
     EXPECT_EQ(other, description);

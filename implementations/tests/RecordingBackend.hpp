@@ -55,8 +55,7 @@ std::string call(const char* name, const Arguments&... arguments)
 }
 
 // What the device's builders do; shared by every builder the device makes.
-struct BuilderBehaviour
-{
+struct BuilderBehaviour {
     bool buildFails = false;
     std::string buildingLog;
     // The name of the call that answers failingResult, or empty.
@@ -66,11 +65,11 @@ struct BuilderBehaviour
 
 // Builds, or fails with the behaviour's log, as the behaviour says.
 template <class FakeBuilder>
-struct BuilderFollowingBehaviour : FakeBuilder
-{
-    BuilderFollowingBehaviour(Journal* journal, const BuilderBehaviour* behaviour) :
-        journal(journal), behaviour(behaviour)
-    {}
+struct BuilderFollowingBehaviour : FakeBuilder {
+    BuilderFollowingBehaviour(Journal* journal, const BuilderBehaviour* behaviour)
+        : journal(journal), behaviour(behaviour)
+    {
+    }
 
     orix_pipeline_state build() override
     {
@@ -91,12 +90,11 @@ struct BuilderFollowingBehaviour : FakeBuilder
     const BuilderBehaviour* behaviour;
 };
 
-struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder>
-{
+struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder> {
     using BuilderFollowingBehaviour::BuilderFollowingBehaviour;
 
-    orix_error attachShaderWithEntryPoint(const orix::ref<orix::shader>& shader, orix_shader_type type,
-                                          const char* entryPoint) override
+    orix_error attachShaderWithEntryPoint(
+        const orix::ref<orix::shader>& shader, orix_shader_type type, const char* entryPoint) override
     {
         return note(call("attachShaderWithEntryPoint", shader, type, entryPoint));
     }
@@ -105,11 +103,11 @@ struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder>
         return note(call("setBlendState", mask, enabled));
     }
     orix_error setBlendFunction(int32_t mask, orix_blend_factor source, orix_blend_factor destination,
-                                orix_blend_operation operation, orix_blend_factor sourceAlpha,
-                                orix_blend_factor destinationAlpha, orix_blend_operation alphaOperation) override
+        orix_blend_operation operation, orix_blend_factor sourceAlpha, orix_blend_factor destinationAlpha,
+        orix_blend_operation alphaOperation) override
     {
-        return note(call("setBlendFunction", mask, source, destination, operation, sourceAlpha, destinationAlpha,
-                         alphaOperation));
+        return note(call(
+            "setBlendFunction", mask, source, destination, operation, sourceAlpha, destinationAlpha, alphaOperation));
     }
     orix_error setColorMask(int32_t mask, orix_bool red, orix_bool green, orix_bool blue, orix_bool alpha) override
     {
@@ -131,12 +129,12 @@ struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder>
         return note(call("setStencilState", enabled, writeMask, readMask));
     }
     orix_error setStencilFrontFace(orix_stencil_operation fail, orix_stencil_operation depthFail,
-                                   orix_stencil_operation pass, orix_compare_function function) override
+        orix_stencil_operation pass, orix_compare_function function) override
     {
         return note(call("setStencilFrontFace", fail, depthFail, pass, function));
     }
     orix_error setStencilBackFace(orix_stencil_operation fail, orix_stencil_operation depthFail,
-                                  orix_stencil_operation pass, orix_compare_function function) override
+        orix_stencil_operation pass, orix_compare_function function) override
     {
         return note(call("setStencilBackFace", fail, depthFail, pass, function));
     }
@@ -174,12 +172,11 @@ struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder>
     }
 };
 
-struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<FakeComputePipelineBuilder>
-{
+struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<FakeComputePipelineBuilder> {
     using BuilderFollowingBehaviour::BuilderFollowingBehaviour;
 
-    orix_error attachShaderWithEntryPoint(const orix::ref<orix::shader>& shader, orix_shader_type type,
-                                          const char* entryPoint) override
+    orix_error attachShaderWithEntryPoint(
+        const orix::ref<orix::shader>& shader, orix_shader_type type, const char* entryPoint) override
     {
         journal->push_back(call("attachShaderWithEntryPoint", shader, type, entryPoint));
         return ORIX_OK;
@@ -191,9 +188,8 @@ struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<FakeComputePi
     }
 };
 
-struct RecordingCommandList : FakeCommandList
-{
-    explicit RecordingCommandList(Journal* journal) : journal(journal) {}
+struct RecordingCommandList : FakeCommandList {
+    explicit RecordingCommandList(Journal* journal) : journal(journal) { }
 
     orix_error setShaderSignature(const orix::ref<orix::shader_signature>& signature) override
     {
@@ -206,14 +202,14 @@ struct RecordingCommandList : FakeCommandList
         boundStates.push_back(state);
         return ORIX_OK;
     }
-    orix_error drawArrays(uint32_t vertexCount, uint32_t instanceCount, uint32_t firstVertex,
-                          uint32_t baseInstance) override
+    orix_error drawArrays(
+        uint32_t vertexCount, uint32_t instanceCount, uint32_t firstVertex, uint32_t baseInstance) override
     {
         journal->push_back(call("list.drawArrays", vertexCount, instanceCount, firstVertex, baseInstance));
         return ORIX_OK;
     }
     orix_error drawElements(uint32_t indexCount, uint32_t instanceCount, uint32_t firstIndex, int32_t baseVertex,
-                            uint32_t baseInstance) override
+        uint32_t baseInstance) override
     {
         journal->push_back(call("list.drawElements", indexCount, instanceCount, firstIndex, baseVertex, baseInstance));
         return ORIX_OK;
@@ -224,11 +220,11 @@ struct RecordingCommandList : FakeCommandList
         return ORIX_OK;
     }
     orix_error resolveTexture(const orix::ref<orix::texture>& source, uint32_t sourceLevel, uint32_t sourceLayer,
-                              const orix::ref<orix::texture>& destination, uint32_t destinationLevel,
-                              uint32_t destinationLayer, uint32_t value0, uint32_t value1, uint32_t value2) override
+        const orix::ref<orix::texture>& destination, uint32_t destinationLevel, uint32_t destinationLayer,
+        uint32_t value0, uint32_t value1, uint32_t value2) override
     {
         journal->push_back(call("list.resolveTexture", source, sourceLevel, sourceLayer, destination, destinationLevel,
-                                destinationLayer, value0, value1, value2));
+            destinationLayer, value0, value1, value2));
         return ORIX_OK;
     }
     orix_error pushConstants(uint32_t offset, uint32_t size, const void* values) override
@@ -237,7 +233,7 @@ struct RecordingCommandList : FakeCommandList
         return pushConstantsResult;
     }
     orix_error beginRenderPass(const orix::ref<orix::renderpass>& renderpass,
-                               const orix::ref<orix::framebuffer>& framebuffer, orix_bool flag) override
+        const orix::ref<orix::framebuffer>& framebuffer, orix_bool flag) override
     {
         journal->push_back(call("list.beginRenderPass", renderpass, framebuffer, flag));
         return ORIX_OK;
@@ -248,7 +244,7 @@ struct RecordingCommandList : FakeCommandList
         return closeResult;
     }
     orix_error reset(const orix::ref<orix::command_allocator>& allocator,
-                     const orix::ref<orix::pipeline_state>& initialState) override
+        const orix::ref<orix::pipeline_state>& initialState) override
     {
         journal->push_back(call("list.reset", allocator, initialState));
         return resetResult;
@@ -261,9 +257,8 @@ struct RecordingCommandList : FakeCommandList
     orix_error pushConstantsResult = ORIX_OK;
 };
 
-struct RecordingCommandAllocator : FakeCommandAllocator
-{
-    explicit RecordingCommandAllocator(Journal* journal) : journal(journal) {}
+struct RecordingCommandAllocator : FakeCommandAllocator {
+    explicit RecordingCommandAllocator(Journal* journal) : journal(journal) { }
     orix_error reset() override
     {
         journal->push_back("allocator.reset()");
@@ -273,8 +268,7 @@ struct RecordingCommandAllocator : FakeCommandAllocator
     orix_error resetResult = ORIX_OK;
 };
 
-struct RecordingCommandQueue : FakeCommandQueue
-{
+struct RecordingCommandQueue : FakeCommandQueue {
     orix_error addCommandList(const orix::ref<orix::command_list>& list) override
     {
         submitted.push_back(list);
@@ -284,8 +278,7 @@ struct RecordingCommandQueue : FakeCommandQueue
 };
 
 // Makes recording builders, allocators and lists; a count of zero refuses the next one.
-struct RecordingDevice : FakeDevice
-{
+struct RecordingDevice : FakeDevice {
     orix_pipeline_builder createPipelineBuilder() override
     {
         ++pipelineBuildersMade;
@@ -300,8 +293,8 @@ struct RecordingDevice : FakeDevice
             return nullptr;
         return orix::makeObject<RecordingComputePipelineBuilder>(&journal, &builderBehaviour).disownHandle();
     }
-    orix_command_allocator createCommandAllocator(orix_command_list_type type,
-                                                  const orix::ref<orix::command_queue>& queue) override
+    orix_command_allocator createCommandAllocator(
+        orix_command_list_type type, const orix::ref<orix::command_queue>& queue) override
     {
         journal.push_back(call("device.createCommandAllocator", type, queue));
         if (allocatorsLeft-- == 0)
@@ -311,8 +304,8 @@ struct RecordingDevice : FakeDevice
         return allocator.disownHandle();
     }
     orix_command_list createCommandList(orix_command_list_type type,
-                                        const orix::ref<orix::command_allocator>& allocator,
-                                        const orix::ref<orix::pipeline_state>& initialState) override
+        const orix::ref<orix::command_allocator>& allocator,
+        const orix::ref<orix::pipeline_state>& initialState) override
     {
         journal.push_back(call("device.createCommandList", type, allocator, initialState));
         if (listsLeft-- == 0)

@@ -18,8 +18,7 @@ using OrixCommon::AbstractStateTracker;
 using OrixCommon::StateTrackerCache;
 using OrixTest::RecordingDevice;
 
-class OrixStateTracker : public testing::Test
-{
+class OrixStateTracker : public testing::Test {
 protected:
     RecordingDevice& backend() { return *device.as<RecordingDevice>(); }
     StateTrackerCache& theCache() { return *cache.as<StateTrackerCache>(); }
@@ -43,8 +42,8 @@ protected:
     int count(const std::string& prefix) const
     {
         const auto& journal = device.as<RecordingDevice>()->journal;
-        return static_cast<int>(std::count_if(journal.begin(), journal.end(),
-                                              [&](const std::string& entry) { return entry.starts_with(prefix); }));
+        return static_cast<int>(std::count_if(
+            journal.begin(), journal.end(), [&](const std::string& entry) { return entry.starts_with(prefix); }));
     }
 
     orix::ref<orix::device> device = orix::makeObject<RecordingDevice>();
@@ -196,8 +195,7 @@ TEST_F(OrixStateTracker, ANaNBiasIsOneKeyAndNoRepeatedChange)
 {
     auto tracker = recordingTracker();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         tracker->setDepthBias(nan, 0, 0);
         ASSERT_EQ(tracker->drawArrays(3, 1, 0, 0), ORIX_OK);
     }
@@ -256,8 +254,7 @@ TEST_F(OrixStateTracker, CommandsPassOnUnchanged)
 }
 
 // A render pass with chosen attachments.
-struct ChosenRenderPass : OrixTest::FakeRenderpass
-{
+struct ChosenRenderPass : OrixTest::FakeRenderpass {
     orix_error getColorAttachmentFormats(uint32_t* count, orix_texture_format* out) override
     {
         if (*count < formats.size())
@@ -315,7 +312,7 @@ TEST_F(OrixStateTracker, RecordingHandsOverTheList)
 {
     auto tracker = makeTracker(queue);
     EXPECT_THAT(backend().journal, testing::ElementsAre("device.createCommandAllocator(1, ref)",
-                                                        "device.createCommandList(1, ref, null)", "list.close()"));
+                                       "device.createCommandList(1, ref, null)", "list.close()"));
     backend().journal.clear();
     ASSERT_EQ(tracker->beginRecordingCommands(), ORIX_OK);
     EXPECT_THAT(backend().journal, testing::ElementsAre("allocator.reset()", "list.reset(ref, null)"));

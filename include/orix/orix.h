@@ -50,8 +50,7 @@
 /* ---- Result codes ------------------------------------------------------------------- */
 
 typedef int32_t orix_error;
-enum
-{
+enum {
     ORIX_OK = 0,
     ORIX_ERROR = -1,
     ORIX_NULL_POINTER = -2,
@@ -72,8 +71,7 @@ typedef int32_t orix_bool;
 /* ---- Enumerations of the interface's own numbering ---------------------------------- */
 
 typedef uint32_t orix_shader_type;
-enum
-{
+enum {
     ORIX_SHADER_TYPE_VERTEX = 0,
     ORIX_SHADER_TYPE_FRAGMENT = 1,
     ORIX_SHADER_TYPE_GEOMETRY = 2,
@@ -85,8 +83,7 @@ enum
 };
 
 typedef uint32_t orix_shader_language;
-enum
-{
+enum {
     ORIX_SHADER_LANGUAGE_GLSL = 1,
     ORIX_SHADER_LANGUAGE_GLSL_OPENGL = 2, /* treated exactly like ORIX_SHADER_LANGUAGE_GLSL */
     ORIX_SHADER_LANGUAGE_GLSL_VULKAN = 3,
@@ -100,8 +97,7 @@ enum
 };
 
 typedef uint32_t orix_command_list_type;
-enum
-{
+enum {
     ORIX_COMMAND_LIST_TYPE_DIRECT = 1,
     ORIX_COMMAND_LIST_TYPE_BUNDLE = 2,
     ORIX_COMMAND_LIST_TYPE_COMPUTE = 3,
@@ -109,8 +105,7 @@ enum
 };
 
 typedef uint32_t orix_compare_function;
-enum
-{
+enum {
     ORIX_COMPARE_FUNCTION_ALWAYS = 0,
     ORIX_COMPARE_FUNCTION_NEVER = 1,
     ORIX_COMPARE_FUNCTION_LESS = 2,
@@ -122,8 +117,7 @@ enum
 };
 
 typedef uint32_t orix_stencil_operation;
-enum
-{
+enum {
     ORIX_STENCIL_OPERATION_KEEP = 0,
     ORIX_STENCIL_OPERATION_ZERO = 1,
     ORIX_STENCIL_OPERATION_REPLACE = 2,
@@ -135,32 +129,17 @@ enum
 };
 
 typedef uint32_t orix_cull_mode;
-enum
-{
-    ORIX_CULL_MODE_NONE = 0,
-    ORIX_CULL_MODE_FRONT = 1,
-    ORIX_CULL_MODE_BACK = 2,
-    ORIX_CULL_MODE_FRONT_AND_BACK = 3
-};
+enum { ORIX_CULL_MODE_NONE = 0, ORIX_CULL_MODE_FRONT = 1, ORIX_CULL_MODE_BACK = 2, ORIX_CULL_MODE_FRONT_AND_BACK = 3 };
 
 typedef uint32_t orix_face_winding;
-enum
-{
-    ORIX_FACE_WINDING_COUNTER_CLOCKWISE = 0,
-    ORIX_FACE_WINDING_CLOCKWISE = 1
-};
+enum { ORIX_FACE_WINDING_COUNTER_CLOCKWISE = 0, ORIX_FACE_WINDING_CLOCKWISE = 1 };
 
 /* Any value but ORIX_POLYGON_MODE_FILL draws wireframe. */
 typedef uint32_t orix_polygon_mode;
-enum
-{
-    ORIX_POLYGON_MODE_FILL = 0,
-    ORIX_POLYGON_MODE_WIREFRAME = 1
-};
+enum { ORIX_POLYGON_MODE_FILL = 0, ORIX_POLYGON_MODE_WIREFRAME = 1 };
 
 typedef uint32_t orix_primitive_topology;
-enum
-{
+enum {
     ORIX_PRIMITIVE_TOPOLOGY_POINTS = 0,
     ORIX_PRIMITIVE_TOPOLOGY_LINES = 1,
     ORIX_PRIMITIVE_TOPOLOGY_LINES_WITH_ADJACENCY = 2,
@@ -178,8 +157,7 @@ enum
 };
 
 typedef uint32_t orix_texture_type;
-enum
-{
+enum {
     ORIX_TEXTURE_TYPE_NONE = 0, /* refused */
     ORIX_TEXTURE_TYPE_BUFFER = 1,
     ORIX_TEXTURE_TYPE_1D = 2,
@@ -189,8 +167,7 @@ enum
 };
 
 typedef uint32_t orix_texture_usage_mask;
-enum
-{
+enum {
     ORIX_TEXTURE_USAGE_SAMPLED = 0x1,
     ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT = 0x2,
     ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT = 0x4,
@@ -202,8 +179,7 @@ enum
 };
 
 typedef uint32_t orix_buffer_usage_mask;
-enum
-{
+enum {
     ORIX_BUFFER_USAGE_COPY_DESTINATION = 0x1,
     ORIX_BUFFER_USAGE_COPY_SOURCE = 0x2,
     ORIX_BUFFER_USAGE_VERTEX_BUFFER = 0x4,
@@ -217,8 +193,7 @@ enum
 };
 
 typedef uint32_t orix_heap_type;
-enum
-{
+enum {
     ORIX_HEAP_TYPE_DEVICE_LOCAL = 0,
     ORIX_HEAP_TYPE_HOST_TO_DEVICE = 1,
     ORIX_HEAP_TYPE_DEVICE_TO_HOST = 2,
@@ -227,8 +202,7 @@ enum
 };
 
 typedef uint32_t orix_mapping_flags;
-enum
-{
+enum {
     ORIX_MAPPING_READ = 0x1,
     ORIX_MAPPING_WRITE = 0x2,
     ORIX_MAPPING_DYNAMIC_STORAGE = 0x10 /* needed by buffer uploads */
@@ -236,8 +210,7 @@ enum
 
 /* Values below 3 have no meaning fixed; the identity mapping is red, green, blue, alpha. */
 typedef uint32_t orix_component_swizzle;
-enum
-{
+enum {
     ORIX_COMPONENT_SWIZZLE_RED = 3,
     ORIX_COMPONENT_SWIZZLE_GREEN = 4,
     ORIX_COMPONENT_SWIZZLE_BLUE = 5,
@@ -247,8 +220,7 @@ enum
 /* Samplers may not share a bank with elements of the other types. Types 2 and 3 have no
    meaning fixed. */
 typedef uint32_t orix_shader_binding_type;
-enum
-{
+enum {
     ORIX_SHADER_BINDING_TYPE_SAMPLED_IMAGE = 0,
     ORIX_SHADER_BINDING_TYPE_STORAGE_IMAGE = 1,
     ORIX_SHADER_BINDING_TYPE_UNIFORM_BUFFER = 4,
@@ -257,16 +229,14 @@ enum
 };
 
 typedef uint32_t orix_immediate_renderer_lighting_model;
-enum
-{
+enum {
     ORIX_IMMEDIATE_RENDERER_LIGHTING_MODEL_PER_VERTEX = 0,
     ORIX_IMMEDIATE_RENDERER_LIGHTING_MODEL_PER_FRAGMENT = 1,
     ORIX_IMMEDIATE_RENDERER_LIGHTING_MODEL_METALLIC_ROUGHNESS = 2
 };
 
 typedef uint32_t orix_immediate_renderer_fog_mode;
-enum
-{
+enum {
     ORIX_IMMEDIATE_RENDERER_FOG_MODE_NONE = 0,
     ORIX_IMMEDIATE_RENDERER_FOG_MODE_LINEAR = 1,
     ORIX_IMMEDIATE_RENDERER_FOG_MODE_EXPONENTIAL = 2,
@@ -276,32 +246,17 @@ enum
 /* Feature and limit identifiers 1 to 5 are defined but carry no individual meaning: a
    device treats them alike. 0 and values above 5 are undefined (unsupported, limit 0). */
 typedef uint32_t orix_feature;
-enum
-{
-    ORIX_FEATURE_1 = 1,
-    ORIX_FEATURE_2 = 2,
-    ORIX_FEATURE_3 = 3,
-    ORIX_FEATURE_4 = 4,
-    ORIX_FEATURE_5 = 5
-};
+enum { ORIX_FEATURE_1 = 1, ORIX_FEATURE_2 = 2, ORIX_FEATURE_3 = 3, ORIX_FEATURE_4 = 4, ORIX_FEATURE_5 = 5 };
 
 typedef uint32_t orix_limit;
-enum
-{
-    ORIX_LIMIT_1 = 1,
-    ORIX_LIMIT_2 = 2,
-    ORIX_LIMIT_3 = 3,
-    ORIX_LIMIT_4 = 4,
-    ORIX_LIMIT_5 = 5
-};
+enum { ORIX_LIMIT_1 = 1, ORIX_LIMIT_2 = 2, ORIX_LIMIT_3 = 3, ORIX_LIMIT_4 = 4, ORIX_LIMIT_5 = 5 };
 
 /* ---- Enumerations in the Direct3D 12 numbering (passed through by that backend) ---- */
 
 /* The Direct3D 12 / DXGI format numbers; only the values this system names are listed,
    every other number passes through unchanged. Also used for vertex attribute formats. */
 typedef uint32_t orix_texture_format;
-enum
-{
+enum {
     ORIX_TEXTURE_FORMAT_UNKNOWN = 0,
     ORIX_TEXTURE_FORMAT_R32G32B32A32_FLOAT = 2,
     ORIX_TEXTURE_FORMAT_R32G32B32_FLOAT = 6,
@@ -331,8 +286,7 @@ enum
 };
 
 typedef uint32_t orix_blend_factor;
-enum
-{
+enum {
     ORIX_BLEND_FACTOR_ZERO = 1,
     ORIX_BLEND_FACTOR_ONE = 2,
     ORIX_BLEND_FACTOR_SOURCE_COLOR = 3,
@@ -353,8 +307,7 @@ enum
 };
 
 typedef uint32_t orix_blend_operation;
-enum
-{
+enum {
     ORIX_BLEND_OPERATION_ADD = 1,
     ORIX_BLEND_OPERATION_SUBTRACT = 2,
     ORIX_BLEND_OPERATION_REVERSE_SUBTRACT = 3,
@@ -364,16 +317,11 @@ enum
 
 /* The Direct3D 12 filter numbers; any value passes through. */
 typedef uint32_t orix_filter;
-enum
-{
-    ORIX_FILTER_MIN_MAG_MIP_POINT = 0,
-    ORIX_FILTER_MIN_MAG_MIP_LINEAR = 21
-};
+enum { ORIX_FILTER_MIN_MAG_MIP_POINT = 0, ORIX_FILTER_MIN_MAG_MIP_LINEAR = 21 };
 
 /* 0 is taken as wrap. */
 typedef uint32_t orix_texture_address_mode;
-enum
-{
+enum {
     ORIX_TEXTURE_ADDRESS_MODE_WRAP = 1,
     ORIX_TEXTURE_ADDRESS_MODE_MIRROR = 2,
     ORIX_TEXTURE_ADDRESS_MODE_CLAMP = 3,
@@ -385,8 +333,7 @@ enum
 
 /* Only debug_layer has a fixed meaning (non-zero: open the device with its debug layer);
    programs zero the rest. The other fields keep room for what another driver may read. */
-typedef struct orix_device_open_info
-{
+typedef struct orix_device_open_info {
     const char* application_name;
     const char* engine_name;
     uint32_t debug_layer;
@@ -395,8 +342,7 @@ typedef struct orix_device_open_info
     uint32_t engine_version;
 } orix_device_open_info;
 
-typedef struct orix_buffer_description
-{
+typedef struct orix_buffer_description {
     uint32_t size;
     orix_heap_type heap_type;
     orix_buffer_usage_mask usage;      /* every use the buffer may have */
@@ -405,8 +351,7 @@ typedef struct orix_buffer_description
     uint32_t stride; /* 0 when not structured */
 } orix_buffer_description;
 
-typedef struct orix_texture_description
-{
+typedef struct orix_texture_description {
     orix_texture_type type;
     uint32_t width;
     uint32_t height;
@@ -422,8 +367,7 @@ typedef struct orix_texture_description
     uint32_t sample_quality;
 } orix_texture_description;
 
-typedef struct orix_texture_view_description
-{
+typedef struct orix_texture_view_description {
     orix_texture_type type;
     orix_texture_format format;
     uint32_t sample_count;
@@ -438,8 +382,7 @@ typedef struct orix_texture_view_description
     uint32_t layer_count; /* 0 for a single layer */
 } orix_texture_view_description;
 
-typedef struct orix_sampler_description
-{
+typedef struct orix_sampler_description {
     orix_filter filter;
     orix_texture_address_mode address_u;
     orix_texture_address_mode address_v;
@@ -453,22 +396,19 @@ typedef struct orix_sampler_description
     float max_lod;
 } orix_sampler_description;
 
-typedef struct orix_color4f
-{
+typedef struct orix_color4f {
     float red;
     float green;
     float blue;
     float alpha;
 } orix_color4f;
 
-typedef struct orix_depth_stencil_value
-{
+typedef struct orix_depth_stencil_value {
     float depth;
     uint32_t stencil;
 } orix_depth_stencil_value;
 
-typedef struct orix_renderpass_color_attachment_description
-{
+typedef struct orix_renderpass_color_attachment_description {
     orix_texture_format format;
     uint32_t sample_count;
     uint32_t sample_quality;
@@ -477,8 +417,7 @@ typedef struct orix_renderpass_color_attachment_description
     orix_color4f clear_value;
 } orix_renderpass_color_attachment_description;
 
-typedef struct orix_renderpass_depth_stencil_description
-{
+typedef struct orix_renderpass_depth_stencil_description {
     orix_texture_format format;
     uint32_t sample_count;
     uint32_t sample_quality;
@@ -490,16 +429,14 @@ typedef struct orix_renderpass_depth_stencil_description
     uint32_t clear_stencil;
 } orix_renderpass_depth_stencil_description;
 
-typedef struct orix_renderpass_description
-{
+typedef struct orix_renderpass_description {
     uint32_t color_attachment_count;
     uint32_t reserved; /* written as 0 */
     const orix_renderpass_color_attachment_description* color_attachments;
     const orix_renderpass_depth_stencil_description* depth_stencil_attachment; /* null: none */
 } orix_renderpass_description;
 
-typedef struct orix_vertex_attrib_description
-{
+typedef struct orix_vertex_attrib_description {
     uint32_t buffer;  /* index of the vertex buffer */
     uint32_t binding; /* shader location */
     orix_texture_format format;
@@ -507,8 +444,7 @@ typedef struct orix_vertex_attrib_description
     uint32_t divisor; /* 0 per vertex, else the instance step rate */
 } orix_vertex_attrib_description;
 
-typedef struct orix_swap_chain_create_info
-{
+typedef struct orix_swap_chain_create_info {
     void* display;                  /* the window system's display value, passed through */
     void* window;                   /* native window handle */
     const char* window_system_name; /* zero-terminated, or null */
@@ -527,23 +463,20 @@ typedef struct orix_swap_chain_create_info
 
 /* The origin and the extent of a texture region. The Direct3D 12 driver only tests the
    pointers to them for null. */
-typedef struct orix_region3d
-{
+typedef struct orix_region3d {
     uint32_t x;
     uint32_t y;
     uint32_t z;
 } orix_region3d;
 
-typedef struct orix_size3d
-{
+typedef struct orix_size3d {
     uint32_t width;
     uint32_t height;
     uint32_t depth;
 } orix_size3d;
 
 /* The subresources a texture barrier covers; no driver reads it yet. */
-typedef struct orix_subresource_range
-{
+typedef struct orix_subresource_range {
     orix_texture_usage_mask aspect;
     uint32_t first_mip_level;
     uint32_t mip_level_count;
@@ -551,8 +484,7 @@ typedef struct orix_subresource_range
     uint32_t layer_count;
 } orix_subresource_range;
 
-typedef struct orix_immediate_renderer_light
-{
+typedef struct orix_immediate_renderer_light {
     float ambient[4];
     float diffuse[4];
     float specular[4];
@@ -565,8 +497,7 @@ typedef struct orix_immediate_renderer_light
     float quadratic_attenuation;
 } orix_immediate_renderer_light;
 
-typedef struct orix_immediate_renderer_material
-{
+typedef struct orix_immediate_renderer_material {
     float emission[4];
     float ambient[4];
     float diffuse[4];

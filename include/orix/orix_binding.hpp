@@ -28,17 +28,15 @@ struct OrixAddReference;
 template <typename Handle>
 struct OrixRelease;
 
-#define ORIX_BINDING_KIND_ADD_REFERENCE(interface, name)                                 \
-    template <>                                                                          \
-    struct OrixAddReference<orix_##interface>                                            \
-    {                                                                                    \
-        static orix_error call(orix_##interface handle) { return ::name(handle); }       \
+#define ORIX_BINDING_KIND_ADD_REFERENCE(interface, name)                           \
+    template <>                                                                    \
+    struct OrixAddReference<orix_##interface> {                                    \
+        static orix_error call(orix_##interface handle) { return ::name(handle); } \
     };
-#define ORIX_BINDING_KIND_RELEASE(interface, name)                                       \
-    template <>                                                                          \
-    struct OrixRelease<orix_##interface>                                                 \
-    {                                                                                    \
-        static orix_error call(orix_##interface handle) { return ::name(handle); }       \
+#define ORIX_BINDING_KIND_RELEASE(interface, name)                                 \
+    template <>                                                                    \
+    struct OrixRelease<orix_##interface> {                                         \
+        static orix_error call(orix_##interface handle) { return ::name(handle); } \
     };
 #define ORIX_BINDING_KIND_GET_PLATFORMS(interface, name)
 #define ORIX_BINDING_KIND_RESULT(interface, name)
@@ -54,7 +52,10 @@ struct OrixRelease;
 
 // Kinds whose objects the programs own: every kind with a release export.
 template <typename Handle>
-concept OrixOwnedKind = requires(Handle handle) { OrixRelease<Handle>::call(handle); };
+concept OrixOwnedKind = requires(Handle handle)
+{
+    OrixRelease<Handle>::call(handle);
+};
 
 // Builders are used once and dropped, so an owned builder is never shared.
 template <typename Handle>
@@ -65,8 +66,7 @@ template <>
 inline constexpr bool orixIsShareable<orix_compute_pipeline_builder> = false;
 
 template <OrixOwnedKind Handle>
-class OrixOwnedHandle
-{
+class OrixOwnedHandle {
 public:
     OrixOwnedHandle() = default;
 
@@ -78,18 +78,15 @@ public:
         return owned;
     }
 
-    OrixOwnedHandle(const OrixOwnedHandle& source)
-        requires orixIsShareable<Handle>
-        : handle_(source.handle_)
+    OrixOwnedHandle(const OrixOwnedHandle& source) requires orixIsShareable<Handle> : handle_(source.handle_)
     {
         if (handle_ != nullptr)
             OrixAddReference<Handle>::call(handle_);
     }
 
-    OrixOwnedHandle(OrixOwnedHandle&& source) noexcept : handle_(std::exchange(source.handle_, nullptr)) {}
+    OrixOwnedHandle(OrixOwnedHandle&& source) noexcept : handle_(std::exchange(source.handle_, nullptr)) { }
 
-    OrixOwnedHandle& operator=(const OrixOwnedHandle& source)
-        requires orixIsShareable<Handle>
+    OrixOwnedHandle& operator=(const OrixOwnedHandle& source) requires orixIsShareable<Handle>
     {
         // Adding before releasing keeps self-assignment from destroying the object.
         const Handle value = source.handle_;
@@ -163,15 +160,13 @@ ORIX_BINDING_CREATES(orixCreateShaderResourceBinding)
 
 // How a binding function takes one further parameter of its export.
 template <typename Parameter>
-struct OrixBindingParameter
-{
+struct OrixBindingParameter {
     using Type = Parameter;
     static Parameter unwrap(Parameter value) { return value; }
 };
 
 template <OrixOwnedKind Handle>
-struct OrixBindingParameter<Handle>
-{
+struct OrixBindingParameter<Handle> {
     using Type = const OrixOwnedHandle<Handle>&;
     static Handle unwrap(const OrixOwnedHandle<Handle>& owned) { return owned.get(); }
 };
@@ -180,8 +175,7 @@ template <auto function>
 struct OrixBinding;
 
 template <typename Result, typename Receiver, typename... Parameters, Result (*function)(Receiver, Parameters...)>
-struct OrixBinding<function>
-{
+struct OrixBinding<function> {
     auto operator()(Receiver receiver, typename OrixBindingParameter<Parameters>::Type... arguments) const
     {
         if constexpr (orixCreates<function>)

@@ -13,8 +13,7 @@
 #define ORIX_ICD_DISPATCH_WORD_COUNT 368
 #define ORIX_ICD_DISPATCH_FIRST_WORD_VALUE 10
 
-typedef struct orix_icd_dispatch_table
-{
+typedef struct orix_icd_dispatch_table {
     uint64_t first_word;
 #define ORIX_FUNCTION(word, kind, interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
     return_type(*name) parameters;
@@ -22,11 +21,11 @@ typedef struct orix_icd_dispatch_table
     uint64_t terminator;
 } orix_icd_dispatch_table;
 
-ORIX_STATIC_ASSERT(sizeof(orix_icd_dispatch_table) == ORIX_ICD_DISPATCH_WORD_COUNT * 8,
-                   "the dispatch table has 368 words");
+ORIX_STATIC_ASSERT(
+    sizeof(orix_icd_dispatch_table) == ORIX_ICD_DISPATCH_WORD_COUNT * 8, "the dispatch table has 368 words");
 ORIX_STATIC_ASSERT(offsetof(orix_icd_dispatch_table, terminator) == 367 * 8, "word 367 terminates the table");
 #define ORIX_FUNCTION(word, kind, interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
-    ORIX_STATIC_ASSERT(offsetof(orix_icd_dispatch_table, name) == (word) * 8, #name " has dispatch word " #word);
+    ORIX_STATIC_ASSERT(offsetof(orix_icd_dispatch_table, name) == (word)*8, #name " has dispatch word " #word);
 #include "orix/orix_functions.inc"
 
 /* The table behind a handle of any kind. */

@@ -19,8 +19,7 @@ class ref_counter;
 
 // The root of every interface: the object's own counter record, written once by the record
 // right after the object is constructed.
-class base_interface
-{
+class base_interface {
 public:
     virtual ~base_interface() = default;
 
@@ -43,28 +42,27 @@ private:
 namespace detail {
 
 template <class Handle>
-struct interface_of_handle
-{
+struct interface_of_handle {
 };
-#define ORIX_INTERFACE_BEGIN(interface) \
-    template <>                         \
-    struct interface_of_handle<orix_##interface>                                               \
-    {                                                                                          \
-        using type = ::orix::interface;                                                        \
+#define ORIX_INTERFACE_BEGIN(interface)            \
+    template <>                                    \
+    struct interface_of_handle<orix_##interface> { \
+        using type = ::orix::interface;            \
     };
 #include "orix/orix_functions.inc"
 
 template <class Handle>
-concept handle_type = requires { typename interface_of_handle<Handle>::type; };
+concept handle_type = requires
+{
+    typename interface_of_handle<Handle>::type;
+};
 
 template <class Parameter>
-struct operation_parameter
-{
+struct operation_parameter {
     using type = Parameter;
 };
 template <handle_type Handle>
-struct operation_parameter<Handle>
-{
+struct operation_parameter<Handle> {
     using type = const ref<typename interface_of_handle<Handle>::type>&;
 };
 
@@ -73,8 +71,7 @@ struct operation_parameter<Handle>
 template <class Entry>
 struct operation_signature;
 template <class Result, class Handle, class... Parameters>
-struct operation_signature<Result(Handle, Parameters...)>
-{
+struct operation_signature<Result(Handle, Parameters...)> {
     using type = Result(typename operation_parameter<Parameters>::type...);
 };
 template <class Entry>
@@ -88,10 +85,9 @@ using operation_t = typename operation_signature<Entry>::type;
 #define ORIX_DECLARE_OPERATION_RESULT(name, operation) virtual detail::operation_t<decltype(::name)> operation = 0;
 #define ORIX_DECLARE_OPERATION_VALUE(name, operation) virtual detail::operation_t<decltype(::name)> operation = 0;
 
-#define ORIX_INTERFACE_BEGIN(interface)        \
-    struct interface : base_interface          \
-    {                                          \
-        using interface_type = interface;      \
+#define ORIX_INTERFACE_BEGIN(interface)   \
+    struct interface : base_interface {   \
+        using interface_type = interface; \
         using handle = orix_##interface;
 #define ORIX_FUNCTION(word, kind, interface, name, operation, return_type, parameters, arguments, null_pointer_check) \
     ORIX_DECLARE_OPERATION_##kind(name, operation)

@@ -4,8 +4,8 @@
 size_t orixInterfaceLayoutInC(size_t* values, size_t capacity)
 {
     size_t count = 0;
-#define ORIX_STORE_LAYOUT_VALUE(value) \
-    if (count < capacity)              \
+#define ORIX_STORE_LAYOUT_VALUE(value)   \
+    if (count < capacity)                \
         values[count] = (size_t)(value); \
     ++count;
     ORIX_INTERFACE_LAYOUT(ORIX_STORE_LAYOUT_VALUE)

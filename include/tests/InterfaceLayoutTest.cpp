@@ -39,7 +39,10 @@ std::ptrdiff_t vtableIndexOf(Operation operation)
 }
 
 // Slot k of an interface (k from 1) follows the two destructor entries of the table.
-constexpr std::ptrdiff_t slot(std::ptrdiff_t k) { return k + 1; }
+constexpr std::ptrdiff_t slot(std::ptrdiff_t k)
+{
+    return k + 1;
+}
 
 TEST(OrixInterfaceLayout, OperationsTakeTheSlotsOfTheirEntries)
 {

@@ -35,8 +35,7 @@ std::string bufferReferenceCalls()
     return text;
 }
 
-class OrixOwnedHandles : public ::testing::Test
-{
+class OrixOwnedHandles : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -128,8 +127,8 @@ TEST_F(OrixOwnedHandles, ForwardingFunctionsPassTheValuesOfOwnedArguments)
     answers()[wordOf("orixCreateCommandList")] = bytesOf(recordingHandle<orix_command_list>(5));
     const OrixOwnedHandle<orix_command_allocator> noAllocator;
     const OrixOwnedHandle<orix_pipeline_state> noState;
-    const auto list = orixCreateCommandList(recordingHandle<orix_device>(0), ORIX_COMMAND_LIST_TYPE_DIRECT,
-                                            noAllocator, noState);
+    const auto list =
+        orixCreateCommandList(recordingHandle<orix_device>(0), ORIX_COMMAND_LIST_TYPE_DIRECT, noAllocator, noState);
     answers()[wordOf("orixAddCommandList")] = bytesOf(orix_error{ORIX_INVALID_OPERATION});
     calls().clear();
     const auto queue = recordingHandle<orix_command_queue>(6);

@@ -4,8 +4,7 @@
 #include <string>
 
 // What a child process answered and what it printed on its standard output and error.
-struct ChildOutcome
-{
+struct ChildOutcome {
     std::string answer;
     std::string printed;
     bool exitedCleanly = false;

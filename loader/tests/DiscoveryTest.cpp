@@ -18,8 +18,7 @@
 
 namespace {
 
-struct Environment
-{
+struct Environment {
     std::optional<std::string> driverPath;
     std::optional<std::string> driversPath;
 };
@@ -33,8 +32,7 @@ void setVariable(const char* name, const std::optional<std::string>& value)
 }
 
 // The loader's exports a test needs, looked up in one loader file.
-struct LoaderExports
-{
+struct LoaderExports {
     decltype(&orixGetPlatforms) getPlatforms = nullptr;
     decltype(&orixGetPlatformName) getPlatformName = nullptr;
 };
@@ -77,8 +75,7 @@ std::string listPlatforms(const LoaderExports& loader)
 // Runs scenario against a fresh discovery of loaderFile under environment, in a child process;
 // the loader and the fake drivers must print nothing.
 std::string inFreshProcess(const std::string& loaderFile, const Environment& environment,
-                           const std::function<std::string(const LoaderExports&)>& scenario,
-                           bool mustPrintNothing = true)
+    const std::function<std::string(const LoaderExports&)>& scenario, bool mustPrintNothing = true)
 {
     const ChildOutcome outcome = runInChildProcess([&] {
         setVariable("ORIX_DRIVER_PATH", environment.driverPath);
@@ -98,14 +95,12 @@ std::string discoveredPlatforms(const LoaderLayout& layout, const Environment& e
     return inFreshProcess(layout.loaderFile, environment, listPlatforms);
 }
 
-struct PlacedDriver
-{
+struct PlacedDriver {
     const char* driver;
     const char* fileName;
 };
 
-struct DiscoveryCase
-{
+struct DiscoveryCase {
     const char* title;
     std::vector<PlacedDriver> icdFolder;
     std::vector<PlacedDriver> extraFolder;
@@ -120,8 +115,8 @@ std::optional<std::string> inLayout(const std::optional<std::string>& value, con
     if (!value)
         return value;
     std::string text = *value;
-    for (const auto& [token, folder] : {std::pair{std::string("$icd"), layout.icdFolder},
-                                        std::pair{std::string("$extra"), layout.extraFolder}}) {
+    for (const auto& [token, folder] :
+        {std::pair{std::string("$icd"), layout.icdFolder}, std::pair{std::string("$extra"), layout.extraFolder}}) {
         if (const auto at = text.find(token); at != std::string::npos)
             text.replace(at, token.size(), folder);
     }
@@ -130,25 +125,25 @@ std::optional<std::string> inLayout(const std::optional<std::string>& value, con
 
 const DiscoveryCase discoveryCases[] = {
     {"no driver anywhere", {}, {}, std::nullopt, std::nullopt, ""},
-    {"better triple first, drivers folder first",
-     {{"strong", "strong.so"}}, {{"cross", "cross.so"}}, std::nullopt, "$extra", "strong,cross"},
-    {"better triple first, OrixIcd first",
-     {{"cross", "cross.so"}}, {{"strong", "strong.so"}}, std::nullopt, "$extra", "strong,cross"},
-    {"equal triples keep discovery order", {{"twin2", "twin2.so"}}, {{"twin1", "twin1.so"}}, std::nullopt,
-     "$extra", "twin1,twin2"},
-    {"equal triples keep discovery order, swapped", {{"twin1", "twin1.so"}}, {{"twin2", "twin2.so"}},
-     std::nullopt, "$extra", "twin2,twin1"},
-    {"platforms of one driver sorted, equal ones in the driver's order", {{"trio", "trio.so"}}, {},
-     std::nullopt, std::nullopt, "strongest,weak,weak2"},
+    {"better triple first, drivers folder first", {{"strong", "strong.so"}}, {{"cross", "cross.so"}}, std::nullopt,
+        "$extra", "strong,cross"},
+    {"better triple first, OrixIcd first", {{"cross", "cross.so"}}, {{"strong", "strong.so"}}, std::nullopt, "$extra",
+        "strong,cross"},
+    {"equal triples keep discovery order", {{"twin2", "twin2.so"}}, {{"twin1", "twin1.so"}}, std::nullopt, "$extra",
+        "twin1,twin2"},
+    {"equal triples keep discovery order, swapped", {{"twin1", "twin1.so"}}, {{"twin2", "twin2.so"}}, std::nullopt,
+        "$extra", "twin2,twin1"},
+    {"platforms of one driver sorted, equal ones in the driver's order", {{"trio", "trio.so"}}, {}, std::nullopt,
+        std::nullopt, "strongest,weak,weak2"},
     {"ORIX_DRIVER_PATH alone, in the driver's order", {{"cross", "cross.so"}},
-     {{"trio", "trio.so"}, {"strong", "strong.so"}}, "$extra/trio.so", "$extra", "weak,strongest,weak2"},
+        {{"trio", "trio.so"}, {"strong", "strong.so"}}, "$extra/trio.so", "$extra", "weak,strongest,weak2"},
     {"ORIX_DRIVER_PATH without the extension loads nothing and scans nothing", {{"strong", "strong.so"}},
-     {{"trio", "trio"}}, "$extra/trio", std::nullopt, ""},
+        {{"trio", "trio"}}, "$extra/trio", std::nullopt, ""},
     {"empty variables count as unset", {{"strong", "strong.so"}}, {{"cross", "cross.so"}}, "", "", "strong"},
     {"drivers folder with a trailing separator", {}, {{"cross", "cross.so"}}, std::nullopt, "$extra/", "cross"},
     {"missing drivers folder", {{"strong", "strong.so"}}, {}, std::nullopt, "$extra/missing", "strong"},
     {"a folder given twice gives its platforms twice", {{"strong", "strong.so"}, {"cross", "cross.so"}}, {},
-     std::nullopt, "$icd", "strong,strong,cross,cross"},
+        std::nullopt, "$icd", "strong,strong,cross,cross"},
 };
 
 TEST(OrixLoaderDiscovery, FindsAndSortsPlatforms)
@@ -160,8 +155,8 @@ TEST(OrixLoaderDiscovery, FindsAndSortsPlatforms)
             copyFakeDriver(placed.driver, layout.icdFolder + "/" + placed.fileName);
         for (const PlacedDriver& placed : discoveryCase.extraFolder)
             copyFakeDriver(placed.driver, layout.extraFolder + "/" + placed.fileName);
-        const Environment environment{inLayout(discoveryCase.driverPath, layout),
-                                      inLayout(discoveryCase.driversPath, layout)};
+        const Environment environment{
+            inLayout(discoveryCase.driverPath, layout), inLayout(discoveryCase.driversPath, layout)};
         EXPECT_EQ(discoveredPlatforms(layout, environment), discoveryCase.expected);
     }
 }
@@ -200,7 +195,8 @@ TEST(OrixLoaderDiscovery, SkipsWhatIsNoDriverAndUnloadsDriversWithoutPlatforms)
         text << (dlerror() == nullptr ? " no dl error" : " a dl error left behind");
         return text.str();
     });
-    EXPECT_EQ(answer, "cross noentry.so unloaded linksloader.so unloaded empty.so unloaded vanishing.so unloaded cross.so loaded no dl error");
+    EXPECT_EQ(answer, "cross noentry.so unloaded linksloader.so unloaded empty.so unloaded vanishing.so unloaded "
+                      "cross.so loaded no dl error");
 }
 
 TEST(OrixLoaderDiscovery, ReadsADriverPathWithoutFolderInTheWorkingFolder)
@@ -209,10 +205,10 @@ TEST(OrixLoaderDiscovery, ReadsADriverPathWithoutFolderInTheWorkingFolder)
     copyFakeDriver("strong", layout.extraFolder + "/strong.so");
     const std::string folder = layout.extraFolder;
     EXPECT_EQ(inFreshProcess(layout.loaderFile, {"strong.so", std::nullopt},
-                             [&](const LoaderExports& loader) {
-                                 return chdir(folder.c_str()) == 0 ? listPlatforms(loader) : "no folder";
-                             }),
-              "strong");
+                  [&](const LoaderExports& loader) {
+                      return chdir(folder.c_str()) == 0 ? listPlatforms(loader) : "no folder";
+                  }),
+        "strong");
 }
 
 std::string readFile(const std::string& path)
@@ -227,9 +223,8 @@ TEST(OrixLoaderDiscovery, AsksTheNamedDriverOnceWithTheCapabilitiesInOrder)
     copyFakeDriver("trio", layout.extraFolder + "/trio.so");
     const std::string log = layout.root.path() + "/calls.log";
     setenv("ORIX_FAKE_DRIVER_LOG", log.c_str(), 1);
-    const std::string answer =
-        inFreshProcess(layout.loaderFile, {layout.extraFolder + "/trio.so", std::nullopt},
-                       [](const LoaderExports& loader) { return listPlatforms(loader) + ";" + listPlatforms(loader); });
+    const std::string answer = inFreshProcess(layout.loaderFile, {layout.extraFolder + "/trio.so", std::nullopt},
+        [](const LoaderExports& loader) { return listPlatforms(loader) + ";" + listPlatforms(loader); });
     unsetenv("ORIX_FAKE_DRIVER_LOG");
     EXPECT_EQ(answer, "weak,strongest,weak2;weak,strongest,weak2");
     EXPECT_EQ(readFile(log), "trio count 0\n"
@@ -258,8 +253,8 @@ std::string callForms(const LoaderExports& loader)
     std::vector<orix_platform> untouched(1, reinterpret_cast<orix_platform>(&written));
     written = 77;
     text << "copy 0: " << loader.getPlatforms(0, untouched.data(), &written);
-    text << " gives " << written << (untouched[0] == reinterpret_cast<orix_platform>(&written) ? " untouched" : " written")
-         << '\n';
+    text << " gives " << written
+         << (untouched[0] == reinterpret_cast<orix_platform>(&written) ? " untouched" : " written") << '\n';
     written = 77;
     text << "copy 3 without array: " << loader.getPlatforms(3, nullptr, &written);
     text << " leaves " << written << '\n';
@@ -271,30 +266,32 @@ TEST(OrixLoaderDiscovery, AnswersEveryArgumentForm)
     LoaderLayout layout;
     copyFakeDriver("trio", layout.extraFolder + "/trio.so");
     EXPECT_EQ(inFreshProcess(layout.loaderFile, {layout.extraFolder + "/trio.so", std::nullopt}, callForms),
-              "count without ret_count: -2\n"
-              "count: 0 gives 3\n"
-              "copy 5: 0 gives 3 weak,strongest,weak2,null,null\n"
-              "copy 1 without ret_count: 0 weak\n"
-              "copy 0: 0 gives 0 untouched\n"
-              "copy 3 without array: -2 leaves 77\n");
-    EXPECT_EQ(inFreshProcess(layout.loaderFile, {}, callForms),
-              "count without ret_count: -2\n"
-              "count: 0 gives 0\n"
-              "copy 5: 0 gives 0 null,null,null,null,null\n"
-              "copy 1 without ret_count: 0 null\n"
-              "copy 0: 0 gives 0 untouched\n"
-              "copy 3 without array: -2 leaves 77\n");
+        "count without ret_count: -2\n"
+        "count: 0 gives 3\n"
+        "copy 5: 0 gives 3 weak,strongest,weak2,null,null\n"
+        "copy 1 without ret_count: 0 weak\n"
+        "copy 0: 0 gives 0 untouched\n"
+        "copy 3 without array: -2 leaves 77\n");
+    EXPECT_EQ(inFreshProcess(layout.loaderFile, {}, callForms), "count without ret_count: -2\n"
+                                                                "count: 0 gives 0\n"
+                                                                "copy 5: 0 gives 0 null,null,null,null,null\n"
+                                                                "copy 1 without ret_count: 0 null\n"
+                                                                "copy 0: 0 gives 0 untouched\n"
+                                                                "copy 3 without array: -2 leaves 77\n");
 }
 
 TEST(OrixLoaderDiscovery, FindsTheBuiltDriverInOrixIcd)
 {
     if (!ORIX_REAL_DRIVER_BUILT)
         GTEST_SKIP() << "the driver library is not part of this build";
-    const std::string answer = inFreshProcess(ORIX_LOADER_FILE, {}, [](const LoaderExports& loader) {
-        orix_platform best = nullptr;
-        loader.getPlatforms(1, &best, nullptr);
-        return best == nullptr ? std::string("no platform") : std::string(loader.getPlatformName(best));
-    }, false);
+    const std::string answer = inFreshProcess(
+        ORIX_LOADER_FILE, {},
+        [](const LoaderExports& loader) {
+            orix_platform best = nullptr;
+            loader.getPlatforms(1, &best, nullptr);
+            return best == nullptr ? std::string("no platform") : std::string(loader.getPlatformName(best));
+        },
+        false);
     EXPECT_EQ(answer, "Direct3D12");
 }
 

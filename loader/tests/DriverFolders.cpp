@@ -9,10 +9,14 @@
 namespace {
 
 const std::map<std::string, std::string> fakeDriverFiles = {
-    {"strong", FAKE_DRIVER_FILE_strong},   {"cross", FAKE_DRIVER_FILE_cross},
-    {"twin1", FAKE_DRIVER_FILE_twin1},     {"twin2", FAKE_DRIVER_FILE_twin2},
-    {"trio", FAKE_DRIVER_FILE_trio},       {"vanishing", FAKE_DRIVER_FILE_vanishing},
-    {"empty", FAKE_DRIVER_FILE_empty},     {"noentry", FAKE_DRIVER_FILE_noentry},
+    {"strong", FAKE_DRIVER_FILE_strong},
+    {"cross", FAKE_DRIVER_FILE_cross},
+    {"twin1", FAKE_DRIVER_FILE_twin1},
+    {"twin2", FAKE_DRIVER_FILE_twin2},
+    {"trio", FAKE_DRIVER_FILE_trio},
+    {"vanishing", FAKE_DRIVER_FILE_vanishing},
+    {"empty", FAKE_DRIVER_FILE_empty},
+    {"noentry", FAKE_DRIVER_FILE_noentry},
     {"linksloader", FAKE_DRIVER_FILE_linksloader},
 };
 

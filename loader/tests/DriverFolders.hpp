@@ -4,8 +4,7 @@
 #include <vector>
 
 // A folder of its own for one test, removed with everything in it at the end.
-class TemporaryFolder
-{
+class TemporaryFolder {
 public:
     TemporaryFolder();
     ~TemporaryFolder();
@@ -20,8 +19,7 @@ private:
 
 // A private copy of the loader with its own OrixIcd folder, and a second folder for
 // ORIX_DRIVERS_PATH. A copy is a library of its own, so every layout discovers afresh.
-struct LoaderLayout
-{
+struct LoaderLayout {
     TemporaryFolder root;
     std::string loaderFile;
     std::string icdFolder;

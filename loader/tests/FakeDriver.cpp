@@ -15,8 +15,7 @@
 
 namespace {
 
-struct FakePlatform
-{
+struct FakePlatform {
     const orix_icd_dispatch_table* dispatch;
     const char* name;
     orix_bool hasRealMultithreading;

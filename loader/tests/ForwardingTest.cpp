@@ -50,11 +50,11 @@ void expectForwarder(int word, std::string_view kind, R (*forwarder)(Handle, Par
 TEST(OrixLoaderForwarding, EveryExportReachesItsSlotUnchangedAndAnswersANullHandle)
 {
     int forwarders = 0;
-#define ORIX_CHECK(word, kind, name) \
-    {                                 \
-        SCOPED_TRACE(#name);          \
+#define ORIX_CHECK(word, kind, name)           \
+    {                                          \
+        SCOPED_TRACE(#name);                   \
         expectForwarder(word, #kind, &::name); \
-        ++forwarders;                 \
+        ++forwarders;                          \
     }
 #define ORIX_CHECK_GET_PLATFORMS(word, name)
 #define ORIX_CHECK_ADD_REFERENCE(word, name) ORIX_CHECK(word, ADD_REFERENCE, name)

@@ -18,9 +18,9 @@ R recordCall(int word, const Arguments&... arguments)
 
 #define ORIX_UNPARENTHESISED(...) __VA_ARGS__
 #define ORIX_FUNCTION(word, kind, interface, name, operation, return_type, parameters, arguments, check) \
-    return_type stub_##name parameters                                                                \
-    {                                                                                                 \
-        return recordCall<return_type>(word, ORIX_UNPARENTHESISED arguments);                         \
+    return_type stub_##name parameters                                                                   \
+    {                                                                                                    \
+        return recordCall<return_type>(word, ORIX_UNPARENTHESISED arguments);                            \
     }
 #include "orix/orix_functions.inc"
 
@@ -33,7 +33,7 @@ constexpr orix_icd_dispatch_table recordingTable = {
 };
 
 RecordingObject objects[8] = {{&recordingTable}, {&recordingTable}, {&recordingTable}, {&recordingTable},
-                              {&recordingTable}, {&recordingTable}, {&recordingTable}, {&recordingTable}};
+    {&recordingTable}, {&recordingTable}, {&recordingTable}, {&recordingTable}};
 
 } // namespace
 

@@ -15,8 +15,7 @@ namespace RecordingDriver {
 
 using Bytes = std::vector<std::byte>;
 
-struct Call
-{
+struct Call {
     int word;
     std::vector<Bytes> arguments;
 };
@@ -54,8 +53,7 @@ const orix_icd_dispatch_table& table();
 template <typename Handle>
 Handle recordingHandle(int object);
 
-struct RecordingObject
-{
+struct RecordingObject {
     const orix_icd_dispatch_table* dispatch;
 };
 
@@ -74,7 +72,7 @@ std::size_t countCalls(int word);
 constexpr int wordOf(std::string_view export_name)
 {
 #define ORIX_FUNCTION(word, kind, interface, name, ...) \
-    if (export_name == #name)                            \
+    if (export_name == #name)                           \
         return word;
 #include "orix/orix_functions.inc"
     return -1;

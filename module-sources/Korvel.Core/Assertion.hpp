@@ -6,16 +6,16 @@
 #include "Korvel.Core/Raise.hpp"
 
 // location: a string literal such as "Korvel.Core\\Basl-Nofreestanding-Collections\\Vector:52:17".
-#define KORVEL_ASSERT_AT(condition, location)                                                          \
-    do {                                                                                               \
-        if (!(condition))                                                                              \
-            ::Korvel::Core::raiseAssertionFailure("Assertion " #condition " FAILED in " location);     \
+#define KORVEL_ASSERT_AT(condition, location)                                                      \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            ::Korvel::Core::raiseAssertionFailure("Assertion " #condition " FAILED in " location); \
     } while (false)
 
-#define KORVEL_CHECK(condition)                                                                        \
-    do {                                                                                               \
-        if (!(condition))                                                                              \
-            ::Korvel::Core::raiseGeneratedCheckFailure();                                              \
+#define KORVEL_CHECK(condition)                           \
+    do {                                                  \
+        if (!(condition))                                 \
+            ::Korvel::Core::raiseGeneratedCheckFailure(); \
     } while (false)
 
 namespace Korvel::Core {

@@ -17,8 +17,7 @@ class SpinLock {
 public:
     explicit SpinLock(std::atomic<std::uint8_t>& word) : word_(word)
     {
-        while (word_.exchange(1) != 0) {
-        }
+        while (word_.exchange(1) != 0) { }
     }
     ~SpinLock() { word_.exchange(0); }
 

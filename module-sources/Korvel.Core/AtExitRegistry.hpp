@@ -20,7 +20,7 @@ public:
     };
 
     // Constant-initialised: the first block lives in the registry itself.
-    constexpr AtExitRegistry() noexcept : currentBlock_(&firstBlock_), firstBlock_{} {}
+    constexpr AtExitRegistry() noexcept : currentBlock_(&firstBlock_), firstBlock_{} { }
     AtExitRegistry(const AtExitRegistry&) = delete;
     AtExitRegistry& operator=(const AtExitRegistry&) = delete;
 

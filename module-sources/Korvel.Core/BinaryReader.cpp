@@ -16,8 +16,8 @@ std::uint32_t BinaryReader::readUInt32()
         return 0;
     unsigned char bytes[4] = {};
     ok_ = stream_->read(bytes, 4) == 4;
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8
-        | static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
 Basl::String BinaryReader::readString(std::uint64_t count)

@@ -24,7 +24,7 @@ public:
     Basl::String readString(std::uint64_t count);
 
 private:
-    explicit BinaryReader(Stream& stream) : stream_(&stream) {}
+    explicit BinaryReader(Stream& stream) : stream_(&stream) { }
 
     Stream* stream_;
     std::uint32_t mode_ = 0;

@@ -19,7 +19,7 @@ class BufferedFileStream : public FileStream {
 
     static constexpr std::uint64_t bufferSize = 4096;
 
-    explicit BufferedFileStream(BufferingMode mode = BufferingMode::full) : bufferingMode_(mode) {}
+    explicit BufferedFileStream(BufferingMode mode = BufferingMode::full) : bufferingMode_(mode) { }
     // Closes (flushing first); the buffer goes with the object.
     ~BufferedFileStream() override;
 

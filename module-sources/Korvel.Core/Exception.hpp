@@ -8,12 +8,12 @@
 
 // Put at the top of an exception class body: its descriptor, its message constructors and
 // raise, which throws the object by its own class.
-#define KORVEL_EXCEPTION_CLASS(Name, Base)                                              \
-    KORVEL_CLASS(Name, Base)                                                            \
-    using Base::Base;                                                                   \
-    [[noreturn]] void raise() const override                                            \
-    {                                                                                   \
-        throw *this;                                                                    \
+#define KORVEL_EXCEPTION_CLASS(Name, Base)   \
+    KORVEL_CLASS(Name, Base)                 \
+    using Base::Base;                        \
+    [[noreturn]] void raise() const override \
+    {                                        \
+        throw *this;                         \
     }
 
 namespace Korvel::Core {
@@ -24,11 +24,14 @@ class Exception : public Object {
     KORVEL_ROOT_CLASS(Exception)
 
     Exception() = default;
-    Exception(const char* message, std::uint64_t length) : message_(message), messageLength_(length) {}
+    Exception(const char* message, std::uint64_t length) : message_(message), messageLength_(length) { }
 
     const char* message() const { return message_; }
     std::uint64_t messageLength() const { return messageLength_; }
-    std::string_view messageView() const { return message_ ? std::string_view(message_, messageLength_) : std::string_view(); }
+    std::string_view messageView() const
+    {
+        return message_ ? std::string_view(message_, messageLength_) : std::string_view();
+    }
 
     // Writes the message bytes, nothing else (no class name); nothing for an empty message.
     virtual void printOn(Stream& stream) const;

@@ -11,7 +11,7 @@ inline constexpr std::uint32_t append = 0x04;
 inline constexpr std::uint32_t truncate = 0x08;
 inline constexpr std::uint32_t mustExist = 0x10;
 
-inline constexpr std::uint32_t readExisting = read | mustExist;      // 0x11
+inline constexpr std::uint32_t readExisting = read | mustExist;              // 0x11
 inline constexpr std::uint32_t writeCreatingOrTruncating = write | truncate; // 0x0a
 
 } // namespace Korvel::Core::FileOpenMode

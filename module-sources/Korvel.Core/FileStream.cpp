@@ -35,14 +35,10 @@ int openFlagsFor(std::uint32_t mode)
 int whenceFor(int whence)
 {
     switch (whence) {
-    case 0:
-        return SEEK_SET;
-    case 1:
-        return SEEK_CUR;
-    case 2:
-        return SEEK_END;
-    default:
-        return -1;
+    case 0: return SEEK_SET;
+    case 1: return SEEK_CUR;
+    case 2: return SEEK_END;
+    default: return -1;
     }
 }
 

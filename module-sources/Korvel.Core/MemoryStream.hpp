@@ -31,7 +31,8 @@ class MemoryStream : public Stream {
 
 private:
     MemoryStream(const void* readable, void* writable, std::uint64_t size)
-        : readable_(static_cast<const std::uint8_t*>(readable)), writable_(static_cast<std::uint8_t*>(writable)), size_(size)
+        : readable_(static_cast<const std::uint8_t*>(readable)), writable_(static_cast<std::uint8_t*>(writable)),
+          size_(size)
     {
     }
 

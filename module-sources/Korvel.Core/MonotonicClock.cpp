@@ -31,8 +31,7 @@ void sleepUntilMicroseconds(std::int64_t deadline)
     if (milliseconds == 0)
         return;
     timespec duration{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000};
-    while (nanosleep(&duration, &duration) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&duration, &duration) != 0 && errno == EINTR) { }
 }
 
 } // namespace Korvel::Core

@@ -24,7 +24,8 @@ EntryKind kindOf(const char* path, std::uint64_t length)
 }
 
 template <class StreamClass>
-OwnedPointer<StreamClass> openStream(OwnedPointer<StreamClass> stream, const char* path, std::uint64_t length, std::uint32_t mode)
+OwnedPointer<StreamClass> openStream(
+    OwnedPointer<StreamClass> stream, const char* path, std::uint64_t length, std::uint32_t mode)
 {
     if (!stream->open(path, length, mode))
         stream.reset();
@@ -73,7 +74,8 @@ OwnedPointer<FileStream> NativeFileSystem::openForRead(const char* path, std::ui
 
 OwnedPointer<BufferedFileStream> NativeFileSystem::openBufferedForRead(const char* path, std::uint64_t length)
 {
-    return openStream(makeOwnedObject<BufferedFileStream>(BufferingMode::full), path, length, FileOpenMode::readExisting);
+    return openStream(
+        makeOwnedObject<BufferedFileStream>(BufferingMode::full), path, length, FileOpenMode::readExisting);
 }
 
 OwnedPointer<FileStream> NativeFileSystem::openForWrite(const char* path, std::uint64_t length)
@@ -84,7 +86,7 @@ OwnedPointer<FileStream> NativeFileSystem::openForWrite(const char* path, std::u
 OwnedPointer<BufferedFileStream> NativeFileSystem::openBufferedForWrite(const char* path, std::uint64_t length)
 {
     return openStream(makeOwnedObject<BufferedFileStream>(BufferingMode::full), path, length,
-                      FileOpenMode::writeCreatingOrTruncating);
+        FileOpenMode::writeCreatingOrTruncating);
 }
 
 SharedPointer<FileSystem> nativeFileSystem()

@@ -62,7 +62,8 @@ void formatFloat(NumberScratch& scratch, float value)
     }
     // "%g" is "general" with six significant digits; to_chars gives it without a locale.
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 6);
+    const auto result =
+        std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 6);
     const std::size_t length = static_cast<std::size_t>(result.ptr - text);
     bool looksIntegral = true;
     for (std::size_t i = 0; i < length; ++i) {

@@ -7,16 +7,16 @@
 
 // Put at the top of a class body: names the superclass and makes the class's descriptor
 // reachable from its objects. Leaves the access at public.
-#define KORVEL_CLASS(Name, Base)                                                        \
-public:                                                                                 \
-    using Superclass = Base;                                                            \
-    static const ::Korvel::Core::TypeDescriptor& staticTypeDescriptor()                 \
-    {                                                                                   \
-        return ::Korvel::Core::typeDescriptorFor<Name>();                               \
-    }                                                                                   \
-    const ::Korvel::Core::TypeDescriptor& typeDescriptor() const override               \
-    {                                                                                   \
-        return ::Korvel::Core::typeDescriptorFor<Name>();                               \
+#define KORVEL_CLASS(Name, Base)                                          \
+public:                                                                   \
+    using Superclass = Base;                                              \
+    static const ::Korvel::Core::TypeDescriptor& staticTypeDescriptor()   \
+    {                                                                     \
+        return ::Korvel::Core::typeDescriptorFor<Name>();                 \
+    }                                                                     \
+    const ::Korvel::Core::TypeDescriptor& typeDescriptor() const override \
+    {                                                                     \
+        return ::Korvel::Core::typeDescriptorFor<Name>();                 \
     }
 
 #define KORVEL_ROOT_CLASS(Name) KORVEL_CLASS(Name, void)
@@ -31,7 +31,7 @@ public:
 
     // Runs once the object is shared (factories call it after the weak self is set), so it may
     // hand out strong pointers to itself.
-    virtual void initialize() {}
+    virtual void initialize() { }
 
     static void* operator new(std::size_t size);
     static void operator delete(void* object) noexcept;

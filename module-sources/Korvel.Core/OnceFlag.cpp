@@ -12,8 +12,7 @@ bool OnceFlag::tryBegin() noexcept
         if (state_.compare_exchange_strong(expected, 1))
             return true;
     }
-    while (state_.load() == 1) {
-    }
+    while (state_.load() == 1) { }
     return false;
 }
 

@@ -10,14 +10,14 @@ template <class T>
 class OwnedPointer {
 public:
     constexpr OwnedPointer() noexcept = default;
-    constexpr OwnedPointer(std::nullptr_t) noexcept {}
+    constexpr OwnedPointer(std::nullptr_t) noexcept { }
     // Takes the address as it stands (makeOwned, initOwned).
-    explicit OwnedPointer(T* object) noexcept : object_(object) {}
+    explicit OwnedPointer(T* object) noexcept : object_(object) { }
 
     OwnedPointer(const OwnedPointer&) = delete;
     OwnedPointer& operator=(const OwnedPointer&) = delete;
 
-    OwnedPointer(OwnedPointer&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    OwnedPointer(OwnedPointer&& other) noexcept : object_(std::exchange(other.object_, nullptr)) { }
 
     template <class U>
     OwnedPointer(OwnedPointer<U>&& other) noexcept : object_(other.take())

@@ -32,7 +32,7 @@ public:
 protected:
     constexpr PointerWords() noexcept = default;
     // Takes over a count that the caller has already added.
-    PointerWords(ControlBlock* block, T* object) noexcept : block_(block), object_(object) {}
+    PointerWords(ControlBlock* block, T* object) noexcept : block_(block), object_(object) { }
     PointerWords(PointerWords&& other) noexcept
         : block_(std::exchange(other.block_, nullptr)), object_(std::exchange(other.object_, nullptr))
     {

@@ -18,7 +18,7 @@ public:
 protected:
     Shareable() = default;
     // A copy is a new object: it never shares the original's weak self.
-    Shareable(const Shareable&) : Object() {}
+    Shareable(const Shareable&) : Object() { }
     Shareable& operator=(const Shareable&) { return *this; }
 
 private:
@@ -30,8 +30,7 @@ void makeShared(ControlBlock* block, Shareable* object);
 
 // A strong pointer from the object's weak self; empty once the object is being finalized.
 template <class T>
-    requires std::is_base_of_v<Shareable, T>
-SharedPointer<T> strongFromSelf(T* object)
+requires std::is_base_of_v<Shareable, T> SharedPointer<T> strongFromSelf(T* object)
 {
     SharedPointer<Shareable> self = object->weakSelf().lock();
     T* address = self ? object : nullptr;

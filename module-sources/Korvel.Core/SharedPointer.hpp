@@ -28,9 +28,9 @@ public:
     using ElementType = T;
 
     constexpr SharedPointer() noexcept = default;
-    constexpr SharedPointer(std::nullptr_t) noexcept {}
+    constexpr SharedPointer(std::nullptr_t) noexcept { }
 
-    SharedPointer(AdoptReference, ControlBlock* block, T* object) noexcept : Words(block, object) {}
+    SharedPointer(AdoptReference, ControlBlock* block, T* object) noexcept : Words(block, object) { }
 
     SharedPointer(const SharedPointer& other) noexcept : Words(other.block_, other.object_)
     {
@@ -38,20 +38,14 @@ public:
     }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPointer(const SharedPointer<U>& other) noexcept : Words(other.controlBlock(), other.get())
-    {
-        retainStrong(this->block_);
-    }
+    requires std::is_convertible_v<U*, T*> SharedPointer(const SharedPointer<U>& other)
+    noexcept : Words(other.controlBlock(), other.get()) { retainStrong(this->block_); }
 
-    SharedPointer(SharedPointer&& other) noexcept : Words(std::move(other)) {}
+    SharedPointer(SharedPointer&& other) noexcept : Words(std::move(other)) { }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPointer(SharedPointer<U>&& other) noexcept
-    {
-        *this = std::move(other);
-    }
+    requires std::is_convertible_v<U*, T*> SharedPointer(SharedPointer<U>&& other)
+    noexcept { *this = std::move(other); }
 
     // Copy assignment adds to the source's count first, then releases the previous object.
     SharedPointer& operator=(const SharedPointer& other) noexcept
@@ -64,8 +58,7 @@ public:
     }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPointer& operator=(const SharedPointer<U>& other) noexcept
+    requires std::is_convertible_v<U*, T*> SharedPointer& operator=(const SharedPointer<U>& other) noexcept
     {
         retainStrong(other.controlBlock());
         this->replace(other.controlBlock(), other.get());
@@ -80,8 +73,7 @@ public:
     }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    SharedPointer& operator=(SharedPointer<U>&& other) noexcept
+    requires std::is_convertible_v<U*, T*> SharedPointer& operator=(SharedPointer<U>&& other) noexcept
     {
         T* object = other.get();
         this->replace(other.detach(), object);
@@ -91,11 +83,7 @@ public:
     T* get() const noexcept { return this->object_; }
     T* operator->() const noexcept { return this->object_; }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    U& operator*() const noexcept
-    {
-        return *this->object_;
-    }
+    requires(!std::is_void_v<U>) U& operator*() const noexcept { return *this->object_; }
     explicit operator bool() const noexcept { return this->block_ != nullptr; }
 
     // Pointers are equal when they share a control block, whatever part they designate.

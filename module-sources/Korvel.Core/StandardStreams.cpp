@@ -37,8 +37,14 @@ Stream& designated(Stream* reference)
     return reference != nullptr ? *reference : debugOutputStream();
 }
 
-void finalizeOutput() { outputFile->close(); }
-void finalizeInput() { inputFile->close(); }
+void finalizeOutput()
+{
+    outputFile->close();
+}
+void finalizeInput()
+{
+    inputFile->close();
+}
 void finalizeError()
 {
     errorFile->close();
@@ -88,7 +94,8 @@ void initializeStandardStreams()
 {
     if (outputFile != nullptr)
         return;
-    outputFile = makeOn(storage.output, STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1 ? BufferingMode::line : BufferingMode::full);
+    outputFile =
+        makeOn(storage.output, STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1 ? BufferingMode::line : BufferingMode::full);
     registerAtExit(&finalizeOutput);
     inputFile = makeOn(storage.input, STDIN_FILENO, BufferingMode::full);
     registerAtExit(&finalizeInput);

@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    explicit TextReader(Stream& stream) : stream_(&stream) {}
+    explicit TextReader(Stream& stream) : stream_(&stream) { }
 
     // The next byte without consuming it, or -1 at the end.
     int peek();

@@ -11,9 +11,9 @@ struct TypeDescriptor {
     const TypeDescriptor* superclass; // null for a root class
     std::uint64_t instanceSize;
     std::uint64_t alignment;
-    void (*initializer)(void* object);                        // prepares a zeroed instance; may be null
-    void (*copy)(void* destination, const void* source);      // null: instances copy byte for byte
-    void (*move)(void* destination, void* source);            // may be null
+    void (*initializer)(void* object);                   // prepares a zeroed instance; may be null
+    void (*copy)(void* destination, const void* source); // null: instances copy byte for byte
+    void (*move)(void* destination, void* source);       // may be null
     void (*finalizer)(void* object);
 
     // True when this is the class itself or one of its subclasses.
@@ -90,7 +90,12 @@ struct TypeDescriptorHolder {
 
     // Constant-initialised: descriptors exist before any code runs.
     static constexpr TypeDescriptor value = {
-        superclass(), sizeof(T), alignof(T), initializer(), copy(), move(),
+        superclass(),
+        sizeof(T),
+        alignof(T),
+        initializer(),
+        copy(),
+        move(),
         [](void* object) { static_cast<T*>(object)->~T(); },
     };
 };

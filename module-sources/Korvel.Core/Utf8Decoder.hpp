@@ -21,7 +21,7 @@ public:
     std::uint32_t next();
 
 private:
-    Utf8Decoder(const std::uint8_t* bytes, std::uint64_t length) : cursor_(bytes), remaining_(length) {}
+    Utf8Decoder(const std::uint8_t* bytes, std::uint64_t length) : cursor_(bytes), remaining_(length) { }
 
     void consume(std::uint64_t count)
     {

@@ -16,20 +16,16 @@ public:
     WeakPointer(ControlBlock* block, T* object) noexcept : Words(block, object) { retainWeak(block); }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    WeakPointer(const SharedPointer<U>& strong) noexcept : WeakPointer(strong.controlBlock(), strong.get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> WeakPointer(const SharedPointer<U>& strong)
+    noexcept : WeakPointer(strong.controlBlock(), strong.get()) { }
 
-    WeakPointer(const WeakPointer& other) noexcept : WeakPointer(other.block_, other.object_) {}
+    WeakPointer(const WeakPointer& other) noexcept : WeakPointer(other.block_, other.object_) { }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    WeakPointer(const WeakPointer<U>& other) noexcept : WeakPointer(other.controlBlock(), other.object())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> WeakPointer(const WeakPointer<U>& other)
+    noexcept : WeakPointer(other.controlBlock(), other.object()) { }
 
-    WeakPointer(WeakPointer&& other) noexcept : Words(std::move(other)) {}
+    WeakPointer(WeakPointer&& other) noexcept : Words(std::move(other)) { }
 
     WeakPointer& operator=(const WeakPointer& other) noexcept
     {

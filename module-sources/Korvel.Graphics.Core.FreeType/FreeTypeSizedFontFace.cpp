@@ -34,9 +34,8 @@ Core::SharedPointer<Raster::Glyph> FreeTypeSizedFontFace::glyphForCharacter(std:
         return *known;
     if (typeface == nullptr)
         return {};
-    return glyphsByCharacter.atIfAbsentPut(character, [&] {
-        return glyphForIndex(std::uint32_t(FT_Get_Char_Index(typeface->face, character)));
-    });
+    return glyphsByCharacter.atIfAbsentPut(
+        character, [&] { return glyphForIndex(std::uint32_t(FT_Get_Char_Index(typeface->face, character))); });
 }
 
 Core::SharedPointer<Raster::Glyph> FreeTypeSizedFontFace::glyphForIndex(std::uint32_t glyphIndex)

@@ -62,9 +62,9 @@ bool JpegDecoder::readRows(std::uint8_t* pixels, std::size_t pitch)
     if (setjmp(errors.jump))
         return false;
     jpeg_start_decompress(&decompressor);
-    if (decompressor.output_components != decompressor.num_components
-        || decompressor.output_width != decompressor.image_width
-        || decompressor.output_height != decompressor.image_height) {
+    if (decompressor.output_components != decompressor.num_components ||
+        decompressor.output_width != decompressor.image_width ||
+        decompressor.output_height != decompressor.image_height) {
         jpeg_abort_decompress(&decompressor);
         return false;
     }
@@ -138,7 +138,9 @@ void JpegDecoder::skipInputData(j_decompress_ptr decompressor, long count)
     source->bytes_in_buffer -= std::size_t(count);
 }
 
-void JpegDecoder::termSource(j_decompress_ptr) {}
+void JpegDecoder::termSource(j_decompress_ptr)
+{
+}
 
 void JpegDecoder::failForStream(j_decompress_ptr decompressor)
 {

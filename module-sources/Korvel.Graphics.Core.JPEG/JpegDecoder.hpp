@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <exception>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace Korvel::Graphics::Raster {
 class StreamLookahead;

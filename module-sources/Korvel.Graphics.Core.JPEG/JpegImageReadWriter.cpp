@@ -42,9 +42,9 @@ Core::SharedPointer<Raster::Form> JpegImageReadWriter::readFormFromStream(Core::
         const std::uint64_t pixels = std::uint64_t(layout.width) * layout.height;
         if (!input.ensureSeen(pixels / maximumPixelsPerInputByte))
             return {};
-        Core::SharedPointer<Raster::Form> form = Raster::Form::createWithPitch(
-            {std::int32_t(layout.width), std::int32_t(layout.height)}, format,
-            std::uint64_t(layout.width) * layout.components);
+        Core::SharedPointer<Raster::Form> form =
+            Raster::Form::createWithPitch({std::int32_t(layout.width), std::int32_t(layout.height)}, format,
+                std::uint64_t(layout.width) * layout.components);
         if (!form)
             return {};
         if (!decoder.readRows(form->pixels.data(), form->pitch))

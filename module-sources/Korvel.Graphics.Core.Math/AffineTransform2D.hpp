@@ -13,10 +13,7 @@ struct AffineTransform2D {
 
     void setIdentity() { *this = {{1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}}; }
 
-    bool isTranslationOnly() const
-    {
-        return column0 == Float2{1.0f, 0.0f} && column1 == Float2{0.0f, 1.0f};
-    }
+    bool isTranslationOnly() const { return column0 == Float2{1.0f, 0.0f} && column1 == Float2{0.0f, 1.0f}; }
 
     Float2 transformVector(Float2 v) const { return column0 * v.x + column1 * v.y; }
     Float2 transformPoint(Float2 p) const { return transformVector(p) + translation; }

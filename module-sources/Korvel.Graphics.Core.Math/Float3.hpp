@@ -32,20 +32,47 @@ struct alignas(16) Float3 {
 };
 static_assert(sizeof(Float3) == 16 && alignof(Float3) == 16);
 
-constexpr Float3 operator+(Float3 a, Float3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-constexpr Float3 operator-(Float3 a, Float3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-constexpr Float3 operator-(Float3 a) { return {-a.x, -a.y, -a.z, -a.w}; }
-constexpr Float3 operator*(Float3 a, Float3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-constexpr Float3 operator*(Float3 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
-constexpr Float3 operator*(float s, Float3 a) { return a * s; }
-constexpr Float3 operator/(Float3 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
+constexpr Float3 operator+(Float3 a, Float3 b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+constexpr Float3 operator-(Float3 a, Float3 b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+constexpr Float3 operator-(Float3 a)
+{
+    return {-a.x, -a.y, -a.z, -a.w};
+}
+constexpr Float3 operator*(Float3 a, Float3 b)
+{
+    return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+}
+constexpr Float3 operator*(Float3 a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s, a.w * s};
+}
+constexpr Float3 operator*(float s, Float3 a)
+{
+    return a * s;
+}
+constexpr Float3 operator/(Float3 a, float s)
+{
+    return {a.x / s, a.y / s, a.z / s, a.w / s};
+}
 
-constexpr float dot(Float3 a, Float3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr float dot(Float3 a, Float3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Float3 cross(Float3 a, Float3 b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline Float3 normalized(Float3 v) { return v / std::sqrt(dot(v, v)); }
+inline Float3 normalized(Float3 v)
+{
+    return v / std::sqrt(dot(v, v));
+}
 
 constexpr Float3 minimum(Float3 a, Float3 b)
 {

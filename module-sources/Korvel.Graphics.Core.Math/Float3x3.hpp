@@ -28,18 +28,21 @@ struct Float3x3 {
         return {{c, 0.0f, -s}, {0.0f, 1.0f, 0.0f}, {s, 0.0f, c}};
     }
 
-    constexpr Float3x3 transposed() const
-    {
-        return {{c0.x, c1.x, c2.x}, {c0.y, c1.y, c2.y}, {c0.z, c1.z, c2.z}};
-    }
+    constexpr Float3x3 transposed() const { return {{c0.x, c1.x, c2.x}, {c0.y, c1.y, c2.y}, {c0.z, c1.z, c2.z}}; }
 
     friend constexpr bool operator==(const Float3x3&, const Float3x3&) = default;
 };
 static_assert(sizeof(Float3x3) == 48);
 
-constexpr Float3 operator*(const Float3x3& m, Float3 v) { return m.c0 * v.x + m.c1 * v.y + m.c2 * v.z; }
+constexpr Float3 operator*(const Float3x3& m, Float3 v)
+{
+    return m.c0 * v.x + m.c1 * v.y + m.c2 * v.z;
+}
 
 // Column j of a·b is a·(column j of b): b is applied first.
-constexpr Float3x3 operator*(const Float3x3& a, const Float3x3& b) { return {a * b.c0, a * b.c1, a * b.c2}; }
+constexpr Float3x3 operator*(const Float3x3& a, const Float3x3& b)
+{
+    return {a * b.c0, a * b.c1, a * b.c2};
+}
 
 } // namespace Korvel::Graphics::Math

@@ -17,15 +17,39 @@ struct alignas(16) Float4 {
 };
 static_assert(sizeof(Float4) == 16 && alignof(Float4) == 16);
 
-constexpr Float4 operator+(Float4 a, Float4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-constexpr Float4 operator-(Float4 a, Float4 b) { return Float4::subtract(a, b); }
-constexpr Float4 operator-(Float4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
-constexpr Float4 operator*(Float4 a, Float4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-constexpr Float4 operator*(Float4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
-constexpr Float4 operator*(float s, Float4 a) { return a * s; }
-constexpr Float4 operator/(Float4 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
+constexpr Float4 operator+(Float4 a, Float4 b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+constexpr Float4 operator-(Float4 a, Float4 b)
+{
+    return Float4::subtract(a, b);
+}
+constexpr Float4 operator-(Float4 a)
+{
+    return {-a.x, -a.y, -a.z, -a.w};
+}
+constexpr Float4 operator*(Float4 a, Float4 b)
+{
+    return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+}
+constexpr Float4 operator*(Float4 a, float s)
+{
+    return {a.x * s, a.y * s, a.z * s, a.w * s};
+}
+constexpr Float4 operator*(float s, Float4 a)
+{
+    return a * s;
+}
+constexpr Float4 operator/(Float4 a, float s)
+{
+    return {a.x / s, a.y / s, a.z / s, a.w / s};
+}
 
-constexpr float dot(Float4 a, Float4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+constexpr float dot(Float4 a, Float4 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 constexpr Float4 minimum(Float4 a, Float4 b)
 {

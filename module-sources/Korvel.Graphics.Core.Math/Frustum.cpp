@@ -81,7 +81,7 @@ bool Frustum::intersectsBox(const Box& box) const
 {
     for (const Plane& plane : m_planes) {
         Float3 nearest{plane.x >= 0.0f ? box.min.x : box.max.x, plane.y >= 0.0f ? box.min.y : box.max.y,
-                       plane.z >= 0.0f ? box.min.z : box.max.z};
+            plane.z >= 0.0f ? box.min.z : box.max.z};
         if (!(plane.signedDistance(nearest) <= 0.0f))
             return false;
     }

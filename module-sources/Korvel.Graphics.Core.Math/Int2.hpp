@@ -21,10 +21,22 @@ constexpr std::int32_t wrappingSubtract(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
-constexpr Int2 operator+(Int2 a, Int2 b) { return {wrappingAdd(a.x, b.x), wrappingAdd(a.y, b.y)}; }
-constexpr Int2 operator-(Int2 a, Int2 b) { return {wrappingSubtract(a.x, b.x), wrappingSubtract(a.y, b.y)}; }
+constexpr Int2 operator+(Int2 a, Int2 b)
+{
+    return {wrappingAdd(a.x, b.x), wrappingAdd(a.y, b.y)};
+}
+constexpr Int2 operator-(Int2 a, Int2 b)
+{
+    return {wrappingSubtract(a.x, b.x), wrappingSubtract(a.y, b.y)};
+}
 
-constexpr Int2 minimum(Int2 a, Int2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
-constexpr Int2 maximum(Int2 a, Int2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
+constexpr Int2 minimum(Int2 a, Int2 b)
+{
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
+}
+constexpr Int2 maximum(Int2 a, Int2 b)
+{
+    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
+}
 
 } // namespace Korvel::Graphics::Math

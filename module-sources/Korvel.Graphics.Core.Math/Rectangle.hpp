@@ -24,10 +24,7 @@ struct IntRectangle {
     constexpr Int2 extent() const { return max - min; }
     constexpr bool equals(const IntRectangle& other) const { return *this == other; }
     constexpr bool isEmpty() const { return max.x < min.x || max.y < min.y; }
-    constexpr bool containsPoint(Int2 p) const
-    {
-        return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;
-    }
+    constexpr bool containsPoint(Int2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
     constexpr IntRectangle intersectionWith(const IntRectangle& other) const
     {
         return {maximum(min, other.min), minimum(max, other.max)};

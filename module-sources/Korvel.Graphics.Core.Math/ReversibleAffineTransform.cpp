@@ -17,8 +17,8 @@ void ReversibleAffineTransform::setIdentity()
     m_inverseTranslation = withUnitLane({});
 }
 
-ReversibleAffineTransform ReversibleAffineTransform::multiply(const ReversibleAffineTransform& a,
-                                                              const ReversibleAffineTransform& b)
+ReversibleAffineTransform ReversibleAffineTransform::multiply(
+    const ReversibleAffineTransform& a, const ReversibleAffineTransform& b)
 {
     ReversibleAffineTransform product;
     product.m_matrix = a.m_matrix * b.m_matrix;

@@ -46,10 +46,7 @@ public:
 
     Float3 transformPosition(Float3 p) const { return withUnitLane(m_matrix * p + m_translation); }
     Float3 transformVector(Float3 v) const { return m_matrix * v; }
-    Float3 inverseTransformPosition(Float3 p) const
-    {
-        return withUnitLane(m_inverseMatrix * p + m_inverseTranslation);
-    }
+    Float3 inverseTransformPosition(Float3 p) const { return withUnitLane(m_inverseMatrix * p + m_inverseTranslation); }
     // The full inverse transform of a position, as inverseTransformPosition.
     Float3 inverseTransformVector(Float3 p) const { return inverseTransformPosition(p); }
     // transpose(inverseMatrix)·n, not renormalised.

@@ -27,8 +27,8 @@ PngDecoder::PngDecoder(Raster::StreamLookahead& input) : input(input)
 PngDecoder::~PngDecoder()
 {
     if (decoder)
-        png_destroy_read_struct(&decoder, information ? &information : nullptr,
-            endInformation ? &endInformation : nullptr);
+        png_destroy_read_struct(
+            &decoder, information ? &information : nullptr, endInformation ? &endInformation : nullptr);
 }
 
 bool PngDecoder::readLayout(PngImageLayout& layout)

@@ -20,8 +20,8 @@ namespace Korvel::Graphics::PNG {
 struct PngImageLayout {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    std::uint32_t bitDepth = 0;  // of the samples delivered: 8 or 16
-    std::uint32_t channels = 0;  // delivered per pixel
+    std::uint32_t bitDepth = 0;          // of the samples delivered: 8 or 16
+    std::uint32_t channels = 0;          // delivered per pixel
     std::uint64_t minimumInputBytes = 0; // no valid file of this layout is shorter
 };
 

@@ -67,8 +67,8 @@ Core::SharedPointer<Raster::Form> PngImageReadWriter::readFormFromStream(Core::S
             (std::uint64_t(PixelFormat(format).bytesPerPixel()) * layout.width + 3) & ~std::uint64_t(3);
         if (layout.width > 0x7fffffff || layout.height > 0x7fffffff)
             return {};
-        Core::SharedPointer<Raster::Form> form = Raster::Form::createWithPitch(
-            {std::int32_t(layout.width), std::int32_t(layout.height)}, format, pitch);
+        Core::SharedPointer<Raster::Form> form =
+            Raster::Form::createWithPitch({std::int32_t(layout.width), std::int32_t(layout.height)}, format, pitch);
         if (!form)
             return {};
         std::uint64_t rowBytes = 0;

@@ -15,7 +15,10 @@ struct BlendTerms {
     Float4 secondSource;
 };
 
-Float4 splat(float v) { return {v, v, v, v}; }
+Float4 splat(float v)
+{
+    return {v, v, v, v};
+}
 
 Float4 colorFactor(std::uint8_t factor, const BlendTerms& t)
 {
@@ -67,8 +70,14 @@ float alphaFactor(std::uint8_t factor, const BlendTerms& t)
     }
 }
 
-float minimum(float a, float b) { return a < b ? a : b; }
-float maximum(float a, float b) { return a > b ? a : b; }
+float minimum(float a, float b)
+{
+    return a < b ? a : b;
+}
+float maximum(float a, float b)
+{
+    return a > b ? a : b;
+}
 
 // The minimum and maximum act on the already weighted terms (component-wise for colours).
 template <typename T>
@@ -89,10 +98,10 @@ T combine(std::uint8_t operation, T s, T d)
 Float4 BlendingState::blendColors(Float4 source, Float4 destination, Float4 constant, Float4 secondSource) const
 {
     BlendTerms terms{source, destination, constant, secondSource};
-    Float4 color = combine(operation, source * colorFactor(sourceFactor, terms),
-                           destination * colorFactor(destinationFactor, terms));
+    Float4 color = combine(
+        operation, source * colorFactor(sourceFactor, terms), destination * colorFactor(destinationFactor, terms));
     float alpha = combine(alphaOperation, source.w * alphaFactor(sourceAlphaFactor, terms),
-                          destination.w * alphaFactor(destinationAlphaFactor, terms));
+        destination.w * alphaFactor(destinationAlphaFactor, terms));
     return {color.x, color.y, color.z, alpha};
 }
 

@@ -60,8 +60,8 @@ struct BlendingState {
 
     // The software blend of a source over a destination with the blend constant and the
     // second source; nothing is clamped.
-    Math::Float4 blendColors(Math::Float4 source, Math::Float4 destination, Math::Float4 constant,
-                             Math::Float4 secondSource) const;
+    Math::Float4 blendColors(
+        Math::Float4 source, Math::Float4 destination, Math::Float4 constant, Math::Float4 secondSource) const;
 
     friend constexpr bool operator==(const BlendingState&, const BlendingState&) = default;
 };

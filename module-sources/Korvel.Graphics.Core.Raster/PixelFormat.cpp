@@ -11,7 +11,10 @@ using Math::Float4;
 
 namespace {
 
-constexpr std::uint32_t ownFormat(std::uint32_t index) { return 0xff000000u | index; }
+constexpr std::uint32_t ownFormat(std::uint32_t index)
+{
+    return 0xff000000u | index;
+}
 
 struct FormatPair {
     std::uint32_t linear;
@@ -36,7 +39,10 @@ constexpr FormatPair listedPairs[] = {
     {ownFormat(0xa), ownFormat(0xb)},
 };
 
-constexpr bool inPairRun(std::uint32_t n) { return n >= 230 && n <= 257; }
+constexpr bool inPairRun(std::uint32_t n)
+{
+    return n >= 230 && n <= 257;
+}
 
 float readFloat(const std::uint8_t* bytes, int index)
 {
@@ -61,17 +67,36 @@ void writeBytes(std::uint8_t* bytes, std::uint8_t b0, std::uint8_t b1, std::uint
 void writeSrgba8(std::uint8_t* bytes, Float4 color)
 {
     std::uint32_t packed = Math::colorToSrgba8(color);
-    writeBytes(bytes, std::uint8_t(packed), std::uint8_t(packed >> 8), std::uint8_t(packed >> 16), std::uint8_t(packed >> 24));
+    writeBytes(
+        bytes, std::uint8_t(packed), std::uint8_t(packed >> 8), std::uint8_t(packed >> 16), std::uint8_t(packed >> 24));
 }
 
 bool isIntegerFormat(std::uint32_t n)
 {
     switch (n) {
-    case 3: case 4: case 7: case 8: case 12: case 14: case 17: case 18: case 25: case 30: case 32:
-    case 36: case 38: case 42: case 43: case 47: case 50: case 52: case 57: case 59: case 62: case 64:
-        return true;
-    default:
-        return false;
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 12:
+    case 14:
+    case 17:
+    case 18:
+    case 25:
+    case 30:
+    case 32:
+    case 36:
+    case 38:
+    case 42:
+    case 43:
+    case 47:
+    case 50:
+    case 52:
+    case 57:
+    case 59:
+    case 62:
+    case 64: return true;
+    default: return false;
     }
 }
 
@@ -127,41 +152,28 @@ Float4 PixelFormat::loadColor(const void* pixel) const
     case R32G32B32A32_FLOAT:
         return {readFloat(bytes, 0), readFloat(bytes, 1), readFloat(bytes, 2), readFloat(bytes, 3)};
     case R32G32B32_TYPELESS:
-    case R32G32B32_FLOAT:
-        return {readFloat(bytes, 0), readFloat(bytes, 1), readFloat(bytes, 2), 1.0f};
+    case R32G32B32_FLOAT: return {readFloat(bytes, 0), readFloat(bytes, 1), readFloat(bytes, 2), 1.0f};
     case R32G32_TYPELESS:
-    case R32G32_FLOAT:
-        return {readFloat(bytes, 0), readFloat(bytes, 1), 0.0f, 1.0f};
+    case R32G32_FLOAT: return {readFloat(bytes, 0), readFloat(bytes, 1), 0.0f, 1.0f};
     case R8G8B8A8_TYPELESS:
-    case R8G8B8A8_UNORM:
-        return unorm8x4(bytes[0], bytes[1], bytes[2], bytes[3]);
-    case R8G8B8A8_UNORM_SRGB:
-        return Math::srgba8ToLinearColor(bytes[0], bytes[1], bytes[2], bytes[3]);
+    case R8G8B8A8_UNORM: return unorm8x4(bytes[0], bytes[1], bytes[2], bytes[3]);
+    case R8G8B8A8_UNORM_SRGB: return Math::srgba8ToLinearColor(bytes[0], bytes[1], bytes[2], bytes[3]);
     case R32_TYPELESS:
-    case R32_FLOAT:
-        return {readFloat(bytes, 0), 0.0f, 0.0f, 1.0f};
+    case R32_FLOAT: return {readFloat(bytes, 0), 0.0f, 0.0f, 1.0f};
     case R8_TYPELESS:
-    case R8_UNORM:
-        return {bytes[0] / 255.0f, 0.0f, 0.0f, 1.0f};
-    case R8_UINT:
-        return {float(bytes[0]), 0.0f, 0.0f, 1.0f};
-    case R8_SNORM:
-        return {float(std::int8_t(bytes[0])) / 127.0f, 0.0f, 0.0f, 1.0f};
-    case R8_SINT:
-        return {float(std::int8_t(bytes[0])), 0.0f, 0.0f, 1.0f};
-    case A8_UNORM:
-        return {1.0f, 1.0f, 1.0f, bytes[0] / 255.0f};
+    case R8_UNORM: return {bytes[0] / 255.0f, 0.0f, 0.0f, 1.0f};
+    case R8_UINT: return {float(bytes[0]), 0.0f, 0.0f, 1.0f};
+    case R8_SNORM: return {float(std::int8_t(bytes[0])) / 127.0f, 0.0f, 0.0f, 1.0f};
+    case R8_SINT: return {float(std::int8_t(bytes[0])), 0.0f, 0.0f, 1.0f};
+    case A8_UNORM: return {1.0f, 1.0f, 1.0f, bytes[0] / 255.0f};
     // The fourth byte is read as alpha for the X8 formats too.
     case B8G8R8A8_UNORM:
     case B8G8R8X8_UNORM:
     case B8G8R8A8_TYPELESS:
-    case B8G8R8X8_TYPELESS:
-        return unorm8x4(bytes[2], bytes[1], bytes[0], bytes[3]);
+    case B8G8R8X8_TYPELESS: return unorm8x4(bytes[2], bytes[1], bytes[0], bytes[3]);
     case B8G8R8A8_UNORM_SRGB:
-    case B8G8R8X8_UNORM_SRGB:
-        return Math::srgba8ToLinearColor(bytes[2], bytes[1], bytes[0], bytes[3]);
-    default:
-        return {};
+    case B8G8R8X8_UNORM_SRGB: return Math::srgba8ToLinearColor(bytes[2], bytes[1], bytes[0], bytes[3]);
+    default: return {};
     }
 }
 
@@ -185,15 +197,10 @@ void PixelFormat::storeColor(Float4 color, void* pixel) const
     case B8G8R8X8_TYPELESS:
         writeBytes(bytes, unitToByte(color.z), unitToByte(color.y), unitToByte(color.x), unitToByte(color.w));
         return;
-    case R8G8B8A8_UNORM_SRGB:
-        writeSrgba8(bytes, color);
-        return;
+    case R8G8B8A8_UNORM_SRGB: writeSrgba8(bytes, color); return;
     case B8G8R8A8_UNORM_SRGB:
-    case B8G8R8X8_UNORM_SRGB:
-        writeSrgba8(bytes, {color.z, color.y, color.x, color.w});
-        return;
-    default:
-        return;
+    case B8G8R8X8_UNORM_SRGB: writeSrgba8(bytes, {color.z, color.y, color.x, color.w}); return;
+    default: return;
     }
 }
 

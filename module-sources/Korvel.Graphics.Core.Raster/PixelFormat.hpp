@@ -122,7 +122,7 @@ struct PixelFormat {
     std::uint32_t value = UNKNOWN;
 
     constexpr PixelFormat() = default;
-    constexpr PixelFormat(std::uint32_t number) : value(number) {}
+    constexpr PixelFormat(std::uint32_t number) : value(number) { }
 
     // 0 for formats without a fixed per-pixel size (block-compressed and unknown ones).
     std::uint32_t bytesPerPixel() const;

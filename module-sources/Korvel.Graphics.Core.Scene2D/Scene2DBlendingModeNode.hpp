@@ -12,7 +12,8 @@ class Scene2DBlendingModeNode : public Scene2DNode {
     Core::SharedPointer<Scene2DNode> child;
     std::uint8_t blendingMode = 0;
 
-    static Core::SharedPointer<Scene2DBlendingModeNode> create(std::uint8_t blendingMode, Core::SharedPointer<Scene2DNode> child);
+    static Core::SharedPointer<Scene2DBlendingModeNode> create(
+        std::uint8_t blendingMode, Core::SharedPointer<Scene2DNode> child);
     void accept(Scene2DNodeVisitor& visitor) override;
 };
 

@@ -15,8 +15,10 @@ class Scene2DBorderRectangleNode : public Scene2DNode {
     CornerColors colors;
     Math::Float4 borderWidths;
 
-    static Core::SharedPointer<Scene2DBorderRectangleNode> create(const Math::Rectangle& rectangle, Math::Color color, float width);
-    static Core::SharedPointer<Scene2DBorderRectangleNode> createOnePixel(const Math::Rectangle& rectangle, Math::Color color)
+    static Core::SharedPointer<Scene2DBorderRectangleNode> create(
+        const Math::Rectangle& rectangle, Math::Color color, float width);
+    static Core::SharedPointer<Scene2DBorderRectangleNode> createOnePixel(
+        const Math::Rectangle& rectangle, Math::Color color)
     {
         return create(rectangle, color, 1.0f);
     }

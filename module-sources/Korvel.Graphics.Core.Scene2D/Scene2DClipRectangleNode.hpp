@@ -12,7 +12,8 @@ class Scene2DClipRectangleNode : public Scene2DNode {
     Math::Rectangle rectangle;
     Core::SharedPointer<Scene2DNode> child;
 
-    static Core::SharedPointer<Scene2DClipRectangleNode> create(const Math::Rectangle& rectangle, Core::SharedPointer<Scene2DNode> child);
+    static Core::SharedPointer<Scene2DClipRectangleNode> create(
+        const Math::Rectangle& rectangle, Core::SharedPointer<Scene2DNode> child);
     void accept(Scene2DNodeVisitor& visitor) override;
 };
 

@@ -6,7 +6,8 @@
 
 namespace Korvel::Graphics::Scene2D {
 
-Core::SharedPointer<Scene2DRectangleNode> Scene2DRectangleNode::create(const Math::Rectangle& rectangle, Math::Color color)
+Core::SharedPointer<Scene2DRectangleNode> Scene2DRectangleNode::create(
+    const Math::Rectangle& rectangle, Math::Color color)
 {
     auto node = Core::makeSharedObject<Scene2DRectangleNode>();
     node->rectangle = rectangle;

@@ -28,8 +28,8 @@ class Scene2DTextNode : public Scene2DNode {
     // First baseline at (min.x, min.y + ascender); empty when there is no face.
     static Core::SharedPointer<Scene2DTextNode> createInRectangle(const char* bytes, std::uint64_t length,
         const Math::Rectangle& rectangle, Core::SharedPointer<Raster::FontFace> face, Math::Color color);
-    static Core::SharedPointer<Scene2DTextNode> createAtPoint(const char* bytes, std::uint64_t length, Math::Float2 point,
-        Core::SharedPointer<Raster::FontFace> face, Math::Color color)
+    static Core::SharedPointer<Scene2DTextNode> createAtPoint(const char* bytes, std::uint64_t length,
+        Math::Float2 point, Core::SharedPointer<Raster::FontFace> face, Math::Color color)
     {
         return createInRectangle(bytes, length, Math::Rectangle::point(point), std::move(face), color);
     }

@@ -14,7 +14,8 @@ class Scene2DTransformNode : public Scene2DNode {
 
     static Core::SharedPointer<Scene2DTransformNode> create(
         Math::Float2 column0, Math::Float2 column1, Math::Float2 translation, Core::SharedPointer<Scene2DNode> child);
-    static Core::SharedPointer<Scene2DTransformNode> createTranslation(Math::Float2 translation, Core::SharedPointer<Scene2DNode> child)
+    static Core::SharedPointer<Scene2DTransformNode> createTranslation(
+        Math::Float2 translation, Core::SharedPointer<Scene2DNode> child)
     {
         return create({1.0f, 0.0f}, {0.0f, 1.0f}, translation, std::move(child));
     }

@@ -124,8 +124,8 @@ void SoftCanvas::strokeRectangle(Float2 min, Float2 max)
     drawLine({a.x, b.y}, a);
 }
 
-void SoftCanvas::drawTriangle(Float2 p1, Math::Color c1, Float2 uv1, Float2 p2, Math::Color c2, Float2 uv2, Float2 p3,
-    Math::Color c3, Float2 uv3)
+void SoftCanvas::drawTriangle(
+    Float2 p1, Math::Color c1, Float2 uv1, Float2 p2, Math::Color c2, Float2 uv2, Float2 p3, Math::Color c3, Float2 uv3)
 {
     if (paint.isInvisible())
         return;
@@ -142,14 +142,15 @@ void SoftCanvas::drawTriangle(Float2 p1, Math::Color c1, Float2 uv1, Float2 p2, 
     const bool textured = bool(paint.image);
     if (textured) {
         image = paint.image->getPixelSurface();
-        if (image.pixels == nullptr || hasNoPixels(image.bounds)
-            || (blendingMode != copyMode && blendingMode != alphaOverMode))
+        if (image.pixels == nullptr || hasNoPixels(image.bounds) ||
+            (blendingMode != copyMode && blendingMode != alphaOverMode))
             return;
     }
 
     Raster::PixelSurface& target = surface();
-    const Rectangle box = Rectangle{Math::minimum(Math::minimum(q1, q2), q3), Math::maximum(Math::maximum(q1, q2), q3)}
-                              .intersectionWith(target.bounds.asRectangle());
+    const Rectangle box =
+        Rectangle{Math::minimum(Math::minimum(q1, q2), q3), Math::maximum(Math::maximum(q1, q2), q3)}.intersectionWith(
+            target.bounds.asRectangle());
     if (box.isEmpty())
         return;
     const Int2 min0 = floorToInt2(box.min);
@@ -249,7 +250,8 @@ void SoftCanvas::drawGlyph(const Raster::Glyph& glyph, Float2 pen)
         surface(), image, {0, 0}, form->extent, at, Raster::tintedAlphaOverShader(paint.colour1));
 }
 
-Raster::TextLayoutState SoftCanvas::drawText(const char* bytes, std::uint64_t length, const Raster::TextLayoutState& start)
+Raster::TextLayoutState SoftCanvas::drawText(
+    const char* bytes, std::uint64_t length, const Raster::TextLayoutState& start)
 {
     Raster::TextLayoutState state = start;
     Core::Utf8Decoder decoder = Core::Utf8Decoder::make(bytes, length);

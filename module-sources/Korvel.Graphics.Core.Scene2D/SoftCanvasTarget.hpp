@@ -8,12 +8,12 @@ namespace Korvel::Graphics::Scene2D {
 class SoftCanvasTarget {
 public:
     SoftCanvasTarget() = default;
-    explicit SoftCanvasTarget(const Raster::PixelSurface& surface) : surface(surface) {}
+    explicit SoftCanvasTarget(const Raster::PixelSurface& surface) : surface(surface) { }
     virtual ~SoftCanvasTarget() = default;
 
     // False refuses the drawing: no canvas is made.
     virtual bool beginDrawing() { return true; }
-    virtual void endDrawing() {}
+    virtual void endDrawing() { }
 
     Raster::PixelSurface surface;
 };

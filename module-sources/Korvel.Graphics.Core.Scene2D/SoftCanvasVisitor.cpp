@@ -27,7 +27,7 @@ const Color white{1.0f, 1.0f, 1.0f, 1.0f};
 template <class T>
 class Restore {
 public:
-    explicit Restore(T& field) : field(field), saved(field) {}
+    explicit Restore(T& field) : field(field), saved(field) { }
     ~Restore() { field = std::move(saved); }
     Restore(const Restore&) = delete;
     Restore& operator=(const Restore&) = delete;
@@ -40,7 +40,7 @@ private:
 // The clip is put back and applied to the surface again.
 class RestoreClip {
 public:
-    explicit RestoreClip(SoftCanvas& canvas) : canvas(canvas), saved(canvas.clip) {}
+    explicit RestoreClip(SoftCanvas& canvas) : canvas(canvas), saved(canvas.clip) { }
     ~RestoreClip() { canvas.setClipRectangle(saved.min, saved.max); }
     RestoreClip(const RestoreClip&) = delete;
     RestoreClip& operator=(const RestoreClip&) = delete;

@@ -13,7 +13,7 @@ class Scene2DNode;
 
 class SoftCanvasVisitor final : public Scene2DNodeVisitor {
 public:
-    explicit SoftCanvasVisitor(SoftCanvas& canvas) : canvas(&canvas) {}
+    explicit SoftCanvasVisitor(SoftCanvas& canvas) : canvas(&canvas) { }
 
     void visitBlendingModeNode(Scene2DBlendingModeNode& node) override;
     void visitBorderRectangleNode(Scene2DBorderRectangleNode& node) override;

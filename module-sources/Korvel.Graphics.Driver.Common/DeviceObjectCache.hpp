@@ -28,8 +28,8 @@ class DeviceObjectCache : public Core::Shareable {
 protected:
     // The stored value of the key (which may be empty), or nothing on a miss.
     template <class Key, class Value, class Traits>
-    std::optional<Core::SharedPointer<Value>> lookUp(const DeviceObjectDictionary<Key, Value, Traits>& dictionary,
-        const Key& key) const
+    std::optional<Core::SharedPointer<Value>> lookUp(
+        const DeviceObjectDictionary<Key, Value, Traits>& dictionary, const Key& key) const
     {
         Core::MutexLock guard(lock_);
         if (const Core::SharedPointer<Value>* found = dictionary.find(key))
@@ -38,8 +38,8 @@ protected:
     }
 
     template <class Key, class Value, class Traits>
-    void store(DeviceObjectDictionary<Key, Value, Traits>& dictionary, const Key& key,
-        const Core::SharedPointer<Value>& value)
+    void store(
+        DeviceObjectDictionary<Key, Value, Traits>& dictionary, const Key& key, const Core::SharedPointer<Value>& value)
     {
         Core::MutexLock guard(lock_);
         dictionary.put(key, value);
@@ -47,8 +47,8 @@ protected:
 
     // A miss asks build(device, key) with the lock left.
     template <class Key, class Value, class Traits, class Build>
-    Core::SharedPointer<Value> getOrCreate(DeviceObjectDictionary<Key, Value, Traits>& dictionary, const Key& key,
-        Build&& build)
+    Core::SharedPointer<Value> getOrCreate(
+        DeviceObjectDictionary<Key, Value, Traits>& dictionary, const Key& key, Build&& build)
     {
         if (std::optional<Core::SharedPointer<Value>> found = lookUp(dictionary, key))
             return std::move(*found);

@@ -12,17 +12,19 @@ Core::SharedPointer<PipelineStateCache> PipelineStateCache::create()
 Core::SharedPointer<PipelineState> PipelineStateCache::getOrCreateGraphicsPipelineState(
     const PipelineStateDescription& description)
 {
-    return getOrCreate(graphicsPipelines, description, [](RenderingDevice& device, const PipelineStateDescription& key) {
-        return device.createGraphicsPipelineState(key);
-    });
+    return getOrCreate(
+        graphicsPipelines, description, [](RenderingDevice& device, const PipelineStateDescription& key) {
+            return device.createGraphicsPipelineState(key);
+        });
 }
 
 Core::SharedPointer<PipelineState> PipelineStateCache::getOrCreateComputePipelineState(
     const ComputePipelineDescription& description)
 {
-    return getOrCreate(computePipelines, description, [](RenderingDevice& device, const ComputePipelineDescription& key) {
-        return device.createComputePipelineState(key);
-    });
+    return getOrCreate(
+        computePipelines, description, [](RenderingDevice& device, const ComputePipelineDescription& key) {
+            return device.createComputePipelineState(key);
+        });
 }
 
 Core::SharedPointer<PipelineStateCache> createPipelineStateCache(const Core::WeakPointer<RenderingDevice>& device)

@@ -12,8 +12,9 @@ Core::SharedPointer<ShaderSignatureCache> ShaderSignatureCache::create()
 Core::SharedPointer<ShaderSignature> ShaderSignatureCache::getOrCreateShaderSignature(
     const ShaderSignatureDescription& description)
 {
-    return getOrCreate(signatures, description,
-        [](RenderingDevice& device, const ShaderSignatureDescription& key) { return device.createShaderSignature(key); });
+    return getOrCreate(signatures, description, [](RenderingDevice& device, const ShaderSignatureDescription& key) {
+        return device.createShaderSignature(key);
+    });
 }
 
 Core::SharedPointer<ShaderSignatureCache> createShaderSignatureCache(const Core::WeakPointer<RenderingDevice>& device)

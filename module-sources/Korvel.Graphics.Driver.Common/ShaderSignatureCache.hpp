@@ -13,11 +13,13 @@ class ShaderSignatureCache : public DeviceObjectCache {
 
     static Core::SharedPointer<ShaderSignatureCache> create();
 
-    virtual Core::SharedPointer<ShaderSignature> getOrCreateShaderSignature(const ShaderSignatureDescription& description);
+    virtual Core::SharedPointer<ShaderSignature> getOrCreateShaderSignature(
+        const ShaderSignatureDescription& description);
     std::uint64_t size() const { return countOf(signatures); }
 
 private:
-    DeviceObjectDictionary<ShaderSignatureDescription, ShaderSignature, DescriptionKeyTraits<ShaderSignatureDescription>>
+    DeviceObjectDictionary<ShaderSignatureDescription, ShaderSignature,
+        DescriptionKeyTraits<ShaderSignatureDescription>>
         signatures;
 };
 

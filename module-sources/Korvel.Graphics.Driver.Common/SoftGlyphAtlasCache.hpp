@@ -10,7 +10,8 @@ class SoftGlyphAtlasCache : public GlyphAtlasCache {
 
     static Core::SharedPointer<SoftGlyphAtlasCache> create();
 
-    Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(const Core::SharedPointer<Raster::FontFace>& face) override
+    Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(
+        const Core::SharedPointer<Raster::FontFace>& face) override
     {
         return face;
     }

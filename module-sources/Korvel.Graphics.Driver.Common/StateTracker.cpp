@@ -16,8 +16,8 @@
 
 namespace Korvel::Graphics::Driver {
 
-StateTracker::StateTracker(Pointer<CommandList> commandList, Pointer<ShaderCache> shaderCache,
-    Pointer<PipelineStateCache> pipelineStateCache)
+StateTracker::StateTracker(
+    Pointer<CommandList> commandList, Pointer<ShaderCache> shaderCache, Pointer<PipelineStateCache> pipelineStateCache)
     : commandList(std::move(commandList)), shaderCache(std::move(shaderCache)),
       pipelineStateCache(std::move(pipelineStateCache))
 {
@@ -118,8 +118,8 @@ void StateTracker::useComputeShaderResources(const Pointer<ShaderResourceBinding
     KORVEL_FORWARD(useComputeShaderResources(binding));
 }
 
-void StateTracker::drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
-    std::uint32_t baseInstance)
+void StateTracker::drawArrays(
+    std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex, std::uint32_t baseInstance)
 {
     if (flushGraphicsPipeline())
         KORVEL_FORWARD(drawArrays(vertexCount, instanceCount, firstVertex, baseInstance));
@@ -166,8 +166,8 @@ void StateTracker::executeBundle(const Pointer<CommandList>& bundle)
     KORVEL_FORWARD(executeBundle(bundle));
 }
 
-void StateTracker::beginRenderPass(const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer,
-    bool bundleContent)
+void StateTracker::beginRenderPass(
+    const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer, bool bundleContent)
 {
     KORVEL_FORWARD(beginRenderPass(renderPass, framebuffer, bundleContent));
     graphicsDescription.removeAllColorAttachments();
@@ -207,8 +207,8 @@ void StateTracker::memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t
     KORVEL_FORWARD(memoryBarrier(a, b, c));
 }
 
-void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b,
-    std::uint32_t c, std::uint32_t d, std::uint32_t e, std::uint32_t f)
+void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b, std::uint32_t c,
+    std::uint32_t d, std::uint32_t e, std::uint32_t f)
 {
     KORVEL_FORWARD(bufferMemoryBarrier(buffer, a, b, c, d, e, f));
 }
@@ -434,8 +434,8 @@ bool StateTracker::flushGraphicsPipeline()
     if (explicitGraphicsPipeline && currentGraphicsPipeline)
         return true;
     currentGraphicsPipeline = pipelineStateCache
-        ? pipelineStateCache->getOrCreateGraphicsPipelineState(graphicsDescription)
-        : Pointer<PipelineState>();
+                                  ? pipelineStateCache->getOrCreateGraphicsPipelineState(graphicsDescription)
+                                  : Pointer<PipelineState>();
     if (!currentGraphicsPipeline)
         return false;
     explicitGraphicsPipeline = false;
@@ -449,8 +449,8 @@ bool StateTracker::flushComputePipeline()
     if (explicitComputePipeline && currentComputePipeline)
         return true;
     currentComputePipeline = pipelineStateCache
-        ? pipelineStateCache->getOrCreateComputePipelineState(computeDescription)
-        : Pointer<PipelineState>();
+                                 ? pipelineStateCache->getOrCreateComputePipelineState(computeDescription)
+                                 : Pointer<PipelineState>();
     if (!currentComputePipeline)
         return false;
     explicitComputePipeline = false;
@@ -459,13 +459,14 @@ bool StateTracker::flushComputePipeline()
     return true;
 }
 
-Core::SharedPointer<StateTracker> createStateTracker(RenderingDevice& device, std::uint32_t listType,
-    const Core::SharedPointer<CommandAllocator>& allocator)
+Core::SharedPointer<StateTracker> createStateTracker(
+    RenderingDevice& device, std::uint32_t listType, const Core::SharedPointer<CommandAllocator>& allocator)
 {
     Core::SharedPointer<CommandList> list = device.createCommandListWithoutPipelineState(listType, allocator);
     if (!list)
         return {};
-    return Core::makeSharedObject<StateTracker>(std::move(list), device.getShaderCache(), device.getPipelineStateCache());
+    return Core::makeSharedObject<StateTracker>(
+        std::move(list), device.getShaderCache(), device.getPipelineStateCache());
 }
 
 } // namespace Korvel::Graphics::Driver

@@ -53,8 +53,8 @@ class StateTracker : public CommandList {
     void dispatchComputeIndirect(std::uint64_t offset) override;
     void setStencilReference(std::uint32_t reference) override;
     void executeBundle(const Pointer<CommandList>& bundle) override;
-    void beginRenderPass(const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer,
-        bool bundleContent) override;
+    void beginRenderPass(
+        const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer, bool bundleContent) override;
     void endRenderPass() override;
     void resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source) override;
     void resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source) override;
@@ -131,7 +131,7 @@ private:
 
 // A tracker over a new list of the device (made without pipeline state) that builds through
 // the device's shader and pipeline-state caches. Empty when the device makes no list.
-Core::SharedPointer<StateTracker> createStateTracker(RenderingDevice& device, std::uint32_t listType,
-    const Core::SharedPointer<CommandAllocator>& allocator);
+Core::SharedPointer<StateTracker> createStateTracker(
+    RenderingDevice& device, std::uint32_t listType, const Core::SharedPointer<CommandAllocator>& allocator);
 
 } // namespace Korvel::Graphics::Driver

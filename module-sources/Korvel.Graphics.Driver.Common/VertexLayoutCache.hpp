@@ -17,7 +17,8 @@ class VertexLayoutCache : public DeviceObjectCache {
     std::uint64_t size() const { return countOf(layouts); }
 
 private:
-    DeviceObjectDictionary<VertexLayoutDescription, VertexLayout, DescriptionKeyTraits<VertexLayoutDescription>> layouts;
+    DeviceObjectDictionary<VertexLayoutDescription, VertexLayout, DescriptionKeyTraits<VertexLayoutDescription>>
+        layouts;
 };
 
 Core::SharedPointer<VertexLayoutCache> createVertexLayoutCache(const Core::WeakPointer<RenderingDevice>& device);

@@ -26,10 +26,10 @@ class CommandList : public Core::Shareable {
     virtual void usePipelineState(const Core::SharedPointer<PipelineState>& pipelineState) = 0;
     virtual void useVertexBinding(const Core::SharedPointer<VertexBinding>& binding) = 0;
     virtual void useIndexBuffer(const Core::SharedPointer<Buffer>& buffer) = 0;
-    virtual void useIndexBufferAt(const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset,
-        std::uint32_t indexSize) = 0;
-    virtual void useDrawIndirectBuffer(const Core::SharedPointer<Buffer>&) {}
-    virtual void useComputeDispatchIndirectBuffer(const Core::SharedPointer<Buffer>&) {}
+    virtual void useIndexBufferAt(
+        const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize) = 0;
+    virtual void useDrawIndirectBuffer(const Core::SharedPointer<Buffer>&) { }
+    virtual void useComputeDispatchIndirectBuffer(const Core::SharedPointer<Buffer>&) { }
     virtual void useShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding) = 0;
     virtual void useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding) = 0;
     virtual void drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
@@ -41,27 +41,28 @@ class CommandList : public Core::Shareable {
     virtual void dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts) = 0;
     virtual void dispatchComputeIndirect(std::uint64_t offset) = 0;
     virtual void setStencilReference(std::uint32_t reference) = 0;
-    virtual void executeBundle(const Core::SharedPointer<CommandList>&) {}
+    virtual void executeBundle(const Core::SharedPointer<CommandList>&) { }
     virtual void beginRenderPass(const Core::SharedPointer<RenderPass>& renderPass,
         const Core::SharedPointer<Framebuffer>& framebuffer, bool bundleContent) = 0;
     virtual void endRenderPass() = 0;
-    virtual void resolveFramebuffer(const Core::SharedPointer<Framebuffer>&, const Core::SharedPointer<Framebuffer>&) {}
-    virtual void resolveTexture(const Core::SharedPointer<Texture>&, const Core::SharedPointer<Texture>&) {}
+    virtual void resolveFramebuffer(const Core::SharedPointer<Framebuffer>&, const Core::SharedPointer<Framebuffer>&) {
+    }
+    virtual void resolveTexture(const Core::SharedPointer<Texture>&, const Core::SharedPointer<Texture>&) { }
     virtual void pushConstants(const void* values, std::uint64_t size, std::uint64_t offset) = 0;
     virtual void memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c) = 0;
     virtual void bufferMemoryBarrier(const Core::SharedPointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b,
         std::uint32_t c, std::uint32_t d, std::uint32_t e, std::uint32_t f) = 0;
-    virtual void textureMemoryBarrier(const Core::SharedPointer<Texture>&) {}
+    virtual void textureMemoryBarrier(const Core::SharedPointer<Texture>&) { }
     virtual void pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>& buffer, std::uint32_t newUsage) = 0;
-    virtual void pushTextureTransitionBarrier(const Core::SharedPointer<Texture>&, std::uint32_t) {}
+    virtual void pushTextureTransitionBarrier(const Core::SharedPointer<Texture>&, std::uint32_t) { }
     virtual void popBufferTransitionBarrier() = 0;
     virtual void popTextureTransitionBarrier() = 0;
     virtual void copyBuffer(const Core::SharedPointer<Buffer>&, std::uint64_t, const Core::SharedPointer<Buffer>&,
         std::uint64_t, std::uint64_t)
     {
     }
-    virtual void copyBufferToTexture(const Core::SharedPointer<Buffer>&, const Core::SharedPointer<Texture>&) {}
-    virtual void copyTextureToBuffer(const Core::SharedPointer<Texture>&, const Core::SharedPointer<Buffer>&) {}
+    virtual void copyBufferToTexture(const Core::SharedPointer<Buffer>&, const Core::SharedPointer<Texture>&) { }
+    virtual void copyTextureToBuffer(const Core::SharedPointer<Texture>&, const Core::SharedPointer<Buffer>&) { }
     // reset without an initial pipeline state.
     virtual void resetWithoutPipelineState(const Core::SharedPointer<CommandAllocator>& allocator);
 };

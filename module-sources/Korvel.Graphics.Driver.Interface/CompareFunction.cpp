@@ -14,22 +14,14 @@ bool evaluateCompareFunction(std::uint8_t function, float a, float b)
     if (std::isnan(a) || std::isnan(b))
         return function != CompareFunction::Never;
     switch (function) {
-    case CompareFunction::Always:
-        return true;
-    case CompareFunction::Never:
-        return false;
-    case CompareFunction::Less:
-        return a < b;
-    case CompareFunction::LessEqual:
-        return a <= b;
-    case CompareFunction::Equal:
-        return a == b;
-    case CompareFunction::NotEqual:
-        return a != b;
-    case CompareFunction::Greater:
-        return a > b;
-    default:
-        return a >= b;
+    case CompareFunction::Always: return true;
+    case CompareFunction::Never: return false;
+    case CompareFunction::Less: return a < b;
+    case CompareFunction::LessEqual: return a <= b;
+    case CompareFunction::Equal: return a == b;
+    case CompareFunction::NotEqual: return a != b;
+    case CompareFunction::Greater: return a > b;
+    default: return a >= b;
     }
 }
 

@@ -11,7 +11,8 @@ class GlyphAtlasCache : public Core::Shareable {
     KORVEL_CLASS(GlyphAtlasCache, Core::Shareable)
 
     // The face as this device draws it; empty for an empty face.
-    virtual Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(const Core::SharedPointer<Raster::FontFace>& face) = 0;
+    virtual Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(
+        const Core::SharedPointer<Raster::FontFace>& face) = 0;
 };
 
 } // namespace Korvel::Graphics::Driver

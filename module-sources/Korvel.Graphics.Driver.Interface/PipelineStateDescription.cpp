@@ -37,27 +37,27 @@ void PipelineStateDescription::setBlendingStateForAllAttachments(const Raster::B
 
 bool PipelineStateDescription::equals(const PipelineStateDescription& other) const
 {
-    if (shaderSignature != other.shaderSignature || vertexStage != other.vertexStage
-        || fragmentStage != other.fragmentStage || geometryStage != other.geometryStage
-        || tessellationControlStage != other.tessellationControlStage
-        || tessellationEvaluationStage != other.tessellationEvaluationStage)
+    if (shaderSignature != other.shaderSignature || vertexStage != other.vertexStage ||
+        fragmentStage != other.fragmentStage || geometryStage != other.geometryStage ||
+        tessellationControlStage != other.tessellationControlStage ||
+        tessellationEvaluationStage != other.tessellationEvaluationStage)
         return false;
-    if (frontFace != other.frontFace || cullMode != other.cullMode || polygonMode != other.polygonMode
-        || primitiveTopology != other.primitiveTopology || vertexLayout != other.vertexLayout)
+    if (frontFace != other.frontFace || cullMode != other.cullMode || polygonMode != other.polygonMode ||
+        primitiveTopology != other.primitiveTopology || vertexLayout != other.vertexLayout)
         return false;
     if (colorAttachments.size() != other.colorAttachments.size())
         return false;
     for (std::uint64_t i = 0; i < colorAttachments.size(); ++i)
         if (!colorAttachments.at(i).equals(other.colorAttachments.at(i)))
             return false;
-    return depthTestEnabled == other.depthTestEnabled && depthWriteEnabled == other.depthWriteEnabled
-        && depthStencilFormat == other.depthStencilFormat && depthFunction == other.depthFunction
-        && unorderedFloatEquals(depthBiasConstantFactor, other.depthBiasConstantFactor)
-        && unorderedFloatEquals(depthBiasSlopeFactor, other.depthBiasSlopeFactor)
-        && unorderedFloatEquals(depthBiasClamp, other.depthBiasClamp) && sampleCount == other.sampleCount
-        && sampleQuality == other.sampleQuality && stencilTestEnabled == other.stencilTestEnabled
-        && stencilReadMask == other.stencilReadMask && stencilWriteMask == other.stencilWriteMask
-        && stencilFrontFace == other.stencilFrontFace && stencilBackFace == other.stencilBackFace;
+    return depthTestEnabled == other.depthTestEnabled && depthWriteEnabled == other.depthWriteEnabled &&
+           depthStencilFormat == other.depthStencilFormat && depthFunction == other.depthFunction &&
+           unorderedFloatEquals(depthBiasConstantFactor, other.depthBiasConstantFactor) &&
+           unorderedFloatEquals(depthBiasSlopeFactor, other.depthBiasSlopeFactor) &&
+           unorderedFloatEquals(depthBiasClamp, other.depthBiasClamp) && sampleCount == other.sampleCount &&
+           sampleQuality == other.sampleQuality && stencilTestEnabled == other.stencilTestEnabled &&
+           stencilReadMask == other.stencilReadMask && stencilWriteMask == other.stencilWriteMask &&
+           stencilFrontFace == other.stencilFrontFace && stencilBackFace == other.stencilBackFace;
 }
 
 std::uint64_t PipelineStateDescription::attachmentsHash() const
@@ -72,19 +72,19 @@ namespace {
 
 std::uint64_t stencilFaceHash(const StencilFaceState& face)
 {
-    return std::uint64_t(hashMix32(face.failOperation)) ^ hashMix32(face.depthFailOperation)
-        ^ hashMix32(face.passOperation) ^ hashMix32(face.compareFunction);
+    return std::uint64_t(hashMix32(face.failOperation)) ^ hashMix32(face.depthFailOperation) ^
+           hashMix32(face.passOperation) ^ hashMix32(face.compareFunction);
 }
 
 } // namespace
 
 std::uint64_t PipelineStateDescription::hash() const
 {
-    std::uint64_t h = pointerHash(shaderSignature) ^ pointerHash(vertexStage) ^ pointerHash(fragmentStage)
-        ^ pointerHash(geometryStage) ^ pointerHash(tessellationControlStage)
-        ^ pointerHash(tessellationEvaluationStage) ^ pointerHash(vertexLayout);
-    h ^= std::uint64_t(hashMix32(frontFace)) ^ hashMix32(cullMode) ^ hashMix32(polygonMode)
-        ^ hashMix32(primitiveTopology);
+    std::uint64_t h = pointerHash(shaderSignature) ^ pointerHash(vertexStage) ^ pointerHash(fragmentStage) ^
+                      pointerHash(geometryStage) ^ pointerHash(tessellationControlStage) ^
+                      pointerHash(tessellationEvaluationStage) ^ pointerHash(vertexLayout);
+    h ^= std::uint64_t(hashMix32(frontFace)) ^ hashMix32(cullMode) ^ hashMix32(polygonMode) ^
+         hashMix32(primitiveTopology);
     h ^= attachmentsHash();
     h ^= Basl::hashBoolean(depthTestEnabled) ^ Basl::hashBoolean(depthWriteEnabled);
     h ^= std::uint64_t(hashMix32(depthStencilFormat)) ^ hashMix32(depthFunction);

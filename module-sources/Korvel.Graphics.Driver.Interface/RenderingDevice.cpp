@@ -45,7 +45,8 @@ TextureDescription textureDescriptionForData(const Raster::TextureData& data, bo
     return description;
 }
 
-Core::SharedPointer<ShaderSignature> RenderingDevice::createShaderSignature(const ShaderSignatureDescription& description)
+Core::SharedPointer<ShaderSignature> RenderingDevice::createShaderSignature(
+    const ShaderSignatureDescription& description)
 {
     Core::SharedPointer<ShaderSignatureBuilder> builder = createShaderSignatureBuilder();
     if (!builder)
@@ -79,8 +80,8 @@ Core::SharedPointer<Shader> RenderingDevice::createShaderForModule(const ShaderM
     return createSpirVShader(module.words, module.byteSize);
 }
 
-Core::SharedPointer<CommandList> RenderingDevice::createCommandListWithoutPipelineState(std::uint32_t listType,
-    const Core::SharedPointer<CommandAllocator>& allocator)
+Core::SharedPointer<CommandList> RenderingDevice::createCommandListWithoutPipelineState(
+    std::uint32_t listType, const Core::SharedPointer<CommandAllocator>& allocator)
 {
     return createCommandList(listType, allocator, {});
 }

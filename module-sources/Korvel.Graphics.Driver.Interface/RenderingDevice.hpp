@@ -50,8 +50,8 @@ class RenderingDevice : public Core::Shareable {
     virtual Pointer<Texture> createTextureFromData(const Raster::TextureData& data);
     virtual Pointer<VertexLayout> createVertexLayoutFromDescription(const VertexLayoutDescription& description);
     virtual Pointer<VertexBinding> createVertexBinding(const Pointer<VertexLayout>& layout) = 0;
-    virtual Pointer<CommandAllocator> createCommandAllocator(std::uint32_t listType,
-        const Pointer<CommandQueue>& queue) = 0;
+    virtual Pointer<CommandAllocator> createCommandAllocator(
+        std::uint32_t listType, const Pointer<CommandQueue>& queue) = 0;
     virtual Pointer<CommandList> createCommandList(std::uint32_t listType, const Pointer<CommandAllocator>& allocator,
         const Pointer<PipelineState>& initialPipelineState) = 0;
     virtual const Pointer<CommandQueue>& getDefaultCommandQueue() = 0;
@@ -64,14 +64,14 @@ class RenderingDevice : public Core::Shareable {
     virtual Pointer<RenderPass> createRenderPass(std::span<const RenderPassAttachmentDescription> colorAttachments,
         const RenderPassDepthStencilDescription* depthStencil) = 0;
     virtual Pointer<Fence> createFence() = 0;
-    virtual Pointer<SwapChain> createSwapChain(const SwapChainCreateInfo& createInfo,
-        const Pointer<CommandQueue>& queue) = 0;
+    virtual Pointer<SwapChain> createSwapChain(
+        const SwapChainCreateInfo& createInfo, const Pointer<CommandQueue>& queue) = 0;
     // Waits until the device has executed everything submitted.
     virtual void finishExecution() = 0;
-    virtual Pointer<CommandList> createCommandListWithoutPipelineState(std::uint32_t listType,
-        const Pointer<CommandAllocator>& allocator);
-    virtual Pointer<StateTracker> createStateTracker(std::uint32_t listType,
-        const Pointer<CommandAllocator>& allocator) = 0;
+    virtual Pointer<CommandList> createCommandListWithoutPipelineState(
+        std::uint32_t listType, const Pointer<CommandAllocator>& allocator);
+    virtual Pointer<StateTracker> createStateTracker(
+        std::uint32_t listType, const Pointer<CommandAllocator>& allocator) = 0;
     virtual bool hasTopLeftNdcOrigin() const = 0;
     virtual bool hasBottomLeftTextureCoordinates() const = 0;
     virtual bool hasSameNdcAndTextureOrigin() const;

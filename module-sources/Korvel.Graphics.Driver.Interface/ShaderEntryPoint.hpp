@@ -19,7 +19,7 @@ inline constexpr std::uint32_t TessellationEvaluation = 5;
 inline constexpr std::uint32_t spirVMagicNumber = 0x07230203u;
 
 struct ShaderModule {
-    std::uint64_t byteSize = 0;          // of the SPIR-V binary, a multiple of 4
+    std::uint64_t byteSize = 0;           // of the SPIR-V binary, a multiple of 4
     const std::uint32_t* words = nullptr; // begins with the SPIR-V magic number
 };
 

@@ -14,11 +14,11 @@ class ShaderResourceBinding : public Core::Shareable {
     using Location = std::uint32_t;
 
     virtual void bindUniformBuffer(Location location, const Core::SharedPointer<Buffer>& buffer) = 0;
-    virtual void bindUniformBufferRange(Location location, const Core::SharedPointer<Buffer>& buffer,
-        std::uint64_t offset, std::uint64_t size) = 0;
+    virtual void bindUniformBufferRange(
+        Location location, const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint64_t size) = 0;
     virtual void bindStorageBuffer(Location location, const Core::SharedPointer<Buffer>& buffer) = 0;
-    virtual void bindStorageBufferRange(Location location, const Core::SharedPointer<Buffer>& buffer,
-        std::uint64_t offset, std::uint64_t size) = 0;
+    virtual void bindStorageBufferRange(
+        Location location, const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint64_t size) = 0;
     virtual void bindSampledTextureView(Location location, const Core::SharedPointer<TextureView>& view) = 0;
     virtual void bindStorageImageView(Location location, const Core::SharedPointer<TextureView>& view) = 0;
     virtual void bindSampler(Location location, const Core::SharedPointer<Sampler>& sampler) = 0;

@@ -23,7 +23,7 @@ class SwapChain : public Core::Shareable {
     virtual std::uint32_t getFramebufferCount() const = 0;
     virtual void setOverlayPosition(Math::Int2 position) = 0;
     // Software swap chains only.
-    virtual void presentBackBuffer() {}
+    virtual void presentBackBuffer() { }
 };
 
 } // namespace Korvel::Graphics::Driver

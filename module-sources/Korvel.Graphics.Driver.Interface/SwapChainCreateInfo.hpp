@@ -16,7 +16,7 @@ struct SwapChainCreateInfo {
 
     std::uint64_t displayHandle = 0; // native display (X11 only)
     std::uint64_t windowHandle = 0;
-    Basl::String windowSystemName;   // "win32", "xlib" or "cocoa"; empty for the software path
+    Basl::String windowSystemName;      // "win32", "xlib" or "cocoa"; empty for the software path
     std::uint64_t nativeHandleWord = 0; // passed through
     std::uint32_t colorFormat = 0;
     std::uint32_t depthStencilFormat = 0;

@@ -9,14 +9,14 @@
 
 namespace Korvel::Graphics::Driver {
 
-void Texture::readTextureData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch,
-    std::uint64_t slicePitch, void* destination)
+void Texture::readTextureData(
+    std::uint32_t level, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch, void* destination)
 {
     readTextureSubData(level, layer, pitch, slicePitch, nullptr, nullptr, destination);
 }
 
-void Texture::uploadTextureData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch,
-    std::uint64_t slicePitch, const void* data)
+void Texture::uploadTextureData(
+    std::uint32_t level, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch, const void* data)
 {
     uploadTextureSubData(level, layer, pitch, slicePitch, nullptr, nullptr, data);
 }

@@ -20,18 +20,18 @@ class Texture : public Core::Shareable {
 
     virtual TextureDescription getDescription() const = 0;
     // Null when the level cannot be mapped; a null region maps the whole level.
-    virtual void* mapLevel(std::uint32_t level, std::uint32_t layer, std::uint32_t flags,
-        const TextureRegion* region) = 0;
+    virtual void* mapLevel(
+        std::uint32_t level, std::uint32_t layer, std::uint32_t flags, const TextureRegion* region) = 0;
     virtual void unmapLevel(std::uint32_t level, std::uint32_t layer) = 0;
     // The whole level: readTextureSubData without regions.
-    virtual void readTextureData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch,
-        std::uint64_t slicePitch, void* destination);
+    virtual void readTextureData(
+        std::uint32_t level, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch, void* destination);
     virtual void readTextureSubData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch,
         std::uint64_t slicePitch, const TextureRegion* sourceRegion, const TextureExtent* destinationSize,
         void* destination) = 0;
     // The whole level: uploadTextureSubData without regions.
-    virtual void uploadTextureData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch,
-        std::uint64_t slicePitch, const void* data);
+    virtual void uploadTextureData(
+        std::uint32_t level, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch, const void* data);
     virtual void uploadTextureSubData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch,
         std::uint64_t slicePitch, const TextureExtent* sourceSize, const TextureRegion* destinationRegion,
         const void* data) = 0;

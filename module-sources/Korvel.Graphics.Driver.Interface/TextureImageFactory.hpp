@@ -13,8 +13,8 @@ namespace Korvel::Graphics::Driver {
 class TextureImageFactory : public Core::Shareable {
     KORVEL_CLASS(TextureImageFactory, Core::Shareable)
 
-    virtual Core::SharedPointer<TextureImage> createImageForTextureView(const Core::SharedPointer<Texture>& texture,
-        const Core::SharedPointer<TextureView>& view) = 0;
+    virtual Core::SharedPointer<TextureImage> createImageForTextureView(
+        const Core::SharedPointer<Texture>& texture, const Core::SharedPointer<TextureView>& view) = 0;
     // Empty where the device cannot draw Forms directly.
     virtual Core::SharedPointer<TextureImage> createImageForForm(const Core::SharedPointer<Raster::Form>& form) = 0;
 };

@@ -15,8 +15,8 @@ class VertexBinding : public Core::Shareable {
     virtual Core::SharedPointer<VertexLayout> getVertexLayout() const = 0;
     virtual void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>& buffers) = 0;
     // Both vectors the same size.
-    virtual void bindVertexBuffersWithOffsets(const Basl::Vector<Core::SharedPointer<Buffer>>& buffers,
-        const Basl::Vector<std::uint64_t>& offsets) = 0;
+    virtual void bindVertexBuffersWithOffsets(
+        const Basl::Vector<Core::SharedPointer<Buffer>>& buffers, const Basl::Vector<std::uint64_t>& offsets) = 0;
 };
 
 } // namespace Korvel::Graphics::Driver

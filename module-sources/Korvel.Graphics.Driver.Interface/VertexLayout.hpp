@@ -12,8 +12,8 @@ namespace Korvel::Graphics::Driver {
 class VertexLayout : public Core::Shareable {
     KORVEL_CLASS(VertexLayout, Core::Shareable)
 
-    virtual void addVertexAttributeBindings(std::span<const std::uint32_t> strides,
-        std::span<const VertexAttributeDescription> attributes) = 0;
+    virtual void addVertexAttributeBindings(
+        std::span<const std::uint32_t> strides, std::span<const VertexAttributeDescription> attributes) = 0;
 };
 
 } // namespace Korvel::Graphics::Driver

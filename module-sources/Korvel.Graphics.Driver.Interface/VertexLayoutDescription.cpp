@@ -22,8 +22,9 @@ std::uint64_t VertexLayoutDescription::hash() const
     using Basl::hashMix32;
     std::uint64_t a = Basl::hashMix64(attributes.size());
     for (const VertexAttributeDescription& attribute : attributes) {
-        const std::uint64_t element = std::uint64_t(hashMix32(attribute.buffer)) ^ hashMix32(attribute.location)
-            ^ hashMix32(attribute.format) ^ hashMix32(attribute.offset) ^ hashMix32(attribute.divisor);
+        const std::uint64_t element = std::uint64_t(hashMix32(attribute.buffer)) ^ hashMix32(attribute.location) ^
+                                      hashMix32(attribute.format) ^ hashMix32(attribute.offset) ^
+                                      hashMix32(attribute.divisor);
         a = (a + element) * hashSequenceMultiplier;
     }
     std::uint64_t s = Basl::hashMix64(strides.size());

@@ -80,8 +80,8 @@ public:
 
     // A callable without captures is kept as its plain function.
     template <class Callable>
-        requires(!std::is_same_v<std::decay_t<Callable>, Function> && std::is_invocable_r_v<R, Callable&, Args...>)
-    Function(Callable&& callable)
+    requires(!std::is_same_v<std::decay_t<Callable>, Function> && std::is_invocable_r_v<R, Callable&, Args...>)
+        Function(Callable&& callable)
     {
         if constexpr (std::is_convertible_v<Callable, PlainFunction>) {
             *this = Function(static_cast<PlainFunction>(callable));
@@ -143,20 +143,15 @@ public:
         if (&source == this)
             return;
         switch (source.state_) {
-        case Empty:
-            destroy();
-            return;
+        case Empty: destroy(); return;
         case Pointer:
             destroy();
             std::memcpy(storage_, source.storage_, sizeof(PlainFunction));
             state_ = Pointer;
             return;
         case Inline:
-        case Heap:
-            assignStorage(source.closureAddress());
-            return;
-        default:
-            Detail::raiseUnsupportedFunctionCopy();
+        case Heap: assignStorage(source.closureAddress()); return;
+        default: Detail::raiseUnsupportedFunctionCopy();
         }
     }
 
@@ -166,8 +161,7 @@ public:
             return;
         destroy();
         switch (source.state_) {
-        case Empty:
-            return;
+        case Empty: return;
         case Pointer:
         case Heap:
             // The pointer (function or heap block) changes hands; nothing is allocated.
@@ -184,8 +178,7 @@ public:
             source.destroy();
             return;
         }
-        default:
-            Detail::raiseUnsupportedFunctionCopy();
+        default: Detail::raiseUnsupportedFunctionCopy();
         }
     }
 
@@ -216,8 +209,7 @@ public:
             void* closure = closureAddress();
             return Detail::closureClassOf<R, Args...>(closure)->invoke(closure, std::forward<Args>(args)...);
         }
-        default:
-            Detail::raiseInvalidFunctionCall();
+        default: Detail::raiseInvalidFunctionCall();
         }
     }
 

@@ -17,12 +17,12 @@ class SoftBuffer final : public Buffer {
     std::uint32_t getStride() const override { return description.stride; }
     std::uint64_t getSize() const override { return description.size; }
     void* map(std::uint32_t) override { return storage; }
-    void unmap() override {}
+    void unmap() override { }
     // Both copy at most up to the end of the buffer.
     void uploadBufferData(std::uint64_t offset, std::uint64_t size, const void* data) override;
     void readBufferData(std::uint64_t offset, std::uint64_t size, void* destination) override;
-    void flushWholeBuffer() override {}
-    void invalidateWholeBuffer() override {}
+    void flushWholeBuffer() override { }
+    void invalidateWholeBuffer() override { }
 
     std::uint8_t* data() const { return storage; }
 

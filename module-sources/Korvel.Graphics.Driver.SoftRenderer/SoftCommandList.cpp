@@ -22,7 +22,8 @@ namespace {
 void clearDepth(Raster::PixelSurface& surface, float depth)
 {
     if (surface.bytesPerPixel != sizeof(float) || surface.pixels == nullptr ||
-        !(surface.pixelFormat == Raster::PixelFormat::D32_FLOAT || surface.pixelFormat == Raster::PixelFormat::R32_FLOAT ||
+        !(surface.pixelFormat == Raster::PixelFormat::D32_FLOAT ||
+            surface.pixelFormat == Raster::PixelFormat::R32_FLOAT ||
             surface.pixelFormat == Raster::PixelFormat::R32_TYPELESS)) {
         surface.fill({depth, depth, depth, depth});
         return;
@@ -59,7 +60,8 @@ void beginPass(SoftExecutionState& state, SoftRenderPass* pass, SoftFramebuffer*
     }
     state.hasDepthSurface = pass->hasDepthStencil;
     if (pass->hasDepthStencil) {
-        state.depthSurface = framebuffer->depthStencilView ? framebuffer->depthStencilView->surface : Raster::PixelSurface{};
+        state.depthSurface =
+            framebuffer->depthStencilView ? framebuffer->depthStencilView->surface : Raster::PixelSurface{};
         if (state.depthSurface.pixels != nullptr)
             clip = clip.intersectionWith(surfaceArea(state.depthSurface));
         if (pass->depthStencilAttachment.beginAction == AttachmentAction::Clear)
@@ -107,8 +109,8 @@ void SoftCommandList::useIndexBuffer(const Core::SharedPointer<Buffer>& buffer)
         useIndexBufferAt(buffer, 0, buffer->getStride());
 }
 
-void SoftCommandList::useIndexBufferAt(const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset,
-    std::uint32_t indexSize)
+void SoftCommandList::useIndexBufferAt(
+    const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize)
 {
     auto* softBuffer = dynamic_cast<SoftBuffer*>(buffer.get());
     if (softBuffer == nullptr)
@@ -139,8 +141,8 @@ void SoftCommandList::useComputeShaderResources(const Core::SharedPointer<Shader
     record([softBinding](SoftExecutionState& state) { installBinding(state.computeBindings, *softBinding); });
 }
 
-void SoftCommandList::drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
-    std::uint32_t baseInstance)
+void SoftCommandList::drawArrays(
+    std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex, std::uint32_t baseInstance)
 {
     record([=](SoftExecutionState& state) {
         drawTriangleArrays(state, vertexCount, instanceCount, firstVertex, baseInstance);
@@ -155,8 +157,8 @@ void SoftCommandList::drawElements(std::uint32_t indexCount, std::uint32_t insta
     });
 }
 
-void SoftCommandList::beginRenderPass(const Core::SharedPointer<RenderPass>& renderPass,
-    const Core::SharedPointer<Framebuffer>& framebuffer, bool)
+void SoftCommandList::beginRenderPass(
+    const Core::SharedPointer<RenderPass>& renderPass, const Core::SharedPointer<Framebuffer>& framebuffer, bool)
 {
     auto* pass = dynamic_cast<SoftRenderPass*>(renderPass.get());
     auto* target = dynamic_cast<SoftFramebuffer*>(framebuffer.get());

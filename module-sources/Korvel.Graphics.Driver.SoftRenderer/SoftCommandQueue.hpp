@@ -15,9 +15,9 @@ class SoftCommandQueue final : public CommandQueue {
 
     // Lists of other devices are ignored.
     void addCommandList(const Core::SharedPointer<CommandList>& list) override;
-    void finishExecution() override {}
-    void signalFence(const Core::SharedPointer<Fence>&) override {}
-    void waitFence(const Core::SharedPointer<Fence>&) override {}
+    void finishExecution() override { }
+    void signalFence(const Core::SharedPointer<Fence>&) override { }
+    void waitFence(const Core::SharedPointer<Fence>&) override { }
 
 private:
     Core::Mutex lock;
@@ -26,9 +26,9 @@ private:
 class SoftCommandAllocator final : public CommandAllocator {
     KORVEL_CLASS(SoftCommandAllocator, CommandAllocator)
 
-    explicit SoftCommandAllocator(std::uint32_t type = 0) : listType(type) {}
+    explicit SoftCommandAllocator(std::uint32_t type = 0) : listType(type) { }
 
-    void reset() override {}
+    void reset() override { }
 
     std::uint32_t listType = 0;
 };
@@ -36,7 +36,7 @@ class SoftCommandAllocator final : public CommandAllocator {
 class SoftFence final : public Fence {
     KORVEL_CLASS(SoftFence, Fence)
 
-    void waitOnClient() override {}
+    void waitOnClient() override { }
 };
 
 } // namespace Korvel::Graphics::Driver::SoftRenderer

@@ -40,7 +40,8 @@ public:
             const PipelineAttachmentState& attachment = description_.colorAttachments.at(j);
             masks_[j] = {attachment.writeRed ? 1.0f : 0.0f, attachment.writeGreen ? 1.0f : 0.0f,
                 attachment.writeBlue ? 1.0f : 0.0f, attachment.writeAlpha ? 1.0f : 0.0f};
-            writesAny_[j] = attachment.writeRed || attachment.writeGreen || attachment.writeBlue || attachment.writeAlpha;
+            writesAny_[j] =
+                attachment.writeRed || attachment.writeGreen || attachment.writeBlue || attachment.writeAlpha;
             storesDirectly_[j] = attachment.writeRed && attachment.writeGreen && attachment.writeBlue &&
                                  attachment.writeAlpha && !attachment.blendingEnabled;
         }
@@ -128,8 +129,8 @@ public:
             const Float4 destination = cursor.loadColor();
             Float4 source = record.outputs[j];
             if (attachment.blendingEnabled)
-                source = attachment.blending.blendColors(source, destination, Float4{},
-                    record.outputs[(j + 1) % maximumVaryings]);
+                source = attachment.blending.blendColors(
+                    source, destination, Float4{}, record.outputs[(j + 1) % maximumVaryings]);
             const Float4& mask = masks_[j];
             cursor.storeColor(destination * (Float4::ones() - mask) + source * mask);
         }
@@ -197,7 +198,7 @@ public:
     {
         if (i0 >= vertexLimit_ || i1 >= vertexLimit_ || i2 >= vertexLimit_)
             return;
-        SoftVertexRecord (&vertices)[3] = vertices_;
+        SoftVertexRecord(&vertices)[3] = vertices_;
         const std::uint32_t indices[3] = {i0, i1, i2};
         for (int k = 0; k < 3; ++k) {
             std::memset(static_cast<void*>(&vertices[k]), 0, sizeof vertices[k]);
@@ -236,8 +237,7 @@ std::uint32_t readIndex(const std::uint8_t* data, std::uint64_t indexSize)
         std::memcpy(&value, data, sizeof value);
         return value;
     }
-    default:
-        return *data;
+    default: return *data;
     }
 }
 
@@ -249,8 +249,8 @@ bool drawsTriangles(const SoftExecutionState& state)
 
 } // namespace
 
-void fetchVertexAttributes(const SoftVertexBinding& binding, std::uint32_t vertexIndex, std::uint32_t instanceIndex,
-    SoftVertexRecord& record)
+void fetchVertexAttributes(
+    const SoftVertexBinding& binding, std::uint32_t vertexIndex, std::uint32_t instanceIndex, SoftVertexRecord& record)
 {
     const SoftVertexLayout& layout = binding.layout();
     for (const VertexAttributeDescription& attribute : layout.attributes) {

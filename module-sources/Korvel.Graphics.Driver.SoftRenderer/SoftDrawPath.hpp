@@ -19,7 +19,7 @@ void drawTriangleArrays(SoftExecutionState& state, std::uint32_t vertexCount, st
 
 // Decodes the layout's attributes of one vertex into the record's inputs; reads that would
 // leave their buffer leave the input zero.
-void fetchVertexAttributes(const SoftVertexBinding& binding, std::uint32_t vertexIndex, std::uint32_t instanceIndex,
-    SoftVertexRecord& record);
+void fetchVertexAttributes(
+    const SoftVertexBinding& binding, std::uint32_t vertexIndex, std::uint32_t instanceIndex, SoftVertexRecord& record);
 
 } // namespace Korvel::Graphics::Driver::SoftRenderer

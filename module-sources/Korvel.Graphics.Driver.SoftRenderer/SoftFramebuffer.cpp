@@ -7,7 +7,8 @@
 namespace Korvel::Graphics::Driver::SoftRenderer {
 
 Core::SharedPointer<SoftFramebuffer> SoftFramebuffer::create(Math::Int2 extent,
-    std::span<const Core::SharedPointer<TextureView>> colorViews, const Core::SharedPointer<TextureView>& depthStencilView)
+    std::span<const Core::SharedPointer<TextureView>> colorViews,
+    const Core::SharedPointer<TextureView>& depthStencilView)
 {
     Core::SharedPointer<SoftFramebuffer> framebuffer = Core::makeSharedObject<SoftFramebuffer>();
     framebuffer->colorViews.reserve(colorViews.size());

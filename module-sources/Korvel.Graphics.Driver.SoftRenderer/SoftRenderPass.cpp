@@ -4,8 +4,8 @@
 
 namespace Korvel::Graphics::Driver::SoftRenderer {
 
-Core::SharedPointer<SoftRenderPass> SoftRenderPass::create(std::span<const RenderPassAttachmentDescription> colors,
-    const RenderPassDepthStencilDescription* depthStencil)
+Core::SharedPointer<SoftRenderPass> SoftRenderPass::create(
+    std::span<const RenderPassAttachmentDescription> colors, const RenderPassDepthStencilDescription* depthStencil)
 {
     Core::SharedPointer<SoftRenderPass> pass = Core::makeSharedObject<SoftRenderPass>();
     for (const RenderPassAttachmentDescription& color : colors)

@@ -12,8 +12,8 @@ class SoftRenderPass final : public RenderPass {
     KORVEL_CLASS(SoftRenderPass, RenderPass)
 
     // depthStencil may be null.
-    static Core::SharedPointer<SoftRenderPass> create(std::span<const RenderPassAttachmentDescription> colors,
-        const RenderPassDepthStencilDescription* depthStencil);
+    static Core::SharedPointer<SoftRenderPass> create(
+        std::span<const RenderPassAttachmentDescription> colors, const RenderPassDepthStencilDescription* depthStencil);
 
     // An index past the colour attachments changes nothing.
     void setColorClearValue(std::uint32_t attachmentIndex, const Math::Color& color) override;

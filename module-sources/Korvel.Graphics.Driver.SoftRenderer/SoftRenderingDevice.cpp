@@ -52,8 +52,8 @@ RenderingDevice::Pointer<ShaderSignatureBuilder> SoftRenderingDevice::createShad
     return Core::makeSharedObject<SoftShaderSignatureBuilder>();
 }
 
-RenderingDevice::Pointer<Buffer> SoftRenderingDevice::createBuffer(const BufferDescription& description,
-    const void* initialData)
+RenderingDevice::Pointer<Buffer> SoftRenderingDevice::createBuffer(
+    const BufferDescription& description, const void* initialData)
 {
     return SoftBuffer::create(description, initialData);
 }
@@ -86,14 +86,14 @@ RenderingDevice::Pointer<VertexBinding> SoftRenderingDevice::createVertexBinding
     return SoftVertexBinding::create(layout);
 }
 
-RenderingDevice::Pointer<CommandAllocator> SoftRenderingDevice::createCommandAllocator(std::uint32_t listType,
-    const Pointer<CommandQueue>&)
+RenderingDevice::Pointer<CommandAllocator> SoftRenderingDevice::createCommandAllocator(
+    std::uint32_t listType, const Pointer<CommandQueue>&)
 {
     return Core::makeSharedObject<SoftCommandAllocator>(listType);
 }
 
-RenderingDevice::Pointer<CommandList> SoftRenderingDevice::createCommandList(std::uint32_t listType,
-    const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>&)
+RenderingDevice::Pointer<CommandList> SoftRenderingDevice::createCommandList(
+    std::uint32_t listType, const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>&)
 {
     auto* softAllocator = dynamic_cast<SoftCommandAllocator*>(allocator.get());
     if (softAllocator == nullptr || softAllocator->listType != listType)
@@ -114,14 +114,15 @@ RenderingDevice::Pointer<ShaderStageHandle> SoftRenderingDevice::createShaderSta
     return SoftShaderStageHandle::create(entryPoint);
 }
 
-RenderingDevice::Pointer<Framebuffer> SoftRenderingDevice::createFramebuffer(Math::Int2 extent,
-    std::span<const Pointer<TextureView>> colorViews, const Pointer<TextureView>& depthStencilView)
+RenderingDevice::Pointer<Framebuffer> SoftRenderingDevice::createFramebuffer(
+    Math::Int2 extent, std::span<const Pointer<TextureView>> colorViews, const Pointer<TextureView>& depthStencilView)
 {
     return SoftFramebuffer::create(extent, colorViews, depthStencilView);
 }
 
 RenderingDevice::Pointer<RenderPass> SoftRenderingDevice::createRenderPass(
-    std::span<const RenderPassAttachmentDescription> colorAttachments, const RenderPassDepthStencilDescription* depthStencil)
+    std::span<const RenderPassAttachmentDescription> colorAttachments,
+    const RenderPassDepthStencilDescription* depthStencil)
 {
     return SoftRenderPass::create(colorAttachments, depthStencil);
 }
@@ -131,8 +132,8 @@ RenderingDevice::Pointer<Fence> SoftRenderingDevice::createFence()
     return Core::makeSharedObject<SoftFence>();
 }
 
-RenderingDevice::Pointer<SwapChain> SoftRenderingDevice::createSwapChain(const SwapChainCreateInfo& createInfo,
-    const Pointer<CommandQueue>&)
+RenderingDevice::Pointer<SwapChain> SoftRenderingDevice::createSwapChain(
+    const SwapChainCreateInfo& createInfo, const Pointer<CommandQueue>&)
 {
     Core::SharedPointer<SoftSwapChain> swapChain = Core::makeSharedObject<SoftSwapChain>();
     if (!setUpSoftSwapChain(*swapChain, createInfo, *this))
@@ -145,8 +146,8 @@ void SoftRenderingDevice::finishExecution()
     defaultCommandQueue->finishExecution();
 }
 
-RenderingDevice::Pointer<StateTracker> SoftRenderingDevice::createStateTracker(std::uint32_t listType,
-    const Pointer<CommandAllocator>& allocator)
+RenderingDevice::Pointer<StateTracker> SoftRenderingDevice::createStateTracker(
+    std::uint32_t listType, const Pointer<CommandAllocator>& allocator)
 {
     return Driver::createStateTracker(*this, listType, allocator);
 }

@@ -23,7 +23,8 @@ class SoftRenderingDevice final : public RenderingDevice {
     Pointer<PipelineState> createGraphicsPipelineState(const PipelineStateDescription& description) override;
     Pointer<VertexLayout> createVertexLayout() override;
     Pointer<VertexBinding> createVertexBinding(const Pointer<VertexLayout>& layout) override;
-    Pointer<CommandAllocator> createCommandAllocator(std::uint32_t listType, const Pointer<CommandQueue>& queue) override;
+    Pointer<CommandAllocator> createCommandAllocator(
+        std::uint32_t listType, const Pointer<CommandQueue>& queue) override;
     // Empty unless the allocator was made for the same list type.
     Pointer<CommandList> createCommandList(std::uint32_t listType, const Pointer<CommandAllocator>& allocator,
         const Pointer<PipelineState>& initialPipelineState) override;
@@ -37,9 +38,11 @@ class SoftRenderingDevice final : public RenderingDevice {
     Pointer<RenderPass> createRenderPass(std::span<const RenderPassAttachmentDescription> colorAttachments,
         const RenderPassDepthStencilDescription* depthStencil) override;
     Pointer<Fence> createFence() override;
-    Pointer<SwapChain> createSwapChain(const SwapChainCreateInfo& createInfo, const Pointer<CommandQueue>& queue) override;
+    Pointer<SwapChain> createSwapChain(
+        const SwapChainCreateInfo& createInfo, const Pointer<CommandQueue>& queue) override;
     void finishExecution() override;
-    Pointer<StateTracker> createStateTracker(std::uint32_t listType, const Pointer<CommandAllocator>& allocator) override;
+    Pointer<StateTracker> createStateTracker(
+        std::uint32_t listType, const Pointer<CommandAllocator>& allocator) override;
     bool hasTopLeftNdcOrigin() const override { return true; }
     bool hasBottomLeftTextureCoordinates() const override { return false; }
 

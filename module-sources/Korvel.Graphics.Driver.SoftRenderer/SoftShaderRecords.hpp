@@ -15,8 +15,8 @@ inline constexpr std::uint32_t maximumBindingBanks = 16;
 using BindingsTable = void* const* const*;
 
 struct SoftVertexRecord {
-    std::uint32_t vertexIndex;   // the index value plus the base vertex
-    std::uint32_t instanceIndex; // the first instance plus the instance counter
+    std::uint32_t vertexIndex;             // the index value plus the base vertex
+    std::uint32_t instanceIndex;           // the first instance plus the instance counter
     Math::Float4 inputs[maximumVaryings];  // vertex attributes by location
     Math::Float4 position;                 // clip space, written by the vertex function
     Math::Float4 outputs[maximumVaryings]; // varyings written by the vertex function

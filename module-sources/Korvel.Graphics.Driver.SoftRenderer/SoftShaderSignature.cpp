@@ -49,8 +49,8 @@ void SoftShaderResourceBinding::bindUniformBuffer(Location location, const Core:
     bindUniformBufferRange(location, buffer, 0, buffer ? buffer->getSize() : 0);
 }
 
-void SoftShaderResourceBinding::bindUniformBufferRange(Location location, const Core::SharedPointer<Buffer>& buffer,
-    std::uint64_t offset, std::uint64_t)
+void SoftShaderResourceBinding::bindUniformBufferRange(
+    Location location, const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint64_t)
 {
     if (location >= addresses.size())
         return;

@@ -44,15 +44,15 @@ class SoftShaderResourceBinding final : public ShaderResourceBinding {
     {
         bindUniformBuffer(location, buffer);
     }
-    void bindStorageBufferRange(Location location, const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset,
-        std::uint64_t size) override
+    void bindStorageBufferRange(
+        Location location, const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint64_t size) override
     {
         bindUniformBufferRange(location, buffer, offset, size);
     }
     // Software shader code does not read textures or samplers from bindings.
-    void bindSampledTextureView(Location, const Core::SharedPointer<TextureView>&) override {}
-    void bindStorageImageView(Location, const Core::SharedPointer<TextureView>&) override {}
-    void bindSampler(Location, const Core::SharedPointer<Sampler>&) override {}
+    void bindSampledTextureView(Location, const Core::SharedPointer<TextureView>&) override { }
+    void bindStorageImageView(Location, const Core::SharedPointer<TextureView>&) override { }
+    void bindSampler(Location, const Core::SharedPointer<Sampler>&) override { }
 
     Core::SharedPointer<SoftShaderSignature> signature;
     std::uint64_t bankIndex = 0;

@@ -14,17 +14,17 @@ class SoftSwapChain : public SwapChain {
 
     std::uint32_t getColorBufferFormat() const override { return createInfo.colorFormat; }
     std::uint32_t getDepthStencilFormat() const override { return createInfo.depthStencilFormat; }
-    void releaseNativeSwapChain() override {}
+    void releaseNativeSwapChain() override { }
     // Advances the current buffer, then presents the one that was current.
     void swapBuffers() override;
     Core::SharedPointer<Framebuffer> getCurrentBackBuffer() override;
     std::uint32_t getCurrentBackBufferIndex() const override { return std::uint32_t(currentBackBufferIndex); }
     std::uint32_t getFramebufferCount() const override { return std::uint32_t(framebuffers.size()); }
-    void setOverlayPosition(Math::Int2) override {}
+    void setOverlayPosition(Math::Int2) override { }
     // Presents the current back buffer.
     void presentBackBuffer() override { presentBackBufferView(backBuffers.at(currentBackBufferIndex)); }
     // What a window's presenter overrides: shows the view's surface.
-    virtual void presentBackBufferView(const Core::SharedPointer<TextureView>&) {}
+    virtual void presentBackBufferView(const Core::SharedPointer<TextureView>&) { }
 
     SwapChainCreateInfo createInfo;
     Basl::Vector<Core::SharedPointer<TextureView>> backBuffers;

@@ -74,8 +74,8 @@ void* SoftTexture::mapLevel(std::uint32_t level, std::uint32_t layer, std::uint3
 }
 
 template <class Copy>
-void SoftTexture::copyRows(std::uint32_t levelIndex, std::uint32_t layer, std::uint64_t pitch,
-    std::uint64_t slicePitch, const TextureRegion* region, Copy copy)
+void SoftTexture::copyRows(std::uint32_t levelIndex, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch,
+    const TextureRegion* region, Copy copy)
 {
     auto* levelStart = static_cast<std::uint8_t*>(mapLevel(levelIndex, layer, 0, nullptr));
     if (levelStart == nullptr)
@@ -98,8 +98,8 @@ void SoftTexture::copyRows(std::uint32_t levelIndex, std::uint32_t layer, std::u
         return;
     for (std::uint64_t z = 0; z < depth; ++z) {
         for (std::uint64_t y = 0; y < height; ++y) {
-            std::uint8_t* texels = levelStart + ((area.z + z) * level.height + area.y + y) * level.rowPitch +
-                                   area.x * bytesPerPixel;
+            std::uint8_t* texels =
+                levelStart + ((area.z + z) * level.height + area.y + y) * level.rowPitch + area.x * bytesPerPixel;
             copy(texels, z * callerSlicePitch + y * callerPitch, copied);
         }
     }
@@ -142,7 +142,8 @@ TextureViewDescription SoftTexture::getFullViewDescription() const
 
 Core::SharedPointer<TextureView> SoftTexture::createView(const TextureViewDescription& viewDescription)
 {
-    auto* pixels = static_cast<std::uint8_t*>(mapLevel(viewDescription.baseMipLevel, viewDescription.baseArrayLayer, 0, nullptr));
+    auto* pixels =
+        static_cast<std::uint8_t*>(mapLevel(viewDescription.baseMipLevel, viewDescription.baseArrayLayer, 0, nullptr));
     if (pixels == nullptr)
         return {};
     const SoftTextureLevel& level = levels_.at(viewDescription.baseMipLevel);

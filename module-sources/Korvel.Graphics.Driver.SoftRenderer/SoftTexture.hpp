@@ -27,7 +27,7 @@ class SoftTexture final : public Texture {
     TextureDescription getDescription() const override { return description; }
     // The start of the level in the layer; null outside the texture. The region is not used.
     void* mapLevel(std::uint32_t level, std::uint32_t layer, std::uint32_t flags, const TextureRegion* region) override;
-    void unmapLevel(std::uint32_t, std::uint32_t) override {}
+    void unmapLevel(std::uint32_t, std::uint32_t) override { }
     // Rows move between the caller's memory (its pitch and slice pitch; 0 means tightly packed)
     // and the level, clipped to the level; a level or layer outside the texture moves nothing.
     void readTextureSubData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch,

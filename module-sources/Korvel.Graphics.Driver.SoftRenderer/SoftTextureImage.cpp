@@ -24,7 +24,8 @@ Core::SharedPointer<TextureImage> SoftTextureImageFactory::createImageForTexture
     return Core::makeSharedObject<SoftTextureImage>(texture, view);
 }
 
-Core::SharedPointer<TextureImage> SoftTextureImageFactory::createImageForForm(const Core::SharedPointer<Raster::Form>& form)
+Core::SharedPointer<TextureImage> SoftTextureImageFactory::createImageForForm(
+    const Core::SharedPointer<Raster::Form>& form)
 {
     Core::SharedPointer<FormSurface> carrier = Core::makeSharedObject<FormSurface>();
     if (form) {

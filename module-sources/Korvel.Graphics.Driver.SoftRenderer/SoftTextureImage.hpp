@@ -29,8 +29,8 @@ class SoftTextureImage final : public TextureImage {
 class SoftTextureImageFactory final : public TextureImageFactory {
     KORVEL_CLASS(SoftTextureImageFactory, TextureImageFactory)
 
-    Core::SharedPointer<TextureImage> createImageForTextureView(const Core::SharedPointer<Texture>& texture,
-        const Core::SharedPointer<TextureView>& view) override;
+    Core::SharedPointer<TextureImage> createImageForTextureView(
+        const Core::SharedPointer<Texture>& texture, const Core::SharedPointer<TextureView>& view) override;
     Core::SharedPointer<TextureImage> createImageForForm(const Core::SharedPointer<Raster::Form>& form) override;
 };
 

@@ -46,8 +46,8 @@ void SoftVertexBinding::bindVertexBuffers(const Basl::Vector<Core::SharedPointer
     recomputeAddresses();
 }
 
-void SoftVertexBinding::bindVertexBuffersWithOffsets(const Basl::Vector<Core::SharedPointer<Buffer>>& buffers,
-    const Basl::Vector<std::uint64_t>& newOffsets)
+void SoftVertexBinding::bindVertexBuffersWithOffsets(
+    const Basl::Vector<Core::SharedPointer<Buffer>>& buffers, const Basl::Vector<std::uint64_t>& newOffsets)
 {
     if (buffers.size() != vertexBuffers.size())
         raiseBufferCountMismatch(true);

@@ -16,8 +16,8 @@ class SoftVertexBinding final : public VertexBinding {
     Core::SharedPointer<VertexLayout> getVertexLayout() const override { return vertexLayout; }
     // Both raise the assertion failure, binding nothing, when a count differs from the layout's.
     void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>& buffers) override;
-    void bindVertexBuffersWithOffsets(const Basl::Vector<Core::SharedPointer<Buffer>>& buffers,
-        const Basl::Vector<std::uint64_t>& offsets) override;
+    void bindVertexBuffersWithOffsets(
+        const Basl::Vector<Core::SharedPointer<Buffer>>& buffers, const Basl::Vector<std::uint64_t>& offsets) override;
 
     const SoftVertexLayout& layout() const { return *softLayout; }
 

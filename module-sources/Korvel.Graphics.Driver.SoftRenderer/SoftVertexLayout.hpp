@@ -8,8 +8,8 @@ class SoftVertexLayout final : public VertexLayout {
     KORVEL_CLASS(SoftVertexLayout, VertexLayout)
 
     // A further call appends further strides and attributes.
-    void addVertexAttributeBindings(std::span<const std::uint32_t> newStrides,
-        std::span<const VertexAttributeDescription> newAttributes) override
+    void addVertexAttributeBindings(
+        std::span<const std::uint32_t> newStrides, std::span<const VertexAttributeDescription> newAttributes) override
     {
         for (std::uint32_t stride : newStrides)
             strides.add(stride);

@@ -42,14 +42,10 @@ namespace Detail {
 inline bool passesCull(std::uint8_t cullMode, float det)
 {
     switch (cullMode) {
-    case 0:
-        return det < -degenerateDeterminant || det > degenerateDeterminant;
-    case 1:
-        return det > -degenerateDeterminant;
-    case 2:
-        return det < -degenerateDeterminant;
-    default:
-        return false;
+    case 0: return det < -degenerateDeterminant || det > degenerateDeterminant;
+    case 1: return det > -degenerateDeterminant;
+    case 2: return det < -degenerateDeterminant;
+    default: return false;
     }
 }
 
@@ -88,7 +84,7 @@ inline void narrowSpan(float slope, float offset, std::int32_t& start, std::int3
         return;
     }
     const float bound = -offset / slope - 0.5f; // the column where the edge crosses zero
-    if (!(bound == bound)) // NaN: keep the span
+    if (!(bound == bound))                      // NaN: keep the span
         return;
     if (slope > 0.0f) {
         if (bound - 1.0f > float(start))

@@ -23,9 +23,7 @@ void deliverWindowSubEvent(SdlWindow& window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_HIDDEN: window.dispatchEvent(WindowHiddenEvent()); break;
     case SDL_WINDOWEVENT_EXPOSED: window.dispatchEvent(WindowExposedEvent()); break;
     case SDL_WINDOWEVENT_MOVED: window.dispatchEvent(WindowMovedEvent(floatPair(event.data1, event.data2))); break;
-    case SDL_WINDOWEVENT_RESIZED:
-        window.dispatchEvent(WindowResizedEvent(floatPair(event.data1, event.data2)));
-        break;
+    case SDL_WINDOWEVENT_RESIZED: window.dispatchEvent(WindowResizedEvent(floatPair(event.data1, event.data2))); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         window.dispatchEvent(WindowSizeChangedEvent(floatPair(event.data1, event.data2)));
         break;
@@ -101,7 +99,8 @@ void SdlWindowSystem::translateSdlEvent(const SDL_Event& event)
         const SDL_MouseButtonEvent& button = event.button;
         lastMousePosition_ = {button.x, button.y};
         if (event.type == SDL_MOUSEBUTTONDOWN)
-            window->dispatchEvent(MouseButtonDownEvent(button.which, lastMousePosition_, modifierState_, button.button));
+            window->dispatchEvent(
+                MouseButtonDownEvent(button.which, lastMousePosition_, modifierState_, button.button));
         else
             window->dispatchEvent(MouseButtonUpEvent(button.which, lastMousePosition_, modifierState_, button.button));
         break;
@@ -109,7 +108,7 @@ void SdlWindowSystem::translateSdlEvent(const SDL_Event& event)
     case SDL_MOUSEWHEEL: {
         const SDL_MouseWheelEvent& wheel = event.wheel;
         window->dispatchEvent(MouseWheelEvent(wheel.which, lastMousePosition_, modifierState_, {wheel.x, wheel.y},
-                                              wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
+            wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
         break;
     }
     default: break;
@@ -186,8 +185,8 @@ void SdlWindowSystem::translateControllerEvent(const SDL_Event& event)
     case SDL_CONTROLLERAXISMOTION: {
         const std::uint32_t slot = controllerSlotOf(event.caxis.which);
         if (slot != controllerSlotCount)
-            dispatchToAll(GameControllerAxisMotionEvent(static_cast<std::int32_t>(slot), event.caxis.axis, 0,
-                                                        event.caxis.value));
+            dispatchToAll(
+                GameControllerAxisMotionEvent(static_cast<std::int32_t>(slot), event.caxis.axis, 0, event.caxis.value));
         return;
     }
     case SDL_CONTROLLERBUTTONDOWN:

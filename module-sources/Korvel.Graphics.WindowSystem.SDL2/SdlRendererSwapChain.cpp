@@ -9,9 +9,8 @@
 #include "Korvel.Core/ObjectFactory.hpp"
 
 namespace Korvel::Graphics::WindowSystem::SDL2 {
-Core::SharedPointer<SdlRendererSwapChain> SdlRendererSwapChain::create(SDL_Window* window,
-                                                                       const Driver::SwapChainCreateInfo& info,
-                                                                       Driver::RenderingDevice& device)
+Core::SharedPointer<SdlRendererSwapChain> SdlRendererSwapChain::create(
+    SDL_Window* window, const Driver::SwapChainCreateInfo& info, Driver::RenderingDevice& device)
 {
     auto chain = Core::makeSharedObject<SdlRendererSwapChain>();
     if (!chain->presenter_.open(window) || !chain->setUp(info, device))
@@ -51,9 +50,8 @@ Core::SharedPointer<Driver::Framebuffer> SdlRendererSwapChain::getCurrentBackBuf
 void SdlRendererSwapChain::presentBuffer(std::uint64_t index)
 {
     // The texture keeps the size of the swap chain's first frame; the copy is clipped to it.
-    if (!presenter_.hasTexture() &&
-        !presenter_.useTextureOfExtent(
-            {static_cast<std::int32_t>(createInfo_.width), static_cast<std::int32_t>(createInfo_.height)}))
+    if (!presenter_.hasTexture() && !presenter_.useTextureOfExtent({static_cast<std::int32_t>(createInfo_.width),
+                                        static_cast<std::int32_t>(createInfo_.height)}))
         return;
     Driver::Texture& texture = *textures_.at(index);
     const Driver::TextureDescription description = texture.getDescription();

@@ -19,18 +19,18 @@ class SdlRendererSwapChain final : public Driver::SwapChain {
     KORVEL_CLASS(SdlRendererSwapChain, Driver::SwapChain)
 
     // Empty when SDL refuses a renderer for the window or the device refuses a buffer.
-    static Core::SharedPointer<SdlRendererSwapChain> create(SDL_Window* window, const Driver::SwapChainCreateInfo& info,
-                                                            Driver::RenderingDevice& device);
+    static Core::SharedPointer<SdlRendererSwapChain> create(
+        SDL_Window* window, const Driver::SwapChainCreateInfo& info, Driver::RenderingDevice& device);
 
     std::uint32_t getColorBufferFormat() const override { return createInfo_.colorFormat; }
     std::uint32_t getDepthStencilFormat() const override { return createInfo_.depthStencilFormat; }
-    void releaseNativeSwapChain() override {}
+    void releaseNativeSwapChain() override { }
     // Advances the current buffer, then presents the one that was current.
     void swapBuffers() override;
     Core::SharedPointer<Driver::Framebuffer> getCurrentBackBuffer() override;
     std::uint32_t getCurrentBackBufferIndex() const override { return static_cast<std::uint32_t>(current_); }
     std::uint32_t getFramebufferCount() const override { return static_cast<std::uint32_t>(framebuffers_.size()); }
-    void setOverlayPosition(Math::Int2) override {}
+    void setOverlayPosition(Math::Int2) override { }
     // Presents the current back buffer.
     void presentBackBuffer() override { presentBuffer(current_); }
 

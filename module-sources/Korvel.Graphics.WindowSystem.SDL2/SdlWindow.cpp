@@ -79,8 +79,8 @@ void SdlWindow::releaseSoftwarePresenter()
     softwareSwapChain_.reset();
 }
 
-Core::SharedPointer<Driver::SwapChain> SdlWindow::createSwapChain(const Driver::SwapChainCreateInfo& createInfo,
-                                                                  const Core::SharedPointer<Driver::CommandQueue>& queue)
+Core::SharedPointer<Driver::SwapChain> SdlWindow::createSwapChain(
+    const Driver::SwapChainCreateInfo& createInfo, const Core::SharedPointer<Driver::CommandQueue>& queue)
 {
     Driver::SwapChainCreateInfo info = createInfo;
     if (info.width == 0 && info.height == 0) {

@@ -19,7 +19,7 @@ void installGpuCanvasRendererFactory(GpuCanvasRendererFactory factory);
 class SdlWindow final : public Window {
     KORVEL_CLASS(SdlWindow, Window)
 
-    SdlWindow(SDL_Window* handle, SdlWindowSystem* owner) : handle_(handle), owner_(owner) {}
+    SdlWindow(SDL_Window* handle, SdlWindowSystem* owner) : handle_(handle), owner_(owner) { }
     void initialize() override;
     ~SdlWindow() override;
 
@@ -31,8 +31,8 @@ class SdlWindow final : public Window {
     // On the software device: a new SDL-renderer swap chain, which the window does not keep
     // (the one it replaces gives the window's SDL renderer up first). Otherwise a swap chain of
     // the device on the native window, replacing the window's previous one.
-    Core::SharedPointer<Driver::SwapChain> createSwapChain(const Driver::SwapChainCreateInfo& info,
-                                                           const Core::SharedPointer<Driver::CommandQueue>& queue) override;
+    Core::SharedPointer<Driver::SwapChain> createSwapChain(
+        const Driver::SwapChainCreateInfo& info, const Core::SharedPointer<Driver::CommandQueue>& queue) override;
     // On the software device the window keeps its canvas renderer, replacing the previous one;
     // on the GPU device the GPU driver's renderer is returned and not kept.
     Core::SharedPointer<CanvasRenderer> createCanvasRenderer() override;

@@ -36,8 +36,8 @@ Core::SharedPointer<Window> SdlWindowSystem::createWindow(const WindowCreateInfo
 {
     const Math::Int2 position = sdlWindowPosition(info);
     Basl::String title = info.title;
-    SDL_Window* handle = SDL_CreateWindow(title.asCString(), position.x, position.y, info.extent.x,
-                                          info.extent.y, sdlWindowFlags(info));
+    SDL_Window* handle =
+        SDL_CreateWindow(title.asCString(), position.x, position.y, info.extent.x, info.extent.y, sdlWindowFlags(info));
     if (!handle)
         return {};
     ++openWindowCount_;

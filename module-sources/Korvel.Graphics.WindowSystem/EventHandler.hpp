@@ -19,7 +19,9 @@ class EventHandler : public Core::Shareable {
     virtual void dispatch(const Event& event);
 
 #define KORVEL_DECLARE_EVENT_OPERATION(Type, operation) \
-    virtual void operation(const Type&) {}
+    virtual void operation(const Type&)                 \
+    {                                                   \
+    }
     KORVEL_EVENT_KINDS(KORVEL_DECLARE_EVENT_OPERATION)
 #undef KORVEL_DECLARE_EVENT_OPERATION
 };

@@ -8,8 +8,8 @@
 namespace Korvel::Graphics::WindowSystem {
 
 struct GameControllerEvent : Event {
-    explicit GameControllerEvent(std::int32_t which, std::uint8_t axis = 0, std::uint8_t button = 0,
-                                 std::int16_t value = 0)
+    explicit GameControllerEvent(
+        std::int32_t which, std::uint8_t axis = 0, std::uint8_t button = 0, std::int16_t value = 0)
         : which(which), axis(axis), button(button), value(value)
     {
     }

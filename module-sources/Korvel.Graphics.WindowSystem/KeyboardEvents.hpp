@@ -30,7 +30,7 @@ struct KeyUpEvent final : KeyEvent {
 };
 
 struct TextInputEvent final : Event {
-    explicit TextInputEvent(Basl::String text) : text(std::move(text)) {}
+    explicit TextInputEvent(Basl::String text) : text(std::move(text)) { }
 
     Basl::String text; // UTF-8
     KORVEL_EVENT_ACCEPT;

@@ -19,7 +19,7 @@ struct MouseLeaveEvent final : Event {
 
 struct MouseMoveEvent final : Event {
     MouseMoveEvent(std::uint32_t mouseId, Math::Int2 position, std::uint32_t modifiers, std::uint32_t buttonState,
-                   Math::Int2 delta)
+        Math::Int2 delta)
         : mouseId(mouseId), position(position), modifiers(modifiers), buttonState(buttonState), delta(delta)
     {
     }
@@ -37,8 +37,8 @@ struct MouseMoveEvent final : Event {
 };
 
 struct MouseButtonEvent : Event {
-    MouseButtonEvent(std::uint32_t mouseId, Math::Int2 position, std::uint32_t modifiers, std::uint8_t button,
-                     bool flag = false)
+    MouseButtonEvent(
+        std::uint32_t mouseId, Math::Int2 position, std::uint32_t modifiers, std::uint8_t button, bool flag = false)
         : mouseId(mouseId), position(position), modifiers(modifiers), button(button), flag(flag)
     {
     }
@@ -61,8 +61,8 @@ struct MouseButtonUpEvent final : MouseButtonEvent {
 };
 
 struct MouseWheelEvent final : Event {
-    MouseWheelEvent(std::uint32_t mouseId, Math::Int2 position, std::uint32_t modifiers, Math::Int2 scrollDelta,
-                    bool isFlipped)
+    MouseWheelEvent(
+        std::uint32_t mouseId, Math::Int2 position, std::uint32_t modifiers, Math::Int2 scrollDelta, bool isFlipped)
         : mouseId(mouseId), position(position), modifiers(modifiers), scrollDelta(scrollDelta), isFlipped(isFlipped)
     {
     }

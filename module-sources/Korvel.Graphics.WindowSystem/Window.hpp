@@ -28,8 +28,8 @@ class Window : public Core::Shareable {
     virtual Core::SharedPointer<Driver::RenderingDevice> getDevice() = 0;
     virtual void setDevice(Core::SharedPointer<Driver::RenderingDevice> device) = 0;
     // An extent of 0 x 0 asks for the window's size. Empty on failure.
-    virtual Core::SharedPointer<Driver::SwapChain> createSwapChain(const Driver::SwapChainCreateInfo& info,
-                                                                   const Core::SharedPointer<Driver::CommandQueue>& queue) = 0;
+    virtual Core::SharedPointer<Driver::SwapChain> createSwapChain(
+        const Driver::SwapChainCreateInfo& info, const Core::SharedPointer<Driver::CommandQueue>& queue) = 0;
     virtual Core::SharedPointer<CanvasRenderer> createCanvasRenderer() = 0;
     virtual void captureMouse() = 0;
     virtual void releaseMouse() = 0;

@@ -24,13 +24,13 @@ KORVEL_FIELDLESS_EVENT(WindowFocusLostEvent);
 #undef KORVEL_FIELDLESS_EVENT
 
 struct WindowMovedEvent final : Event {
-    explicit WindowMovedEvent(Math::Float2 position) : position(position) {}
+    explicit WindowMovedEvent(Math::Float2 position) : position(position) { }
     Math::Float2 position;
     KORVEL_EVENT_ACCEPT;
 };
 
 struct WindowSizeEvent : Event {
-    explicit WindowSizeEvent(Math::Float2 size) : size(size) {}
+    explicit WindowSizeEvent(Math::Float2 size) : size(size) { }
     Math::Float2 size;
 };
 

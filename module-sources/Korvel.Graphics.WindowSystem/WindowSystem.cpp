@@ -39,8 +39,8 @@ Core::SharedPointer<Window> WindowSystem::createWindow(const Basl::String& title
     return createWindow(info);
 }
 
-Core::SharedPointer<Window> WindowSystem::createWindow(const Basl::String& title, Math::Int2 position,
-                                                       Math::Int2 extent)
+Core::SharedPointer<Window> WindowSystem::createWindow(
+    const Basl::String& title, Math::Int2 position, Math::Int2 extent)
 {
     WindowCreateInfo info;
     info.title = title;

@@ -17,8 +17,7 @@ class WindowSystem : public Core::Shareable {
     // Empty when the platform refuses the window.
     virtual Core::SharedPointer<Window> createWindow(const WindowCreateInfo& info) = 0;
     virtual Core::SharedPointer<Window> createWindow(const Basl::String& title, Math::Int2 extent);
-    virtual Core::SharedPointer<Window> createWindow(const Basl::String& title, Math::Int2 position,
-                                                     Math::Int2 extent);
+    virtual Core::SharedPointer<Window> createWindow(const Basl::String& title, Math::Int2 position, Math::Int2 extent);
     virtual bool isQuitRequested() = 0;
     // Ticks until isQuitRequested answers true, then answers 0.
     virtual int runMainLoop();

@@ -2,8 +2,8 @@
 // Open-addressing hash dictionary with linear probing in one table of slots. The table has 16
 // slots at the first insertion and doubles before fewer than a quarter of its slots would be
 // free, so probe runs stay short and every run ends at a free slot.
-#include "Korvel.Core/Basl-Nofreestanding-Collections/DictionaryKeyTraits.hpp"
 #include "Korvel.Core/Assertion.hpp"
+#include "Korvel.Core/Basl-Nofreestanding-Collections/DictionaryKeyTraits.hpp"
 #include "Korvel.Core/Raise.hpp"
 
 #include <cstdint>

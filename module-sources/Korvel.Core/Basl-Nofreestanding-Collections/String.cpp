@@ -21,9 +21,13 @@ String::String(std::uint64_t capacity, const void* bytes, std::uint64_t size)
         std::memcpy(storage_, bytes, size);
 }
 
-String::String(const char* text) : String(fromCString(text)) {}
+String::String(const char* text) : String(fromCString(text))
+{
+}
 
-String::String(const String& other) : String(other.size_, other.storage_, other.size_) {}
+String::String(const String& other) : String(other.size_, other.storage_, other.size_)
+{
+}
 
 String::String(String&& other) noexcept
     : capacity_(std::exchange(other.capacity_, 0)), size_(std::exchange(other.size_, 0)),

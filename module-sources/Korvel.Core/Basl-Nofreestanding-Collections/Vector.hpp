@@ -148,8 +148,9 @@ public:
     T& last()
     {
         if (size_ == 0)
-            Korvel::Core::raiseAssertionFailure("Assertion self isNotEmpty FAILED in "
-                                                "Korvel.Core\\Basl-Nofreestanding-Collections\\SequenceableCollection:11:17");
+            Korvel::Core::raiseAssertionFailure(
+                "Assertion self isNotEmpty FAILED in "
+                "Korvel.Core\\Basl-Nofreestanding-Collections\\SequenceableCollection:11:17");
         return storage_[size_ - 1];
     }
 

@@ -113,7 +113,8 @@ TEST(Dictionary, AFactoryThatRaisesInsertsNothing)
 {
     Dictionary<std::uint32_t, int> dictionary;
     dictionary.put(1u, 1);
-    EXPECT_THROW(dictionary.atIfAbsentPut(2u, []() -> int { throw std::runtime_error("factory"); }), std::runtime_error);
+    EXPECT_THROW(
+        dictionary.atIfAbsentPut(2u, []() -> int { throw std::runtime_error("factory"); }), std::runtime_error);
     EXPECT_EQ(dictionary.count(), 1u);
     EXPECT_EQ(dictionary.slotCount(), 16u);
     EXPECT_EQ(dictionary.find(2u), nullptr);

@@ -51,7 +51,7 @@ TEST(Exception, ClassesMatchTheirSuperclassChain)
     // An Exception clause catches every class; an AssertionFailure clause no plain Error.
     EXPECT_THROW(raiseAssertionFailure("x"), Exception);
     EXPECT_THROW(
-        try { raiseError("plain"); } catch (const AssertionFailure&) {}, Error);
+        try { raiseError("plain"); } catch (const AssertionFailure&){}, Error);
     try {
         raiseAssertionFailure("first clause");
     } catch (const AssertionFailure& failure) {

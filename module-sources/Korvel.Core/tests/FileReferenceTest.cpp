@@ -105,8 +105,8 @@ TEST_F(NativeFileSystemTest, CreatesListsReadsAndTruncatesRealFiles)
     std::filesystem::create_directory(folder.path() / "sub");
 
     std::vector<std::string> children;
-    nativeFileSystem()->childrenDo(root.path().data(), root.path().size(),
-                                   [&](const FileReference& child) { children.push_back(pathOf(child)); });
+    nativeFileSystem()->childrenDo(
+        root.path().data(), root.path().size(), [&](const FileReference& child) { children.push_back(pathOf(child)); });
     std::sort(children.begin(), children.end());
     const std::string base = folder.path().string() + "/";
     EXPECT_EQ(children, (std::vector<std::string>{base + "one.txt", base + "sub", base + "two.bin"}));
@@ -159,7 +159,7 @@ TEST_F(NativeFileSystemTest, BackslashesSeparateComponents)
     const std::string withBackslash = folder.path().string() + "\\sub";
     std::vector<std::string> children;
     nativeFileSystem()->childrenDo(withBackslash.data(), withBackslash.size(),
-                                   [&](const FileReference& child) { children.push_back(pathOf(child)); });
+        [&](const FileReference& child) { children.push_back(pathOf(child)); });
     EXPECT_EQ(children, std::vector<std::string>{folder.path().string() + "/sub/leaf.txt"});
     EXPECT_TRUE(reference(withBackslash + "\\leaf.txt").openForRead());
 }
@@ -173,9 +173,9 @@ TEST_F(NativeFileSystemTest, ListingClosesTheDirectoryWhenTheActionRaises)
 {
     writeFile(folder.file("a"), "x");
     const std::size_t before = openDescriptorCount();
-    EXPECT_THROW(nativeFileSystem()->childrenDo(root.path().data(), root.path().size(),
-                                                [](const FileReference&) { throw 1; }),
-                 int);
+    EXPECT_THROW(
+        nativeFileSystem()->childrenDo(root.path().data(), root.path().size(), [](const FileReference&) { throw 1; }),
+        int);
     EXPECT_EQ(openDescriptorCount(), before);
 }
 

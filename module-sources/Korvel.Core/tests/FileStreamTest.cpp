@@ -1,6 +1,6 @@
+#include "Korvel.Core/FileStream.hpp"
 #include "Korvel.Core/BufferedFileStream.hpp"
 #include "Korvel.Core/FileOpenMode.hpp"
-#include "Korvel.Core/FileStream.hpp"
 #include "Korvel.Core/LockedBufferedFileStream.hpp"
 
 #include "TemporaryFolder.hpp"
@@ -50,8 +50,8 @@ TEST_F(FileStreamTest, OpenModesMapOntoCreationRules)
         {0, true, false, "abc"},
         {M::read | M::mustExist, false, false, nullptr},
         {M::read | M::mustExist, true, true, "abc"}, // read only: the write fails
-        {M::append, false, true, "Z"},            // append alone creates a new file ...
-        {M::append, true, false, "abc"},          // ... and never opens an existing one
+        {M::append, false, true, "Z"},               // append alone creates a new file ...
+        {M::append, true, false, "abc"},             // ... and never opens an existing one
         {M::write, true, false, "abc"},
         {M::write | M::truncate, true, true, "Z"},
         {M::write | M::truncate, false, true, "Z"},
@@ -62,7 +62,8 @@ TEST_F(FileStreamTest, OpenModesMapOntoCreationRules)
         {M::read | M::write | M::mustExist, true, true, "Zbc"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.existsBefore ? " on an existing file" : " on a missing file"));
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode
+                                        << (c.existsBefore ? " on an existing file" : " on a missing file"));
         std::filesystem::remove(path);
         if (c.existsBefore)
             writeFile(path, "abc");
@@ -133,7 +134,8 @@ TEST_F(FileStreamTest, BufferedWritesFlushAtTheDocumentedPoints)
         {"line: carriage return counts", BufferingMode::line, {"x\ry\nz"}, 4, 1},
         {"line: line end at the very end", BufferingMode::line, {"abc\n"}, 4, 0},
         {"full: fits", BufferingMode::full, {std::string(4000, 'a'), std::string(96, 'b')}, 0, 4096},
-        {"full: overflow writes out first", BufferingMode::full, {std::string(4000, 'a'), std::string(200, 'b')}, 4000, 200},
+        {"full: overflow writes out first", BufferingMode::full, {std::string(4000, 'a'), std::string(200, 'b')}, 4000,
+            200},
         {"full: line feeds do not flush", BufferingMode::full, {"a\nb\n"}, 0, 4},
         {"full: large write bypasses", BufferingMode::full, {std::string(10, 'a'), std::string(5000, 'b')}, 5010, 0},
         {"unbuffered", BufferingMode::unbuffered, {"ab", "cd"}, 4, 0},

@@ -1,5 +1,5 @@
-#include "Korvel.Core/CoreModule.hpp"
 #include "Korvel.Core/ModuleStartup.hpp"
+#include "Korvel.Core/CoreModule.hpp"
 
 #include <gtest/gtest.h>
 

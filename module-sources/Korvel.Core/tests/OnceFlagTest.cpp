@@ -1,5 +1,5 @@
-#include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/OnceFlag.hpp"
+#include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/Raise.hpp"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,7 @@ TEST(OnceFlag, ExactlyOneOfManyThreadsRunsTheInitialisation)
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) {
         threads.emplace_back([&] {
-            while (!go) {
-            }
+            while (!go) { }
             onceInitialize(flag, [&] { ++winners; });
         });
     }

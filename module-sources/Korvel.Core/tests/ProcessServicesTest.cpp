@@ -111,8 +111,8 @@ TEST(MonotonicClock, SleepRoundsTheRemainingTimeToTheNearestMillisecond)
         std::int64_t remaining;
         std::int64_t milliseconds;
     };
-    for (Case c : {Case{-5000, 0}, Case{0, 0}, Case{499, 0}, Case{500, 1}, Case{1499, 1}, Case{1500, 2},
-             Case{16667, 17}}) {
+    for (Case c :
+        {Case{-5000, 0}, Case{0, 0}, Case{499, 0}, Case{500, 1}, Case{1499, 1}, Case{1500, 2}, Case{16667, 17}}) {
         EXPECT_EQ(sleepMillisecondsFor(c.remaining), c.milliseconds) << c.remaining << " us";
     }
 }

@@ -15,7 +15,7 @@ using namespace Korvel::Core;
 class Probe : public Shareable {
     KORVEL_CLASS(Probe, Shareable)
 
-    explicit Probe(std::vector<const char*>* events = nullptr) : events_(events) {}
+    explicit Probe(std::vector<const char*>* events = nullptr) : events_(events) { }
     ~Probe() override { log("finalize"); }
 
     void initialize() override
@@ -40,7 +40,7 @@ private:
 
 class Plain : public Object {
     KORVEL_ROOT_CLASS(Plain)
-    explicit Plain(int* finalized) : finalized_(finalized) {}
+    explicit Plain(int* finalized) : finalized_(finalized) { }
     ~Plain() override { ++*finalized_; }
 
 private:
@@ -94,7 +94,7 @@ TEST(SharedPointer, WeakPointerKeepsTheBlockButNotTheObject)
 
 class DyingProbe : public Probe {
     KORVEL_CLASS(DyingProbe, Probe)
-    explicit DyingProbe(bool* sawSelf) : sawSelf_(sawSelf) {}
+    explicit DyingProbe(bool* sawSelf) : sawSelf_(sawSelf) { }
     ~DyingProbe() override { *sawSelf_ = !strongFromSelf(this).isEmpty(); }
 
 private:
@@ -192,8 +192,7 @@ TEST(SharedPointer, ConcurrentLockingAndReleasingNeverRevivesTheObject)
         std::vector<std::thread> lockers;
         for (int t = 0; t < 4; ++t) {
             lockers.emplace_back([&] {
-                while (!go) {
-                }
+                while (!go) { }
                 for (int i = 0; i < 200; ++i) {
                     SharedPointer<Plain> locked = weak.lock();
                     if (locked) {

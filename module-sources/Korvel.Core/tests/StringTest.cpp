@@ -123,8 +123,8 @@ TEST(String, SplitDoKeepsInnerEmptyPiecesButNoEmptyRest)
         const char* text;
         std::vector<std::string> pieces;
     };
-    for (const Case& c : {Case{"a//b", {"a", "", "b"}}, Case{"a/", {"a"}}, Case{"/a", {"", "a"}}, Case{"", {}},
-             Case{"/", {""}}}) {
+    for (const Case& c :
+        {Case{"a//b", {"a", "", "b"}}, Case{"a/", {"a"}}, Case{"/a", {"", "a"}}, Case{"", {}}, Case{"/", {""}}}) {
         std::vector<std::string> pieces;
         String(c.text).splitDo('/', [&](const char* bytes, std::uint64_t length, std::uint64_t number) {
             EXPECT_EQ(number, pieces.size());

@@ -15,8 +15,8 @@
 
 namespace {
 
-using Korvel::Graphics::Raster::ImageReadWriter;
 using Korvel::Graphics::Raster::imageReaderRegistry;
+using Korvel::Graphics::Raster::ImageReadWriter;
 
 ImageReadWriter* byExtension(const std::string& name)
 {
@@ -46,7 +46,8 @@ TEST(ImageRegistryOrderTest, TextureDataByMimeType)
     const std::string mime = "image/png", unknown = "image/gif";
     const std::uint8_t notAnImage[4] = {1, 2, 3, 4};
     auto stream = Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(notAnImage), sizeof notAnImage);
-    EXPECT_FALSE(Korvel::Graphics::Raster::TextureData::readFromStreamWithMimeType(stream, unknown.data(), unknown.size()));
+    EXPECT_FALSE(
+        Korvel::Graphics::Raster::TextureData::readFromStreamWithMimeType(stream, unknown.data(), unknown.size()));
     EXPECT_EQ(stream.position(), 0); // no reader took the stream
 
     CapturedStandardError error;

@@ -24,8 +24,8 @@ const std::filesystem::path images = corporaDirectory / "jpeg" / "testimages";
 
 Korvel::Core::SharedPointer<Korvel::Graphics::Raster::Form> readJpeg(const std::filesystem::path& path)
 {
-    return readFileWith<Korvel::Graphics::JPEG::JpegImageReadWriter>(path,
-        &Korvel::Graphics::JPEG::JpegImageReadWriter::readFormFromStream);
+    return readFileWith<Korvel::Graphics::JPEG::JpegImageReadWriter>(
+        path, &Korvel::Graphics::JPEG::JpegImageReadWriter::readFormFromStream);
 }
 
 TEST(JpegConformance, TestOriginalMatchesItsReference)

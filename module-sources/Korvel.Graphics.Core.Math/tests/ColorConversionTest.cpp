@@ -20,7 +20,8 @@ TEST(SrgbTablesTest, KnownEntries)
     EXPECT_EQ(srgb8ToLinear(256 + 255), 1.0f) << "only the low 8 bits count";
 
     const auto& toSrgb = SrgbTables::linearToSrgb;
-    for (auto [index, byte] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 2}, {13, 10}, {1024, 137}, {2048, 188}, {4077, 255}})
+    for (auto [index, byte] :
+        {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 2}, {13, 10}, {1024, 137}, {2048, 188}, {4077, 255}})
         EXPECT_EQ(toSrgb[index], byte) << "entry " << index;
     EXPECT_LT(toSrgb[4076], 255);
 }
@@ -55,8 +56,18 @@ TEST(ColorConversionTest, LinearToSrgb8ClampsOutOfRangeValues)
         float value;
         int expected;
     } cases[] = {
-        {1.0f, 255}, {1.0002f, 255}, {1.0003f, 255}, {1.001f, 255}, {1e30f, 255}, {inf, 255}, {-0.0001f, 0},
-        {-0.001f, 0}, {-inf, 0},     {nan, 0},       {0.5f, 187},   {0.0f, 0},
+        {1.0f, 255},
+        {1.0002f, 255},
+        {1.0003f, 255},
+        {1.001f, 255},
+        {1e30f, 255},
+        {inf, 255},
+        {-0.0001f, 0},
+        {-0.001f, 0},
+        {-inf, 0},
+        {nan, 0},
+        {0.5f, 187},
+        {0.0f, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(linearToSrgb8(c.value), c.expected) << c.value;

@@ -26,7 +26,7 @@ TEST(ProjectionTest, PerspectiveHasReversedDepth)
     } cases[] = {
         {{0, 0, -0.1f}, {0, 0, 1}},
         {{0, 0, -100}, {0, 0, 0}},
-        {{0.1f, 0.1f, -0.1f}, {1, 1, 1}},   // the near plane's top right corner (tan 45° = 1)
+        {{0.1f, 0.1f, -0.1f}, {1, 1, 1}}, // the near plane's top right corner (tan 45° = 1)
         {{-50, 25, -50}, {-1, 0.5f, 0.1f / 99.9f}},
     };
     for (const Case& c : cases)
@@ -87,12 +87,12 @@ TEST(FrustumTest, PerspectiveCornersAndPlanes)
     EXPECT_TRUE(near(corners[4], {-20, -10, -10}));
     EXPECT_TRUE(near(corners[7], {20, 10, -10}));
     auto planes = frustum.planes();
-    EXPECT_TRUE(near(planes[0].normal(), {0, 0, 1}));   // near
-    EXPECT_TRUE(near(planes[1].normal(), {0, 0, -1}));  // far
-    EXPECT_LT(planes[2].x, 0.0f);                       // left
-    EXPECT_GT(planes[3].x, 0.0f);                       // right
-    EXPECT_LT(planes[4].y, 0.0f);                       // bottom
-    EXPECT_GT(planes[5].y, 0.0f);                       // top
+    EXPECT_TRUE(near(planes[0].normal(), {0, 0, 1}));  // near
+    EXPECT_TRUE(near(planes[1].normal(), {0, 0, -1})); // far
+    EXPECT_LT(planes[2].x, 0.0f);                      // left
+    EXPECT_GT(planes[3].x, 0.0f);                      // right
+    EXPECT_LT(planes[4].y, 0.0f);                      // bottom
+    EXPECT_GT(planes[5].y, 0.0f);                      // top
     EXPECT_NEAR(planes[0].distance, -1.0f, 1e-6f);
     EXPECT_NEAR(planes[1].distance, 10.0f, 1e-5f);
     expectPlanesFaceOutwards(frustum);

@@ -20,7 +20,8 @@ const Rectangle unitSquare = Rectangle::minMax({0, 0}, {1, 1});
 TEST(RectangleTest, EmptinessUnionAndIntersection)
 {
     EXPECT_TRUE(unitSquare.intersectionWith(Rectangle::minMax({2, 2}, {3, 3})).isEmpty());
-    EXPECT_EQ(unitSquare.intersectionWith(Rectangle::minMax({0.5f, -1}, {3, 0.5f})), Rectangle::minMax({0.5f, 0}, {1, 0.5f}));
+    EXPECT_EQ(
+        unitSquare.intersectionWith(Rectangle::minMax({0.5f, -1}, {3, 0.5f})), Rectangle::minMax({0.5f, 0}, {1, 0.5f}));
     EXPECT_EQ(Rectangle::empty().unionWith(unitSquare), unitSquare);
     EXPECT_EQ(Rectangle::empty().unionWithPoint({2, 3}), Rectangle::point({2, 3}));
     EXPECT_FALSE(Rectangle::point({2, 3}).isEmpty());
@@ -48,8 +49,10 @@ TEST(RectangleTest, ContainmentIncludesBothBounds)
 
 TEST(RectangleTest, TruncationToIntegersIsTowardZeroAndDefinedOutOfRange)
 {
-    EXPECT_EQ(Rectangle::minMax({-1.5f, 0.9f}, {2.9f, 3.1f}).truncatedToIntRectangle(), IntRectangle::minMax({-1, 0}, {2, 3}));
-    EXPECT_EQ(Rectangle::unbounded().truncatedToIntRectangle(), IntRectangle::minMax({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(Rectangle::minMax({-1.5f, 0.9f}, {2.9f, 3.1f}).truncatedToIntRectangle(),
+        IntRectangle::minMax({-1, 0}, {2, 3}));
+    EXPECT_EQ(Rectangle::unbounded().truncatedToIntRectangle(),
+        IntRectangle::minMax({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}));
     EXPECT_EQ(Rectangle::minMax({nan, 0}, {0, nan}).truncatedToIntRectangle(), IntRectangle{});
 }
 
@@ -72,8 +75,13 @@ TEST(RectangleTest, DominantSideNormalAndGap)
         Float2 normal;
         float gap;
     } cases[] = {
-        {{5, 1}, {1, 0}, 1},     {{-3, 1.5f}, {-1, 0}, 3}, {{2, -1}, {0, -1}, 1}, {{2.5f, 1.8f}, {0, 1}, 0.2f},
-        {{4, 2}, {1, 0}, 0},     {{3, 1.5f}, {1, 0}, 1},   {{2, 1}, {0, 0}, 2},
+        {{5, 1}, {1, 0}, 1},
+        {{-3, 1.5f}, {-1, 0}, 3},
+        {{2, -1}, {0, -1}, 1},
+        {{2.5f, 1.8f}, {0, 1}, 0.2f},
+        {{4, 2}, {1, 0}, 0},
+        {{3, 1.5f}, {1, 0}, 1},
+        {{2, 1}, {0, 0}, 2},
     };
     for (const Case& c : cases) {
         DominantSide side = r.dominantSideNormal(c.point);

@@ -65,14 +65,20 @@ TEST(ReversibleAffineTransformTest, ScaleAppliesAfterTheCurrentTransform)
 TEST(ReversibleAffineTransformTest, EveryBuildingStepKeepsTheInverse)
 {
     std::function<void(Transform&)> steps[] = {
-        [](Transform& t) { t.scaleBy({2, 0.5f, 4}); },
+        [](Transform& t) {
+            t.scaleBy({2, 0.5f, 4});
+        },
         [](Transform& t) { t.rotateDegreesOnX(30); },
         [](Transform& t) { t.translateByXYZ(1, -2, 3); },
         [](Transform& t) { t.rotateDegreesOnY(-75); },
         [](Transform& t) { t.translateByZ(5); },
-        [](Transform& t) { t.setTranslation({0.5f, 0.5f, 0.5f}); },
+        [](Transform& t) {
+            t.setTranslation({0.5f, 0.5f, 0.5f});
+        },
         [](Transform& t) { t.applyOrthonormalMatrix(Float3x3::xRotation(1.0f) * Float3x3::yRotation(0.5f)); },
-        [](Transform& t) { t.scaleBy({-1, 3, 1}); },
+        [](Transform& t) {
+            t.scaleBy({-1, 3, 1});
+        },
     };
     Transform t = Transform::identity();
     for (const auto& step : steps) {

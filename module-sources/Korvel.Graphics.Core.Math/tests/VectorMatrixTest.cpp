@@ -20,9 +20,16 @@ TEST(CloseToTest, RelativeToleranceWithAbsoluteBoundAtZero)
         float a, b;
         bool expected;
     } cases[] = {
-        {0.0f, 0.00005f, true},   {0.0f, 0.0001f, false},  {0.00005f, 0.0f, true}, {-0.0002f, 0.0f, false},
-        {1000.0f, 1000.05f, true}, {1.0f, 1.001f, false},   {2.5f, 2.5f, true},     {-1.0f, 1.0f, false},
-        {inf, inf, true},          {nan, nan, false},
+        {0.0f, 0.00005f, true},
+        {0.0f, 0.0001f, false},
+        {0.00005f, 0.0f, true},
+        {-0.0002f, 0.0f, false},
+        {1000.0f, 1000.05f, true},
+        {1.0f, 1.001f, false},
+        {2.5f, 2.5f, true},
+        {-1.0f, 1.0f, false},
+        {inf, inf, true},
+        {nan, nan, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(closeTo(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -47,7 +54,8 @@ TEST(MatrixTest, ProductsCombineColumnsAndApplyTheRightFactorFirst)
 
     Float4x4 moveThenScale = Float4x4::translation({1.0f, 2.0f, 3.0f}) * Float4x4::scale({2.0f, 3.0f, 4.0f, 1.0f});
     EXPECT_EQ(moveThenScale * Float4::ones(), (Float4{3.0f, 5.0f, 7.0f, 1.0f}));
-    EXPECT_EQ(Float4x4::translation({1.0f, 2.0f, 3.0f}) * Float4::subtract(Float4::ones(), {0, 0, 0, 1}), (Float4{1.0f, 1.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(Float4x4::translation({1.0f, 2.0f, 3.0f}) * Float4::subtract(Float4::ones(), {0, 0, 0, 1}),
+        (Float4{1.0f, 1.0f, 1.0f, 0.0f}));
 
     Float4x4 fromColumns = Float4x4::fromColumns({1, 2, 3}, {4, 5, 6}, {7, 8, 9});
     EXPECT_EQ(fromColumns.c1, (Float4{4, 5, 6, 0}));
@@ -89,7 +97,7 @@ TEST(Boolean4HashTest, FoldsTheLaneHashesInOrder)
     EXPECT_EQ(boolean4Hash(Boolean4::fromBools(false, false, false, true)), trueHash);
     EXPECT_EQ(boolean4Hash(Boolean4::fromBools(false, false, true, false)), trueHash * 1664525u);
     EXPECT_EQ(boolean4Hash(Boolean4::fromBools(true, true, true, true)),
-              ((trueHash * 1664525u + trueHash) * 1664525u + trueHash) * 1664525u + trueHash);
+        ((trueHash * 1664525u + trueHash) * 1664525u + trueHash) * 1664525u + trueHash);
     EXPECT_EQ(boolean4Hash({{0xfffffffeu, 2u, 4u, 3u}}), trueHash) << "only bit 0 of a lane counts";
 }
 
@@ -99,9 +107,15 @@ TEST(FloatConversionTest, TruncationIsDefinedForEveryInput)
         float value;
         std::int32_t expected;
     } cases[] = {
-        {1.9f, 1},          {-1.9f, -1},          {nan, 0},
-        {3e9f, INT32_MAX},  {-3e9f, INT32_MIN},   {inf, INT32_MAX},
-        {-inf, INT32_MIN},  {-2147483648.0f, INT32_MIN}, {2147483520.0f, 2147483520},
+        {1.9f, 1},
+        {-1.9f, -1},
+        {nan, 0},
+        {3e9f, INT32_MAX},
+        {-3e9f, INT32_MIN},
+        {inf, INT32_MAX},
+        {-inf, INT32_MIN},
+        {-2147483648.0f, INT32_MIN},
+        {2147483520.0f, 2147483520},
     };
     for (const Case& c : cases)
         EXPECT_EQ(truncateToInt32(c.value), c.expected) << c.value;

@@ -135,8 +135,8 @@ TEST(DdsConformance, CorpusFilesLoadAsExpected)
         std::sort(files.begin(), files.end());
         for (const auto& path : files) {
             const std::string name = std::string(folder) + "/" + path.filename().string();
-            auto texture = readFileWith<Korvel::Graphics::Raster::DdsImageReadWriter>(path,
-                &Korvel::Graphics::Raster::DdsImageReadWriter::readTextureDataFromStream);
+            auto texture = readFileWith<Korvel::Graphics::Raster::DdsImageReadWriter>(
+                path, &Korvel::Graphics::Raster::DdsImageReadWriter::readTextureDataFromStream);
             ++total;
             const auto expected = loading.find(name);
             if (expected == loading.end()) {
@@ -158,16 +158,16 @@ TEST(DdsConformance, CorpusFilesLoadAsExpected)
             const std::filesystem::path picture = std::filesystem::path(path).replace_extension(".png");
             if (!std::filesystem::exists(picture) || PixelFormat(texture->pixelFormat).bytesPerPixel() != 4)
                 continue;
-            auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(picture,
-                &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
+            auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(
+                picture, &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
             ASSERT_TRUE(form) << picture;
             EXPECT_EQ(levelZeroRgba(*texture), pictureRgba(*form)) << name << " differs from its picture";
             ++pixelsCompared;
         }
     }
     EXPECT_EQ(pixelsCompared, 3);
-    std::printf("DDS corpus: %d of %d files as expected, %d compared with their pictures\n", passed, total,
-        pixelsCompared);
+    std::printf(
+        "DDS corpus: %d of %d files as expected, %d compared with their pictures\n", passed, total, pixelsCompared);
 }
 
 } // namespace

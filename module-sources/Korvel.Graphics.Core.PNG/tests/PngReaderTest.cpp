@@ -1,7 +1,7 @@
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
-#include "PngTestSupport.hpp"
 #include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
+#include "PngTestSupport.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
@@ -54,7 +54,8 @@ TEST(PngReaderTest, SampleLayoutsAndFormats)
         {"gray 1", 1, PNG_COLOR_TYPE_GRAY, {0x80}, PixelFormat::R8_UNORM, 4, {255, 0}},
         {"gray 4", 4, PNG_COLOR_TYPE_GRAY, {0x3f}, PixelFormat::R8_UNORM, 4, {0x33, 0xff}},
         // Sixteen-bit samples come out in host (little-endian) order.
-        {"gray 16", 16, PNG_COLOR_TYPE_GRAY, {0x12, 0x34, 0xab, 0xcd}, PixelFormat::R16_UNORM, 4, {0x34, 0x12, 0xcd, 0xab}},
+        {"gray 16", 16, PNG_COLOR_TYPE_GRAY, {0x12, 0x34, 0xab, 0xcd}, PixelFormat::R16_UNORM, 4,
+            {0x34, 0x12, 0xcd, 0xab}},
         {"gray-alpha 16", 16, PNG_COLOR_TYPE_GRAY_ALPHA, {0x12, 0x34, 0, 1, 0, 2, 0, 3}, PixelFormat::R16G16_UNORM, 8,
             {0x34, 0x12, 1, 0, 2, 0, 3, 0}},
         // No three-channel 16-bit format exists: an opaque alpha is added.
@@ -93,8 +94,8 @@ TEST(PngReaderTest, PalettesBecomeColourAndTransparencyAlpha)
     auto transparent = readPng(encodePng(picture));
     ASSERT_TRUE(transparent);
     EXPECT_EQ(transparent->pixelFormat, PixelFormat::R8G8B8A8_UNORM_SRGB);
-    EXPECT_EQ(rowBytes(*transparent, 0, 12),
-        (std::vector<std::uint8_t>{40, 50, 60, 255, 10, 20, 30, 0, 40, 50, 60, 255}));
+    EXPECT_EQ(
+        rowBytes(*transparent, 0, 12), (std::vector<std::uint8_t>{40, 50, 60, 255, 10, 20, 30, 0, 40, 50, 60, 255}));
 }
 
 TEST(PngReaderTest, InterlacedImagesDecodeWhole)

@@ -54,20 +54,40 @@ std::vector<std::uint32_t> asRgba(const Form& form)
         for (int x = 0; x < form.extent.x; ++x) {
             const auto wide = [&](int sample) { return p[2 * sample] | std::uint32_t(p[2 * sample + 1]) << 8; };
             switch (form.pixelFormat) {
-            case PixelFormat::R8_UNORM: out.insert(out.end(), {p[0], p[0], p[0], 255}); p += 1; break;
-            case PixelFormat::R8G8_UNORM: out.insert(out.end(), {p[0], p[0], p[0], p[1]}); p += 2; break;
-            case PixelFormat::R8G8B8_UNORM_SRGB: out.insert(out.end(), {p[0], p[1], p[2], 255}); p += 3; break;
-            case PixelFormat::R8G8B8A8_UNORM_SRGB: out.insert(out.end(), {p[0], p[1], p[2], p[3]}); p += 4; break;
-            case PixelFormat::R16_UNORM: out.insert(out.end(), {wide(0), wide(0), wide(0), 65535}); p += 2; break;
-            case PixelFormat::R16G16_UNORM: out.insert(out.end(), {wide(0), wide(0), wide(0), wide(1)}); p += 4; break;
-            case PixelFormat::R16G16B16A16_UNORM: out.insert(out.end(), {wide(0), wide(1), wide(2), wide(3)}); p += 8; break;
+            case PixelFormat::R8_UNORM:
+                out.insert(out.end(), {p[0], p[0], p[0], 255});
+                p += 1;
+                break;
+            case PixelFormat::R8G8_UNORM:
+                out.insert(out.end(), {p[0], p[0], p[0], p[1]});
+                p += 2;
+                break;
+            case PixelFormat::R8G8B8_UNORM_SRGB:
+                out.insert(out.end(), {p[0], p[1], p[2], 255});
+                p += 3;
+                break;
+            case PixelFormat::R8G8B8A8_UNORM_SRGB:
+                out.insert(out.end(), {p[0], p[1], p[2], p[3]});
+                p += 4;
+                break;
+            case PixelFormat::R16_UNORM:
+                out.insert(out.end(), {wide(0), wide(0), wide(0), 65535});
+                p += 2;
+                break;
+            case PixelFormat::R16G16_UNORM:
+                out.insert(out.end(), {wide(0), wide(0), wide(0), wide(1)});
+                p += 4;
+                break;
+            case PixelFormat::R16G16B16A16_UNORM:
+                out.insert(out.end(), {wide(0), wide(1), wide(2), wide(3)});
+                p += 8;
+                break;
             default: return {};
             }
         }
     }
     return out;
 }
-
 
 TEST(PngSuiteConformance, EveryFileDecodesOrIsRefused)
 {
@@ -83,8 +103,8 @@ TEST(PngSuiteConformance, EveryFileDecodesOrIsRefused)
     for (const auto& path : files) {
         const std::string name = path.stem().string();
         CapturedStandardError error;
-        auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(path,
-            &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
+        auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(
+            path, &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
         if (name[0] == 'x') {
             ++corruptTotal;
             const bool refused = !form && error.text().find("PNG read error: ") != std::string::npos;

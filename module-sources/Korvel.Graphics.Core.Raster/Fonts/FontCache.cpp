@@ -76,8 +76,8 @@ Core::SharedPointer<FontFamily> defaultFontFamily(FontCache& cache)
     // stores one family.
     Core::MutexLock guard(cache.familiesMutex);
     if (!cache.defaultFamily)
-        cache.defaultFamily = cache.familyNamed(
-            Basl::String::fromCString("DejaVuSans"), [&cache](FontFamily& family) { fillDefaultFamily(cache, family); });
+        cache.defaultFamily = cache.familyNamed(Basl::String::fromCString("DejaVuSans"),
+            [&cache](FontFamily& family) { fillDefaultFamily(cache, family); });
     return cache.defaultFamily;
 }
 

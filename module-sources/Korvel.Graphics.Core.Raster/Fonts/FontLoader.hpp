@@ -11,8 +11,8 @@ class FontLoader {
 public:
     virtual ~FontLoader() = default;
 
-    virtual void initialize() {}
-    virtual void finalize() {}
+    virtual void initialize() { }
+    virtual void finalize() { }
     // Null when this loader cannot give a face for the file.
     virtual Core::SharedPointer<ScalableFontFace> loadFace(const Basl::String& path) = 0;
 

@@ -28,7 +28,7 @@ private:
         void operator()(std::uint8_t* block) const { Core::freeAllocation(block); }
     };
 
-    ByteBlock(void* block, std::size_t size) : bytes(static_cast<std::uint8_t*>(block)), byteCount(block ? size : 0) {}
+    ByteBlock(void* block, std::size_t size) : bytes(static_cast<std::uint8_t*>(block)), byteCount(block ? size : 0) { }
 
     std::unique_ptr<std::uint8_t[], Free> bytes;
     std::size_t byteCount = 0;

@@ -7,21 +7,20 @@ namespace {
 
 std::uint32_t readU32(const std::uint8_t* bytes)
 {
-    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16
-        | std::uint32_t(bytes[3]) << 24;
+    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+           std::uint32_t(bytes[3]) << 24;
 }
 
 constexpr std::uint32_t fourCC(const char (&text)[5])
 {
-    return std::uint32_t(std::uint8_t(text[0])) | std::uint32_t(std::uint8_t(text[1])) << 8
-        | std::uint32_t(std::uint8_t(text[2])) << 16 | std::uint32_t(std::uint8_t(text[3])) << 24;
+    return std::uint32_t(std::uint8_t(text[0])) | std::uint32_t(std::uint8_t(text[1])) << 8 |
+           std::uint32_t(std::uint8_t(text[2])) << 16 | std::uint32_t(std::uint8_t(text[3])) << 24;
 }
 
 // Offsets below are within the header that follows the magic.
-constexpr std::size_t sizeOffset = 0, flagsOffset = 4, heightOffset = 8, widthOffset = 12,
-                      depthOffset = 20, mipCountOffset = 24, pixelFormatSizeOffset = 72,
-                      pixelFormatFlagsOffset = 76, fourCCOffset = 80, bitCountOffset = 84,
-                      masksOffset = 88, caps2Offset = 108;
+constexpr std::size_t sizeOffset = 0, flagsOffset = 4, heightOffset = 8, widthOffset = 12, depthOffset = 20,
+                      mipCountOffset = 24, pixelFormatSizeOffset = 72, pixelFormatFlagsOffset = 76, fourCCOffset = 80,
+                      bitCountOffset = 84, masksOffset = 88, caps2Offset = 108;
 
 constexpr std::uint32_t requiredFlags = 0x1007; // caps, height, width, pixel format
 constexpr std::uint32_t pitchFlag = 0x8, linearSizeFlag = 0x80000, mipCountFlag = 0x20000;
@@ -51,8 +50,7 @@ bool selectByFourCC(std::uint32_t code, TextureData& texture)
         texture.srgbPixelFormat = 78;
         texture.swizzle = {6, 4, 5, 2};
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -82,8 +80,8 @@ bool selectByMasks(const std::uint8_t* header, TextureData& texture)
 DdsHeaderResult parseDdsHeader(const std::uint8_t (&header)[ddsHeaderSize], TextureData& texture)
 {
     const std::uint32_t flags = readU32(header + flagsOffset);
-    if (readU32(header + pixelFormatSizeOffset) != 32 || (flags & (pitchFlag | linearSizeFlag)) == 0
-        || readU32(header + sizeOffset) != ddsHeaderSize || (flags & requiredFlags) != requiredFlags)
+    if (readU32(header + pixelFormatSizeOffset) != 32 || (flags & (pitchFlag | linearSizeFlag)) == 0 ||
+        readU32(header + sizeOffset) != ddsHeaderSize || (flags & requiredFlags) != requiredFlags)
         return DdsHeaderResult::refused;
 
     texture.type = TextureData::twoDimensional;

@@ -61,8 +61,8 @@ bool DdsImageReadWriter::supportsMimeType(const char* bytes, std::uint64_t lengt
 Core::SharedPointer<TextureData> DdsImageReadWriter::readTextureDataFromStream(Core::Stream& stream)
 {
     std::uint8_t magic[4];
-    if (!readFully(stream, magic, sizeof magic)
-        || std::uint32_t(magic[0] | magic[1] << 8 | magic[2] << 16 | std::uint32_t(magic[3]) << 24) != ddsMagic)
+    if (!readFully(stream, magic, sizeof magic) ||
+        std::uint32_t(magic[0] | magic[1] << 8 | magic[2] << 16 | std::uint32_t(magic[3]) << 24) != ddsMagic)
         return {};
     std::uint8_t header[ddsHeaderSize] = {};
     if (!readFully(stream, header, sizeof header))

@@ -14,17 +14,19 @@ template <class Result, class... Arguments>
 class FunctionReference<Result(Arguments...)> {
 public:
     template <class Callable>
-        requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionReference>
-                 && std::is_invocable_r_v<Result, Callable&, Arguments...>)
-    FunctionReference(Callable&& callable)
-        : context(const_cast<void*>(static_cast<const void*>(std::addressof(callable))))
-        , trampoline([](void* context, Arguments... arguments) -> Result {
-            return (*static_cast<std::remove_reference_t<Callable>*>(context))(std::forward<Arguments>(arguments)...);
-        })
+    requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionReference> &&
+             std::is_invocable_r_v<Result, Callable&, Arguments...>) FunctionReference(Callable&& callable)
+        : context(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
+          trampoline([](void* context, Arguments... arguments) -> Result {
+              return (*static_cast<std::remove_reference_t<Callable>*>(context))(std::forward<Arguments>(arguments)...);
+          })
     {
     }
 
-    Result operator()(Arguments... arguments) const { return trampoline(context, std::forward<Arguments>(arguments)...); }
+    Result operator()(Arguments... arguments) const
+    {
+        return trampoline(context, std::forward<Arguments>(arguments)...);
+    }
 
 private:
     void* context;

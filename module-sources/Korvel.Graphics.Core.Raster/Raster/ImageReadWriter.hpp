@@ -52,8 +52,8 @@ class ImageReadWriter : public Core::Object {
 // True when both sequences have the same length and equal accepts every pair at the same
 // index, compared from the first.
 template <class Element, class Equal>
-bool sequenceEqualsWith(const Element* elements, std::uint64_t count, const Element* others, std::uint64_t otherCount,
-    Equal equal)
+bool sequenceEqualsWith(
+    const Element* elements, std::uint64_t count, const Element* others, std::uint64_t otherCount, Equal equal)
 {
     if (count != otherCount)
         return false;

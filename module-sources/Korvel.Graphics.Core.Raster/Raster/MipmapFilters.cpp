@@ -15,8 +15,8 @@ std::uint8_t roundedByte(float value)
     return std::uint8_t(std::clamp(std::floor(value + 0.5f), 0.0f, 255.0f));
 }
 
-void boxFilter(std::uint8_t* destination, const std::uint8_t* const* samples, std::uint32_t count,
-    std::uint32_t channels)
+void boxFilter(
+    std::uint8_t* destination, const std::uint8_t* const* samples, std::uint32_t count, std::uint32_t channels)
 {
     for (std::uint32_t channel = 0; channel < channels; ++channel) {
         std::uint32_t sum = 0;
@@ -34,8 +34,8 @@ Color averageSrgb(const std::uint8_t* const* samples, std::uint32_t count, bool 
         sum = sum + Math::srgba8ToLinearColor(s[0], s[1], s[2], withAlpha ? s[3] : 0);
     }
     const Color average = sum * (1.0f / float(count));
-    return {std::clamp(average.x, 0.0f, 1.0f), std::clamp(average.y, 0.0f, 1.0f),
-        std::clamp(average.z, 0.0f, 1.0f), std::clamp(average.w, 0.0f, 1.0f)};
+    return {std::clamp(average.x, 0.0f, 1.0f), std::clamp(average.y, 0.0f, 1.0f), std::clamp(average.z, 0.0f, 1.0f),
+        std::clamp(average.w, 0.0f, 1.0f)};
 }
 
 void normalFilter(std::uint8_t* destination, const std::uint8_t* const* samples, std::uint32_t count)
@@ -97,25 +97,35 @@ MipmapFilter mipmapFilterFor(std::uint32_t pixelFormat, MipmapKind kind)
     constexpr std::uint32_t rgb8 = 0xff000001, rgb8Srgb = 0xff000002, bgr8 = 0xff000004, bgr8Srgb = 0xff000005;
     if (kind == MipmapKind::normalMap) {
         switch (pixelFormat) {
-        case 28: case 29: case 87: case 88: case 90: case 91: case 92: case 93:
-            return &fourByteNormalFilter;
-        case rgb8: case rgb8Srgb: case bgr8: case bgr8Srgb:
-            return &threeByteNormalFilter;
-        default:
-            return nullptr;
+        case 28:
+        case 29:
+        case 87:
+        case 88:
+        case 90:
+        case 91:
+        case 92:
+        case 93: return &fourByteNormalFilter;
+        case rgb8:
+        case rgb8Srgb:
+        case bgr8:
+        case bgr8Srgb: return &threeByteNormalFilter;
+        default: return nullptr;
         }
     }
     switch (pixelFormat) {
-    case 28: case 87: case 88: case 90: case 92:
-        return &fourByteBoxFilter;
-    case 29: case 91: case 93:
-        return &fourByteSrgbBoxFilter;
-    case rgb8: case bgr8:
-        return &threeByteBoxFilter;
-    case rgb8Srgb: case bgr8Srgb:
-        return &threeByteSrgbBoxFilter;
-    default:
-        return nullptr;
+    case 28:
+    case 87:
+    case 88:
+    case 90:
+    case 92: return &fourByteBoxFilter;
+    case 29:
+    case 91:
+    case 93: return &fourByteSrgbBoxFilter;
+    case rgb8:
+    case bgr8: return &threeByteBoxFilter;
+    case rgb8Srgb:
+    case bgr8Srgb: return &threeByteSrgbBoxFilter;
+    default: return nullptr;
     }
 }
 

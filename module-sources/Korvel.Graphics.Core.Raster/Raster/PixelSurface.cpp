@@ -28,10 +28,13 @@ bool inside(const IntRectangle& r, Int2 p)
 bool isBgraOrder(std::uint32_t format)
 {
     switch (format) {
-    case 87: case 88: case 90: case 91: case 92: case 93:
-        return true;
-    default:
-        return false;
+    case 87:
+    case 88:
+    case 90:
+    case 91:
+    case 92:
+    case 93: return true;
+    default: return false;
     }
 }
 
@@ -50,8 +53,15 @@ std::uint32_t packPixel(std::uint32_t format, std::uint32_t size, const std::uin
     std::uint8_t b[4] = {0, 0, 0, 255};
     switch (size) {
     case 1: b[0] = pixel[0]; break;
-    case 2: b[0] = pixel[0]; b[1] = pixel[1]; break;
-    case 3: b[0] = pixel[0]; b[1] = pixel[1]; b[2] = pixel[2]; break;
+    case 2:
+        b[0] = pixel[0];
+        b[1] = pixel[1];
+        break;
+    case 3:
+        b[0] = pixel[0];
+        b[1] = pixel[1];
+        b[2] = pixel[2];
+        break;
     case 4: std::memcpy(b, pixel, 4); break;
     default: return 0;
     }
@@ -66,8 +76,8 @@ std::uint32_t packPixel(std::uint32_t format, std::uint32_t size, const std::uin
 
 void unpackPixel(std::uint32_t format, std::uint32_t size, std::uint32_t value, std::uint8_t* pixel)
 {
-    std::uint8_t b[4] = {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16),
-        std::uint8_t(value >> 24)};
+    std::uint8_t b[4] = {
+        std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16), std::uint8_t(value >> 24)};
     if (isBgraOrder(format))
         std::swap(b[0], b[2]);
     if (format == a8Unorm)
@@ -84,7 +94,8 @@ bool clipCopy(const PixelSurface& destination, const PixelSurface& source, Int2 
     const IntRectangle clippedSource = IntRectangle{sourceMin, sourceMax}.intersectionWith(source.bounds);
     if (isEmpty(clippedSource))
         return false;
-    target = IntRectangle{destinationPoint, destinationPoint + clippedSource.extent()}.intersectionWith(destination.bounds);
+    target =
+        IntRectangle{destinationPoint, destinationPoint + clippedSource.extent()}.intersectionWith(destination.bounds);
     if (isEmpty(target))
         return false;
     sourceStart = clippedSource.min + (target.min - destinationPoint);
@@ -185,17 +196,17 @@ void PixelSurface::drawLine(Int2 from, Int2 to, LineShader shader)
     }
 }
 
-void PixelSurface::copyRectangle(PixelSurface& destination, const PixelSurface& source, Int2 sourceMin,
-    Int2 sourceMax, Int2 destinationPoint)
+void PixelSurface::copyRectangle(
+    PixelSurface& destination, const PixelSurface& source, Int2 sourceMin, Int2 sourceMax, Int2 destinationPoint)
 {
     IntRectangle target;
     Int2 sourceStart;
     if (!clipCopy(destination, source, sourceMin, sourceMax, destinationPoint, target, sourceStart))
         return;
-    if (destination.extent == source.extent && target == IntRectangle{{0, 0}, destination.extent}
-        && destination.pixelFormat == source.pixelFormat && destination.pitch == source.pitch
-        && destination.pitch >= 0) {
-        std::memmove(destination.pixels, source.pixels, std::size_t(destination.pitch) * std::size_t(destination.extent.y));
+    if (destination.extent == source.extent && target == IntRectangle{{0, 0}, destination.extent} &&
+        destination.pixelFormat == source.pixelFormat && destination.pitch == source.pitch && destination.pitch >= 0) {
+        std::memmove(
+            destination.pixels, source.pixels, std::size_t(destination.pitch) * std::size_t(destination.extent.y));
         return;
     }
     for (std::int32_t y = target.min.y; y < target.max.y; ++y) {

@@ -1,8 +1,8 @@
 #pragma once
 // A non-owning view of pixel memory with a clipping rectangle: what every software drawing
 // path draws into. Ranges are half-open: bounds.min is inside, bounds.max is not.
-#include "Korvel.Graphics.Core.Raster/Raster/FunctionReference.hpp"
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/FunctionReference.hpp"
 
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 #include "Korvel.Graphics.Core.Math/Int2.hpp"

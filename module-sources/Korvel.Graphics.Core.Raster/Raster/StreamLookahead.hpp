@@ -12,7 +12,7 @@ namespace Korvel::Graphics::Raster {
 
 class StreamLookahead {
 public:
-    explicit StreamLookahead(Core::Stream& stream) : stream(stream) {}
+    explicit StreamLookahead(Core::Stream& stream) : stream(stream) { }
 
     // Up to count bytes, first those already looked ahead, then from the stream; the stream's
     // answer (-1 on failure) when nothing was waiting.

@@ -1,7 +1,7 @@
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
 #include "Korvel.Core/Raise.hpp"
@@ -47,8 +47,8 @@ Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
     const std::uint64_t formSize = std::uint64_t(form.pitch) * texture.height;
     if (first.pitch == form.pitch) {
         if (first.dataSize < formSize)
-            Core::raiseAssertionFailure(
-                "Assertion firstLevel dataSize >= levelDataSize FAILED in Korvel.Graphics.Core.Raster\\Raster\\Form:68:26");
+            Core::raiseAssertionFailure("Assertion firstLevel dataSize >= levelDataSize FAILED in "
+                                        "Korvel.Graphics.Core.Raster\\Raster\\Form:68:26");
         std::memcpy(texture.data.data(), form.pixels.data(), formSize);
         return result;
     }
@@ -58,8 +58,8 @@ Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
     return result;
 }
 
-Core::SharedPointer<TextureData> TextureData::convertFormat(std::uint32_t newPixelFormat,
-    std::uint32_t newSrgbPixelFormat, PixelConversion conversion) const
+Core::SharedPointer<TextureData> TextureData::convertFormat(
+    std::uint32_t newPixelFormat, std::uint32_t newSrgbPixelFormat, PixelConversion conversion) const
 {
     if (data.size() < totalDataSize)
         return {};
@@ -93,8 +93,8 @@ Core::SharedPointer<TextureData> TextureData::convertFormat(std::uint32_t newPix
             for (std::uint32_t y = 0; y < from.height; ++y) {
                 const std::uint8_t* in =
                     data.data() + from.offset + std::size_t(slice) * from.sliceSize + std::size_t(y) * from.pitch;
-                std::uint8_t* out = converted.data.data() + to.offset + std::size_t(slice) * to.sliceSize
-                    + std::size_t(y) * to.pitch;
+                std::uint8_t* out =
+                    converted.data.data() + to.offset + std::size_t(slice) * to.sliceSize + std::size_t(y) * to.pitch;
                 for (std::uint32_t x = 0; x < from.width; ++x, in += sourcePixelBytes, out += targetPixelBytes)
                     conversion(out, in);
             }
@@ -102,8 +102,8 @@ Core::SharedPointer<TextureData> TextureData::convertFormat(std::uint32_t newPix
     return result;
 }
 
-Core::SharedPointer<TextureData> TextureData::expandedToFourBytes(std::uint32_t newPixelFormat,
-    std::uint32_t newSrgbPixelFormat) const
+Core::SharedPointer<TextureData> TextureData::expandedToFourBytes(
+    std::uint32_t newPixelFormat, std::uint32_t newSrgbPixelFormat) const
 {
     return convertFormat(newPixelFormat, newSrgbPixelFormat, [](std::uint8_t* destination, const std::uint8_t* source) {
         destination[0] = source[0];
@@ -117,15 +117,11 @@ Core::SharedPointer<TextureData> TextureData::convertedForUpload() const
 {
     switch (pixelFormat) {
     case rgb8:
-    case rgb8Srgb:
-        return expandedToFourBytes(28, 29);
-    case rgb8Snorm:
-        return expandedToFourBytes(31, 31);
+    case rgb8Srgb: return expandedToFourBytes(28, 29);
+    case rgb8Snorm: return expandedToFourBytes(31, 31);
     case bgr8:
-    case bgr8Srgb:
-        return expandedToFourBytes(87, 91);
-    default:
-        return {};
+    case bgr8Srgb: return expandedToFourBytes(87, 91);
+    default: return {};
     }
 }
 

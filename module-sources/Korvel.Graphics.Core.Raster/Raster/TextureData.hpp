@@ -38,7 +38,7 @@ struct TextureData : Core::Object {
     std::uint32_t mipLevelCount = 0;
     std::uint32_t layerCount = 0;
     std::uint32_t totalDataSize = 0;
-    std::uint32_t reserved = 0; // carried along unchanged; nothing here sets it
+    std::uint32_t reserved = 0;            // carried along unchanged; nothing here sets it
     std::array<std::uint8_t, 4> swizzle{}; // selectors 3 red, 4 green, 5 blue, 6 alpha; 0 keeps
     ByteBlock data;
     Basl::Vector<TextureDataLevel> levelsData;
@@ -58,10 +58,10 @@ struct TextureData : Core::Object {
 
     // Pixel by pixel into a record of the same extent and counts; empty when the data is
     // shorter than its layout.
-    Core::SharedPointer<TextureData> convertFormat(std::uint32_t newPixelFormat, std::uint32_t newSrgbPixelFormat,
-        PixelConversion conversion) const;
-    Core::SharedPointer<TextureData> expandedToFourBytes(std::uint32_t newPixelFormat,
-        std::uint32_t newSrgbPixelFormat) const;
+    Core::SharedPointer<TextureData> convertFormat(
+        std::uint32_t newPixelFormat, std::uint32_t newSrgbPixelFormat, PixelConversion conversion) const;
+    Core::SharedPointer<TextureData> expandedToFourBytes(
+        std::uint32_t newPixelFormat, std::uint32_t newSrgbPixelFormat) const;
     // The three-byte formats as four-byte ones for the GPU; empty for every other format.
     Core::SharedPointer<TextureData> convertedForUpload() const;
 
@@ -72,8 +72,8 @@ struct TextureData : Core::Object {
 
     // Through the image reader registry: by the file's extension, or by a MIME type.
     static Core::SharedPointer<TextureData> readFromFileReference(const Core::FileReference& file);
-    static Core::SharedPointer<TextureData> readFromStreamWithMimeType(Core::Stream& stream, const char* mimeType,
-        std::uint64_t length);
+    static Core::SharedPointer<TextureData> readFromStreamWithMimeType(
+        Core::Stream& stream, const char* mimeType, std::uint64_t length);
 };
 
 } // namespace Korvel::Graphics::Raster

@@ -15,8 +15,8 @@ Core::SharedPointer<TextureData> TextureData::readFromFileReference(const Core::
     return reader->readTextureDataFromFileReference(file);
 }
 
-Core::SharedPointer<TextureData> TextureData::readFromStreamWithMimeType(Core::Stream& stream, const char* mimeType,
-    std::uint64_t length)
+Core::SharedPointer<TextureData> TextureData::readFromStreamWithMimeType(
+    Core::Stream& stream, const char* mimeType, std::uint64_t length)
 {
     ImageReadWriter* reader = imageReaderRegistry().findByMimeType(mimeType, length);
     if (!reader)

@@ -3,8 +3,8 @@
 // wrap around into a small, wrong layout.
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
-#include "Korvel.Graphics.Core.Raster/Raster/BlockCompression.hpp"
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/BlockCompression.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -45,9 +45,9 @@ bool TextureData::computeLayout()
                 levelsData.clear();
                 return false;
             }
-            levelsData.add(TextureDataLevel{std::uint32_t(w), std::uint32_t(h), std::uint32_t(d),
-                std::uint32_t(pitch), std::uint32_t(columns), std::uint32_t(rows), std::uint32_t(d),
-                std::uint32_t(sliceSize), std::uint32_t(total), std::uint32_t(dataSize)});
+            levelsData.add(TextureDataLevel{std::uint32_t(w), std::uint32_t(h), std::uint32_t(d), std::uint32_t(pitch),
+                std::uint32_t(columns), std::uint32_t(rows), std::uint32_t(d), std::uint32_t(sliceSize),
+                std::uint32_t(total), std::uint32_t(dataSize)});
             total += dataSize;
             w = std::max<std::uint64_t>(w / 2, 1);
             h = std::max<std::uint64_t>(h / 2, 1);

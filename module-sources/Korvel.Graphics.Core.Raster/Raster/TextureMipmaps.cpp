@@ -1,9 +1,9 @@
 // Mip chain generation on the CPU: each level is filtered from the level just written.
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
+#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/BlockCompression.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/MipmapFilters.hpp"
-#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 
 #include "Korvel.Core/Raise.hpp"
 
@@ -45,21 +45,22 @@ void filterLevel(const TextureDataLevel& source, const std::uint8_t* sourceBytes
                 std::uint32_t count = 0;
                 for (std::uint32_t row = rows.first; row < rows.first + rows.count; ++row)
                     for (std::uint32_t column = columns.first; column < columns.first + columns.count; ++column)
-                        samples[count++] = sourceSlice + std::size_t(row) * source.pitch
-                            + std::size_t(column) * bytesPerPixel;
+                        samples[count++] =
+                            sourceSlice + std::size_t(row) * source.pitch + std::size_t(column) * bytesPerPixel;
                 filter(destination, samples, count);
             }
         }
     }
 }
 
-Core::SharedPointer<TextureData> generateMipmaps(const TextureData& texture, std::uint32_t filterFormat,
-    MipmapKind kind)
+Core::SharedPointer<TextureData> generateMipmaps(
+    const TextureData& texture, std::uint32_t filterFormat, MipmapKind kind)
 {
     const MipmapFilter filter = mipmapFilterFor(filterFormat, kind);
     const std::uint32_t bytesPerPixel = PixelFormat(texture.pixelFormat).bytesPerPixel();
-    if (!filter || bytesPerPixel != PixelFormat(filterFormat).bytesPerPixel() || isBlockCompressed(texture.pixelFormat) || texture.width == 0 || texture.height == 0
-        || texture.depth == 0 || texture.layerCount == 0 || texture.data.size() < texture.totalDataSize)
+    if (!filter || bytesPerPixel != PixelFormat(filterFormat).bytesPerPixel() ||
+        isBlockCompressed(texture.pixelFormat) || texture.width == 0 || texture.height == 0 || texture.depth == 0 ||
+        texture.layerCount == 0 || texture.data.size() < texture.totalDataSize)
         return {};
     const std::uint32_t levelCount =
         std::uint32_t(std::bit_width(std::max({texture.width, texture.height, texture.depth})));
@@ -90,8 +91,8 @@ Core::SharedPointer<TextureData> generateMipmaps(const TextureData& texture, std
         if (sourceBase.dataSize != targetBase.dataSize)
             Core::raiseAssertionFailure("Assertion sourceBaseLevel dataSize = destBaseLevel dataSize FAILED in "
                                         "Korvel.Graphics.Core.Raster\\Raster\\TextureData:200:30");
-        std::memcpy(chain.data.data() + targetBase.offset, texture.data.data() + sourceBase.offset,
-            sourceBase.dataSize);
+        std::memcpy(
+            chain.data.data() + targetBase.offset, texture.data.data() + sourceBase.offset, sourceBase.dataSize);
         for (std::uint32_t mipLevel = 1; mipLevel < levelCount; ++mipLevel) {
             const TextureDataLevel& larger = chain.level(layer, mipLevel - 1);
             const TextureDataLevel& smaller = chain.level(layer, mipLevel);

@@ -20,10 +20,8 @@ bool isRedFirst(std::uint32_t format)
     case PixelFormat::R8G8B8A8_UNORM:
     case PixelFormat::R8G8B8A8_UNORM_SRGB:
     case PixelFormat::R8G8B8_UNORM:
-    case PixelFormat::R8G8B8_UNORM_SRGB:
-        return true;
-    default:
-        return false;
+    case PixelFormat::R8G8B8_UNORM_SRGB: return true;
+    default: return false;
     }
 }
 
@@ -42,9 +40,9 @@ bool TgaImageReadWriter::supportsMimeType(const char* bytes, std::uint64_t lengt
 bool TgaImageReadWriter::canWriteForm(const Form& form) const
 {
     const std::uint32_t bytesPerPixel = PixelFormat(form.pixelFormat).bytesPerPixel();
-    return bytesPerPixel != 0 && bytesPerPixel * 8 <= 255 && form.extent.x >= 0 && form.extent.y >= 0
-        && std::uint32_t(form.extent.x) <= maximumExtent && std::uint32_t(form.extent.y) <= maximumExtent
-        && std::uint64_t(bytesPerPixel) * std::uint32_t(form.extent.x) <= form.pitch;
+    return bytesPerPixel != 0 && bytesPerPixel * 8 <= 255 && form.extent.x >= 0 && form.extent.y >= 0 &&
+           std::uint32_t(form.extent.x) <= maximumExtent && std::uint32_t(form.extent.y) <= maximumExtent &&
+           std::uint64_t(bytesPerPixel) * std::uint32_t(form.extent.x) <= form.pitch;
 }
 
 std::array<std::uint8_t, 18> TgaImageReadWriter::header(const Form& form)

@@ -27,8 +27,14 @@ TEST(BlendingStateTest, StateForEachMode)
         int mode;
         BlendingState expected;
     } cases[] = {
-        {0, {2, 1, 1, 2, 1, 1}}, {1, {1, 2, 1, 1, 2, 1}}, {2, {5, 6, 1, 5, 6, 1}}, {3, {2, 6, 1, 2, 6, 1}},
-        {4, {5, 6, 1, 2, 2, 1}}, {5, {2, 6, 1, 2, 2, 1}}, {6, {2, 1, 1, 2, 1, 1}}, {255, {2, 1, 1, 2, 1, 1}},
+        {0, {2, 1, 1, 2, 1, 1}},
+        {1, {1, 2, 1, 1, 2, 1}},
+        {2, {5, 6, 1, 5, 6, 1}},
+        {3, {2, 6, 1, 2, 6, 1}},
+        {4, {5, 6, 1, 2, 2, 1}},
+        {5, {2, 6, 1, 2, 2, 1}},
+        {6, {2, 1, 1, 2, 1, 1}},
+        {255, {2, 1, 1, 2, 1, 1}},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(blendingStateForMode(std::uint8_t(c.mode)).equals(c.expected)) << c.mode;
@@ -39,9 +45,9 @@ TEST(BlendingStateTest, EqualityComparesEveryByte)
     BlendingState a = blendingStateForMode(2);
     EXPECT_TRUE(a.equals(blendingStateForMode(2)));
     EXPECT_FALSE(a.differs(blendingStateForMode(2)));
-    std::uint8_t BlendingState::*fields[] = {&BlendingState::sourceFactor,      &BlendingState::destinationFactor,
-                                             &BlendingState::operation,         &BlendingState::sourceAlphaFactor,
-                                             &BlendingState::destinationAlphaFactor, &BlendingState::alphaOperation};
+    std::uint8_t BlendingState::*fields[] = {&BlendingState::sourceFactor, &BlendingState::destinationFactor,
+        &BlendingState::operation, &BlendingState::sourceAlphaFactor, &BlendingState::destinationAlphaFactor,
+        &BlendingState::alphaOperation};
     for (auto field : fields) {
         BlendingState b = a;
         b.*field = 3;
@@ -82,16 +88,26 @@ TEST(BlendingStateTest, EveryFactorNumber)
         Float4 colorFactor;
         float alphaFactor;
     } cases[] = {
-        {1, {}, 0},                           {2, one, 1},
-        {3, s, s.w},                          {4, one - s, 1 - s.w},
-        {5, splat(s.w), s.w},                 {6, splat(1 - s.w), 1 - s.w},
-        {7, splat(d.w), d.w},                 {8, splat(1 - d.w), 1 - d.w},
-        {9, d, d.w},                          {10, one - d, 1 - d.w},
-        {11, splat(1 - d.w), 1},              {14, k, k.w},
-        {15, one - k, 1 - k.w},               {16, t, t.w},
-        {17, one - t, 1 - t.w},               {18, splat(t.w), t.w},
-        {19, splat(1 - t.w), 1 - t.w},        {12, s, s.w},
-        {0, s, s.w},                          {200, s, s.w},
+        {1, {}, 0},
+        {2, one, 1},
+        {3, s, s.w},
+        {4, one - s, 1 - s.w},
+        {5, splat(s.w), s.w},
+        {6, splat(1 - s.w), 1 - s.w},
+        {7, splat(d.w), d.w},
+        {8, splat(1 - d.w), 1 - d.w},
+        {9, d, d.w},
+        {10, one - d, 1 - d.w},
+        {11, splat(1 - d.w), 1},
+        {14, k, k.w},
+        {15, one - k, 1 - k.w},
+        {16, t, t.w},
+        {17, one - t, 1 - t.w},
+        {18, splat(t.w), t.w},
+        {19, splat(1 - t.w), 1 - t.w},
+        {12, s, s.w},
+        {0, s, s.w},
+        {200, s, s.w},
     };
     for (const Case& c : cases) {
         std::uint8_t f = std::uint8_t(c.factor);
@@ -131,8 +147,8 @@ TEST(BlendingStateTest, EveryOperationActsOnWeightedTerms)
 TEST(BlendingStateTest, ResultsAreNotClamped)
 {
     BlendingState additive{2, 2, 1, 2, 2, 1};
-    EXPECT_TRUE(nearColor(additive.blendColors({0.8f, 0.8f, 0.8f, 0.9f}, {0.5f, 0.5f, 0.5f, 0.5f}, {}, {}),
-                          {1.3f, 1.3f, 1.3f, 1.4f}));
+    EXPECT_TRUE(nearColor(
+        additive.blendColors({0.8f, 0.8f, 0.8f, 0.9f}, {0.5f, 0.5f, 0.5f, 0.5f}, {}, {}), {1.3f, 1.3f, 1.3f, 1.4f}));
 }
 
 } // namespace

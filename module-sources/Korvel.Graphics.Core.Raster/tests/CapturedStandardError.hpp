@@ -10,7 +10,7 @@ class CapturedStandardStream {
 public:
     using Replace = Korvel::Core::Stream& (*)(Korvel::Core::Stream&);
 
-    explicit CapturedStandardStream(Replace replace) : replace(replace), previous(replace(capture)) {}
+    explicit CapturedStandardStream(Replace replace) : replace(replace), previous(replace(capture)) { }
     ~CapturedStandardStream() { replace(previous); }
     CapturedStandardStream(const CapturedStandardStream&) = delete;
     CapturedStandardStream& operator=(const CapturedStandardStream&) = delete;
@@ -27,9 +27,9 @@ private:
 };
 
 struct CapturedStandardError : CapturedStandardStream {
-    CapturedStandardError() : CapturedStandardStream(&Korvel::Core::replaceStandardErrorStream) {}
+    CapturedStandardError() : CapturedStandardStream(&Korvel::Core::replaceStandardErrorStream) { }
 };
 
 struct CapturedStandardOutput : CapturedStandardStream {
-    CapturedStandardOutput() : CapturedStandardStream(&Korvel::Core::replaceStandardOutputStream) {}
+    CapturedStandardOutput() : CapturedStandardStream(&Korvel::Core::replaceStandardOutputStream) { }
 };

@@ -30,7 +30,7 @@ class SizedOnlyFace : public ScalableFontFace {
 // Gives a face for paths that end in its suffix and records every path it was asked.
 class SuffixLoader : public FontLoader {
 public:
-    explicit SuffixLoader(std::string suffix) : suffix(std::move(suffix)) {}
+    explicit SuffixLoader(std::string suffix) : suffix(std::move(suffix)) { }
 
     SharedPointer<ScalableFontFace> loadFace(const Basl::String& path) override
     {

@@ -36,7 +36,9 @@ TEST(FormTest, CreateRoundsRowsToFourBytesAndZeroFills)
 
 TEST(FormTest, CreateRefusesFormatsWithoutPixelSize)
 {
-    EXPECT_EQ(assertionMessageOf([] { Form::create({4, 4}, PixelFormat::BC1_UNORM); }),
+    EXPECT_EQ(assertionMessageOf([] {
+        Form::create({4, 4}, PixelFormat::BC1_UNORM);
+    }),
         "Assertion thePixelFormat bytesPerPixel ~= 0 FAILED in Korvel.Graphics.Core.Raster\\Raster\\Form:29:22");
 }
 

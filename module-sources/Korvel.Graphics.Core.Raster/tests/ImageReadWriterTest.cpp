@@ -25,8 +25,8 @@ using Korvel::Core::SharedPointer;
 using Korvel::Graphics::Raster::BmpImageReadWriter;
 using Korvel::Graphics::Raster::DdsImageReadWriter;
 using Korvel::Graphics::Raster::Form;
-using Korvel::Graphics::Raster::ImageReadWriter;
 using Korvel::Graphics::Raster::imageReaderRegistry;
+using Korvel::Graphics::Raster::ImageReadWriter;
 using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
 using Korvel::Graphics::Raster::TgaImageReadWriter;
@@ -62,8 +62,9 @@ TEST(ImageReaderRegistryTest, BuiltInEntriesAnswerTheirExactNames)
 }
 
 struct FileFixture : testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("korvel-raster-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvel-raster-" + std::to_string(::getpid()) + "-" +
+                                                     testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -123,8 +124,8 @@ TEST_F(FileFixture, TgaFileWrittenByName)
     form->pixels.data()[0] = 9;
     const std::string path = (folder / "one.tga").string();
     ASSERT_TRUE(byExtension("tga")->writeFormToFileNamed(*form, Basl::String::fromBytes(path.data(), path.size())));
-    EXPECT_EQ(contents("one.tga"),
-        (std::vector<std::uint8_t>{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 8, 0x20, 9}));
+    EXPECT_EQ(
+        contents("one.tga"), (std::vector<std::uint8_t>{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 8, 0x20, 9}));
 }
 
 std::vector<std::uint8_t> tgaOf(const Form& form)
@@ -160,8 +161,8 @@ TEST(TgaWriterTest, RedFirstFormsAreWrittenBlueFirst)
     const std::uint8_t pixels[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     std::memcpy(rgba->pixels.data(), pixels, 8);
     const std::vector<std::uint8_t> file = tgaOf(*rgba);
-    EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 18, file.end()),
-        (std::vector<std::uint8_t>{3, 2, 1, 4, 7, 6, 5, 8}));
+    EXPECT_EQ(
+        std::vector<std::uint8_t>(file.begin() + 18, file.end()), (std::vector<std::uint8_t>{3, 2, 1, 4, 7, 6, 5, 8}));
     // The form itself is left as it was.
     EXPECT_EQ(rgba->pixels.data()[0], 1);
 }

@@ -16,8 +16,8 @@ using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
 
 // A one-level texture whose level 0 rows are given tightly packed.
-SharedPointer<TextureData> texture(std::uint32_t format, std::uint32_t width, std::uint32_t height,
-    const std::vector<std::uint8_t>& pixels = {})
+SharedPointer<TextureData> texture(
+    std::uint32_t format, std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& pixels = {})
 {
     auto result = TextureData::create();
     result->type = TextureData::twoDimensional;

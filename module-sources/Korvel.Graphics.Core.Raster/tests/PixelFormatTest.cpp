@@ -13,7 +13,10 @@ namespace {
 using Korvel::Graphics::Math::Float4;
 using Korvel::Graphics::Raster::PixelFormat;
 
-constexpr std::uint32_t own(std::uint32_t index) { return 0xff000000u | index; }
+constexpr std::uint32_t own(std::uint32_t index)
+{
+    return 0xff000000u | index;
+}
 
 testing::AssertionResult sameColor(Float4 a, Float4 b)
 {
@@ -28,11 +31,49 @@ TEST(PixelFormatTest, BytesPerPixel)
     struct Case {
         std::uint32_t format, bytes;
     } cases[] = {
-        {0, 0},  {1, 16}, {4, 16}, {5, 12},  {8, 12},  {9, 8},  {20, 8},  {21, 8},  {22, 8},  {23, 4},
-        {28, 4}, {43, 4}, {44, 4}, {46, 4},  {47, 4},  {48, 2}, {59, 2},  {60, 1},  {65, 1},  {66, 0},
-        {69, 0}, {85, 2}, {86, 2}, {87, 4},  {88, 4},  {89, 0}, {90, 4},  {93, 4},  {94, 0},  {99, 0},
-        {200, 0}, {257, 0}, {own(1), 3}, {own(3), 3}, {own(5), 3}, {own(6), 2}, {own(7), 2}, {own(8), 0},
-        {own(0xd), 0}, {own(0xe), 1}, {own(0xf), 2}, {own(0x10), 0}, {0xffffffff, 0},
+        {0, 0},
+        {1, 16},
+        {4, 16},
+        {5, 12},
+        {8, 12},
+        {9, 8},
+        {20, 8},
+        {21, 8},
+        {22, 8},
+        {23, 4},
+        {28, 4},
+        {43, 4},
+        {44, 4},
+        {46, 4},
+        {47, 4},
+        {48, 2},
+        {59, 2},
+        {60, 1},
+        {65, 1},
+        {66, 0},
+        {69, 0},
+        {85, 2},
+        {86, 2},
+        {87, 4},
+        {88, 4},
+        {89, 0},
+        {90, 4},
+        {93, 4},
+        {94, 0},
+        {99, 0},
+        {200, 0},
+        {257, 0},
+        {own(1), 3},
+        {own(3), 3},
+        {own(5), 3},
+        {own(6), 2},
+        {own(7), 2},
+        {own(8), 0},
+        {own(0xd), 0},
+        {own(0xe), 1},
+        {own(0xf), 2},
+        {own(0x10), 0},
+        {0xffffffff, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PixelFormat(c.format).bytesPerPixel(), c.bytes) << c.format;
@@ -45,9 +86,23 @@ TEST(PixelFormatTest, LinearAndSrgbTwins)
     struct Case {
         std::uint32_t linear, srgb;
     } pairs[] = {
-        {28, 29},  {71, 72},  {74, 75},  {77, 78},  {87, 91},  {88, 93},           {200, 201},        {202, 203},
-        {204, 205}, {230, 231}, {244, 245}, {256, 257}, {own(1), own(2)}, {own(4), own(5)}, {own(6), own(7)},
-        {own(8), own(9)}, {own(0xa), own(0xb)},
+        {28, 29},
+        {71, 72},
+        {74, 75},
+        {77, 78},
+        {87, 91},
+        {88, 93},
+        {200, 201},
+        {202, 203},
+        {204, 205},
+        {230, 231},
+        {244, 245},
+        {256, 257},
+        {own(1), own(2)},
+        {own(4), own(5)},
+        {own(6), own(7)},
+        {own(8), own(9)},
+        {own(0xa), own(0xb)},
     };
     for (const Case& c : pairs) {
         EXPECT_EQ(PixelFormat(c.linear).asSrgb(), c.srgb) << c.linear;
@@ -73,21 +128,33 @@ TEST(PixelFormatTest, LoadColorPerFormat)
         const void* pixel;
         Float4 expected;
     } cases[] = {
-        {1, floats, {0.5f, -2, 3, 7}},          {2, floats, {0.5f, -2, 3, 7}},
-        {5, floats, {0.5f, -2, 3, 1}},          {6, floats, {0.5f, -2, 3, 1}},
-        {15, floats, {0.5f, -2, 0, 1}},         {16, floats, {0.5f, -2, 0, 1}},
-        {39, floats, {0.5f, 0, 0, 1}},          {41, floats, {0.5f, 0, 0, 1}},
-        {27, bytes, u(10, 20, 30, 40)},         {28, bytes, u(10, 20, 30, 40)},
+        {1, floats, {0.5f, -2, 3, 7}},
+        {2, floats, {0.5f, -2, 3, 7}},
+        {5, floats, {0.5f, -2, 3, 1}},
+        {6, floats, {0.5f, -2, 3, 1}},
+        {15, floats, {0.5f, -2, 0, 1}},
+        {16, floats, {0.5f, -2, 0, 1}},
+        {39, floats, {0.5f, 0, 0, 1}},
+        {41, floats, {0.5f, 0, 0, 1}},
+        {27, bytes, u(10, 20, 30, 40)},
+        {28, bytes, u(10, 20, 30, 40)},
         {29, bytes, srgba8ToLinearColor(10, 20, 30, 40)},
-        {87, bytes, u(30, 20, 10, 40)},         {88, bytes, u(30, 20, 10, 40)},
-        {90, bytes, u(30, 20, 10, 40)},         {92, bytes, u(30, 20, 10, 40)},
+        {87, bytes, u(30, 20, 10, 40)},
+        {88, bytes, u(30, 20, 10, 40)},
+        {90, bytes, u(30, 20, 10, 40)},
+        {92, bytes, u(30, 20, 10, 40)},
         {91, bytes, srgba8ToLinearColor(30, 20, 10, 40)},
         {93, bytes, srgba8ToLinearColor(30, 20, 10, 40)},
-        {60, bytes, {10 / 255.0f, 0, 0, 1}},    {61, bytes, {10 / 255.0f, 0, 0, 1}},
-        {62, bytes, {10, 0, 0, 1}},             {63, negative, {-1, 0, 0, 1}},
-        {64, negative, {-127, 0, 0, 1}},        {65, bytes, {1, 1, 1, 10 / 255.0f}},
-        {3, bytes, {}},                         {10, bytes, {}},
-        {30, bytes, {}},                        {own(1), bytes, {}},
+        {60, bytes, {10 / 255.0f, 0, 0, 1}},
+        {61, bytes, {10 / 255.0f, 0, 0, 1}},
+        {62, bytes, {10, 0, 0, 1}},
+        {63, negative, {-1, 0, 0, 1}},
+        {64, negative, {-127, 0, 0, 1}},
+        {65, bytes, {1, 1, 1, 10 / 255.0f}},
+        {3, bytes, {}},
+        {10, bytes, {}},
+        {30, bytes, {}},
+        {own(1), bytes, {}},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(sameColor(PixelFormat(c.format).loadColor(c.pixel), c.expected)) << c.format;
@@ -96,7 +163,8 @@ TEST(PixelFormatTest, LoadColorPerFormat)
 TEST(PixelFormatTest, DecodeOrZeroGivesZeroForIntegerFormats)
 {
     const std::uint8_t bytes[16] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160};
-    const std::uint32_t integerFormats[] = {3, 4, 7, 8, 12, 14, 17, 18, 25, 30, 32, 36, 38, 42, 43, 47, 50, 52, 57, 59, 62, 64};
+    const std::uint32_t integerFormats[] = {
+        3, 4, 7, 8, 12, 14, 17, 18, 25, 30, 32, 36, 38, 42, 43, 47, 50, 52, 57, 59, 62, 64};
     for (std::uint32_t format : integerFormats)
         EXPECT_TRUE(sameColor(PixelFormat(format).decodeOrZero(bytes), {})) << format;
     EXPECT_FALSE(sameColor(PixelFormat(62).loadColor(bytes), {}));

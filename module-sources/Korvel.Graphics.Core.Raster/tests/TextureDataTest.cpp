@@ -1,5 +1,5 @@
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 
@@ -16,8 +16,8 @@ using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
 using Korvel::Graphics::Raster::TextureDataLevel;
 
-SharedPointer<TextureData> laidOut(std::uint32_t format, std::uint32_t width, std::uint32_t height,
-    std::uint32_t depth, std::uint32_t levels, std::uint32_t layers)
+SharedPointer<TextureData> laidOut(std::uint32_t format, std::uint32_t width, std::uint32_t height, std::uint32_t depth,
+    std::uint32_t levels, std::uint32_t layers)
 {
     auto texture = TextureData::create();
     texture->pixelFormat = format;
@@ -100,8 +100,8 @@ TEST(TextureDataTest, FromFormPairsFormatsAndCopiesRows)
         tight->pixels.data()[i] = std::uint8_t(i + 1);
     auto texture = TextureData::fromForm(*tight);
     ASSERT_EQ(texture->level(0, 0).pitch, 12u);
-    const std::vector<std::uint8_t> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-        0, 0, 0};
+    const std::vector<std::uint8_t> expected = {
+        1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 0, 0, 0};
     EXPECT_EQ(std::vector<std::uint8_t>(texture->data.data(), texture->data.data() + 24), expected);
 }
 

@@ -18,7 +18,10 @@ using Korvel::Graphics::Raster::Form;
 // A target over a form that counts its drawings and may refuse them.
 class FormTarget : public Korvel::Graphics::Scene2D::SoftCanvasTarget {
 public:
-    explicit FormTarget(const SharedPointer<Form>& form) : SoftCanvasTarget(Korvel::Graphics::Raster::PixelSurface::fromForm(*form)) {}
+    explicit FormTarget(const SharedPointer<Form>& form)
+        : SoftCanvasTarget(Korvel::Graphics::Raster::PixelSurface::fromForm(*form))
+    {
+    }
 
     bool beginDrawing() override { return !refuse; }
     void endDrawing() override { ++endings; }
@@ -53,7 +56,8 @@ inline std::vector<std::string> maskOf(const Form& form)
 }
 
 // Draws the tree on a transparent black form of the given size.
-inline SharedPointer<Form> draw(const SharedPointer<Korvel::Graphics::Scene2D::Scene2DNode>& root, int width, int height)
+inline SharedPointer<Form> draw(
+    const SharedPointer<Korvel::Graphics::Scene2D::Scene2DNode>& root, int width, int height)
 {
     SharedPointer<Form> form = rgbaForm(width, height);
     FormTarget target(form);

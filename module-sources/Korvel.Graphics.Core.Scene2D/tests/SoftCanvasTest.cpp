@@ -51,7 +51,8 @@ SharedPointer<FormImage> quadrantImage()
 {
     auto image = makeSharedObject<FormImage>();
     image->form = rgbaForm(2, 2);
-    const std::uint8_t texels[2][2][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 255}}};
+    const std::uint8_t texels[2][2][4] = {
+        {{255, 0, 0, 255}, {0, 255, 0, 255}}, {{0, 0, 255, 255}, {255, 255, 255, 255}}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
             std::copy(texels[y][x], texels[y][x] + 4, image->form->row(y) + 4 * x);
@@ -75,7 +76,8 @@ TEST(SoftCanvasTest, RectangleFillsFlooredCornersAndClipsLimitIt)
         "........",
     };
     EXPECT_EQ(maskOf(*draw(Scene2DRectangleNode::create(Rectangle::minMax({0, 0}, {4, 4}), red), 8, 6)), square);
-    EXPECT_EQ(maskOf(*draw(Scene2DRectangleNode::create(Rectangle::minMax({0.5f, 0.5f}, {4.5f, 4.5f}), red), 8, 6)), square);
+    EXPECT_EQ(
+        maskOf(*draw(Scene2DRectangleNode::create(Rectangle::minMax({0.5f, 0.5f}, {4.5f, 4.5f}), red), 8, 6)), square);
 
     // The clip holds for its child only: the rectangle after it reaches the whole surface.
     auto tree = Scene2DContainerNode::create();
@@ -83,27 +85,27 @@ TEST(SoftCanvasTest, RectangleFillsFlooredCornersAndClipsLimitIt)
         Rectangle::minMax({1, 1}, {3, 3}), Scene2DRectangleNode::create(Rectangle::minMax({0, 0}, {4, 4}), red)));
     tree->addChild(Scene2DRectangleNode::create(Rectangle::minMax({6, 0}, {8, 6}), blue));
     EXPECT_EQ(maskOf(*draw(tree, 8, 6)), (Mask{
-                                               "......##",
-                                               ".##...##",
-                                               ".##...##",
-                                               "......##",
-                                               "......##",
-                                               "......##",
-                                           }));
+                                             "......##",
+                                             ".##...##",
+                                             ".##...##",
+                                             "......##",
+                                             "......##",
+                                             "......##",
+                                         }));
 
     // Clips are taken through the transform and narrow each other.
-    auto nested = Scene2DTransformNode::createTranslation({2, 0},
-        Scene2DClipRectangleNode::create(Rectangle::minMax({0, 0}, {3, 6}),
-            Scene2DClipRectangleNode::create(Rectangle::minMax({1, 2}, {8, 8}),
-                Scene2DRectangleNode::create(Rectangle::minMax({-10, -10}, {20, 20}), red))));
+    auto nested = Scene2DTransformNode::createTranslation(
+        {2, 0}, Scene2DClipRectangleNode::create(Rectangle::minMax({0, 0}, {3, 6}),
+                    Scene2DClipRectangleNode::create(Rectangle::minMax({1, 2}, {8, 8}),
+                        Scene2DRectangleNode::create(Rectangle::minMax({-10, -10}, {20, 20}), red))));
     EXPECT_EQ(maskOf(*draw(nested, 8, 6)), (Mask{
-                                                 "........",
-                                                 "........",
-                                                 "...##...",
-                                                 "...##...",
-                                                 "...##...",
-                                                 "...##...",
-                                             }));
+                                               "........",
+                                               "........",
+                                               "...##...",
+                                               "...##...",
+                                               "...##...",
+                                               "...##...",
+                                           }));
 }
 
 TEST(SoftCanvasTest, BorderIsAOnePixelOutlineWhateverItsWidth)

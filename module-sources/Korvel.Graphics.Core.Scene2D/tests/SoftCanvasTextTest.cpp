@@ -42,7 +42,8 @@ TEST(SoftCanvasTextTest, GlyphsLandInsideTheMeasuredBounds)
             ++inked;
             EXPECT_EQ(p[0], p[3]) << "white coverage";
             // Glyph images are whole pixels around fractional boxes: allow one pixel.
-            if (x < std::floor(bounds.min.x) - 1 || x > bounds.max.x + 1 || y < std::floor(bounds.min.y) - 1 || y > bounds.max.y + 1)
+            if (x < std::floor(bounds.min.x) - 1 || x > bounds.max.x + 1 || y < std::floor(bounds.min.y) - 1 ||
+                y > bounds.max.y + 1)
                 ++outside;
             secondLine |= y > 2 + face->height;
         }

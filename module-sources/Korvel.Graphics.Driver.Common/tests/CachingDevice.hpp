@@ -33,7 +33,8 @@ class CachingDevice : public RecordingDevice {
         return Driver::createPipelineStateCache(Core::strongFromSelf(this));
     }
     Pointer<ShaderCache> createShaderCache() override { return Driver::createShaderCache(Core::strongFromSelf(this)); }
-    Pointer<StateTracker> createStateTracker(std::uint32_t listType, const Pointer<CommandAllocator>& allocator) override
+    Pointer<StateTracker> createStateTracker(
+        std::uint32_t listType, const Pointer<CommandAllocator>& allocator) override
     {
         return Driver::createStateTracker(*this, listType, allocator);
     }

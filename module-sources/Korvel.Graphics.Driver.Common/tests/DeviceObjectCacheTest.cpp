@@ -14,8 +14,8 @@
 namespace Korvel::Graphics::Driver {
 namespace {
 
-using ::testing::ElementsAre;
 using Testing::CachingDevice;
+using ::testing::ElementsAre;
 
 long callsNamed(const Testing::CallLog& log, const std::string& prefix)
 {
@@ -65,8 +65,10 @@ TEST_F(DeviceObjectCacheTest, EqualDescriptionsShareOneObject)
     EXPECT_EQ(callsNamed(device->log, "createGraphicsPipelineState"), 2);
 
     VertexLayoutCache& layouts = *device->getVertexLayoutCache();
-    EXPECT_EQ(layouts.getOrCreateVertexLayout(layoutWithStride(64)), layouts.getOrCreateVertexLayout(layoutWithStride(64)));
-    EXPECT_NE(layouts.getOrCreateVertexLayout(layoutWithStride(32)), layouts.getOrCreateVertexLayout(layoutWithStride(64)));
+    EXPECT_EQ(
+        layouts.getOrCreateVertexLayout(layoutWithStride(64)), layouts.getOrCreateVertexLayout(layoutWithStride(64)));
+    EXPECT_NE(
+        layouts.getOrCreateVertexLayout(layoutWithStride(32)), layouts.getOrCreateVertexLayout(layoutWithStride(64)));
     EXPECT_EQ(callsNamed(device->log, "createVertexLayout"), 2);
 
     ShaderSignatureCache& signatures = *device->getShaderSignatureCache();
@@ -176,9 +178,8 @@ class BlockingLookupDevice : public CachingDevice {
     Pointer<PipelineState> createGraphicsPipelineState(const PipelineStateDescription& description) override
     {
         if (description.cullMode == 3) {
-            auto lookup = std::async(std::launch::async, [this] {
-                return getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(0));
-            });
+            auto lookup = std::async(std::launch::async,
+                [this] { return getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(0)); });
             lookupFinished = lookup.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
             if (lookupFinished)
                 lookupResult = lookup.get();

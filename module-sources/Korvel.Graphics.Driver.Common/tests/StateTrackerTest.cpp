@@ -9,9 +9,9 @@
 namespace Korvel::Graphics::Driver {
 namespace {
 
+using Testing::CachingDevice;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using Testing::CachingDevice;
 
 const std::uint32_t spirV[] = {spirVMagicNumber};
 const ShaderModule vertexModule{sizeof(spirV), spirV};
@@ -41,7 +41,8 @@ TEST_F(StateTrackerTest, DrawBindsThePipelineOfTheTrackedDescription)
 {
     tracker->setCullMode(CullMode::Back);
     tracker->drawArrays(3, 1, 0, 0);
-    EXPECT_THAT(takeLog(), ElementsAre("createGraphicsPipelineState 2", "list.usePipelineState", "list.drawArrays 3,1,0,0"));
+    EXPECT_THAT(
+        takeLog(), ElementsAre("createGraphicsPipelineState 2", "list.usePipelineState", "list.drawArrays 3,1,0,0"));
     ASSERT_TRUE(tracker->currentGraphicsPipelineState());
 
     // The same description again: found in the cache, bound again.
@@ -68,7 +69,8 @@ TEST_F(StateTrackerTest, OnlyAChangedValueDropsTheCurrentPipeline)
         {"depth function", [](auto& t) { t.setDepthFunction(7); }, [](auto& t) { t.setDepthFunction(2); }},
         {"bias constant", [](auto& t) { t.setDepthBiasConstantFactor(-4.0f); },
             [](auto& t) { t.setDepthBiasConstantFactor(std::nanf("")); }},
-        {"bias slope", [](auto& t) { t.setDepthBiasSlopeFactor(-1.5f); }, [](auto& t) { t.setDepthBiasSlopeFactor(1.5f); }},
+        {"bias slope", [](auto& t) { t.setDepthBiasSlopeFactor(-1.5f); },
+            [](auto& t) { t.setDepthBiasSlopeFactor(1.5f); }},
         {"bias clamp", [](auto& t) { t.setDepthBiasClamp(0.0f); }, [](auto& t) { t.setDepthBiasClamp(1.0f); }},
         {"vertex stage", [&](auto& t) { t.setVertexStage(stage); }, [](auto& t) { t.setVertexStage({}); }},
         {"fifth stage", [](auto& t) { t.setFifthStage({}); }, [&](auto& t) { t.setFifthStage(stage); }},
@@ -138,7 +140,8 @@ TEST_F(StateTrackerTest, AnExplicitPipelineServesDrawsUntilTheFirstSetter)
     tracker->setCullMode(tracker->graphicsPipelineDescription().cullMode); // unchanged, still drops it
     EXPECT_FALSE(tracker->currentGraphicsPipelineState());
     tracker->drawArrays(6, 1, 0, 0);
-    EXPECT_THAT(takeLog(), ElementsAre("createGraphicsPipelineState 0", "list.usePipelineState", "list.drawArrays 6,1,0,0"));
+    EXPECT_THAT(
+        takeLog(), ElementsAre("createGraphicsPipelineState 0", "list.usePipelineState", "list.drawArrays 6,1,0,0"));
 
     tracker->usePipelineState({});
     EXPECT_TRUE(tracker->currentGraphicsPipelineState());
@@ -215,7 +218,8 @@ TEST_F(StateTrackerTest, ADrawAfterResetNeverGoesOutWithoutAPipeline)
     tracker->reset(allocator, {});
     takeLog();
     tracker->drawArrays(3, 1, 0, 0);
-    EXPECT_THAT(takeLog(), ElementsAre("createGraphicsPipelineState 0", "list.usePipelineState", "list.drawArrays 3,1,0,0"));
+    EXPECT_THAT(
+        takeLog(), ElementsAre("createGraphicsPipelineState 0", "list.usePipelineState", "list.drawArrays 3,1,0,0"));
 }
 
 TEST_F(StateTrackerTest, StagesComeFromTheShaderCache)
@@ -264,11 +268,11 @@ TEST_F(StateTrackerTest, OtherCommandsPassThroughUnchanged)
     tracker->popBufferTransitionBarrier();
     tracker->endRenderPass();
     tracker->close();
-    EXPECT_THAT(takeLog(),
-        ElementsAre("list.setViewport 10,20", "list.useIndexBufferAt 8589934592,2", "list.pushConstants 64,0",
-            "list.memoryBarrier 1,2,3", "list.bufferMemoryBarrier 1,2,3,4,5,6", "list.setStencilReference 7",
-            "list.pushBufferTransitionBarrier 16", "list.popBufferTransitionBarrier", "list.endRenderPass",
-            "list.close"));
+    EXPECT_THAT(
+        takeLog(), ElementsAre("list.setViewport 10,20", "list.useIndexBufferAt 8589934592,2",
+                       "list.pushConstants 64,0", "list.memoryBarrier 1,2,3", "list.bufferMemoryBarrier 1,2,3,4,5,6",
+                       "list.setStencilReference 7", "list.pushBufferTransitionBarrier 16",
+                       "list.popBufferTransitionBarrier", "list.endRenderPass", "list.close"));
     EXPECT_EQ(tracker->getImplementationList(), tracker->wrappedCommandList().get());
 }
 

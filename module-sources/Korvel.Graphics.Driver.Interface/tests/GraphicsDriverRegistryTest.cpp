@@ -1,5 +1,5 @@
-#include "Korvel.Graphics.Driver.Interface/GraphicsDriver.hpp"
 #include "Korvel.Graphics.Driver.Interface/GraphicsDriverRegistry.hpp"
+#include "Korvel.Graphics.Driver.Interface/GraphicsDriver.hpp"
 #include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"
 
 #include "Korvel.Core/Error.hpp"
@@ -64,8 +64,8 @@ TEST(GraphicsDriverRegistryTest, SelectionInEveryRegistrationOrder)
         do {
             GraphicsDriver* expected = c.expected;
             if (c.firstWins)
-                expected = *std::find_if(order.begin(), order.end(),
-                    [](GraphicsDriver* d) { return d->isPreferred(); });
+                expected =
+                    *std::find_if(order.begin(), order.end(), [](GraphicsDriver* d) { return d->isPreferred(); });
             EXPECT_EQ(selectAfterRegistering(order), expected);
         } while (std::next_permutation(order.begin(), order.end()));
     }

@@ -47,7 +47,7 @@ class FakeStage : public ShaderStageHandle {
 
 class FakeShader : public Shader {
     KORVEL_CLASS(FakeShader, Shader)
-    explicit FakeShader(CallLog* log = nullptr) : log(log) {}
+    explicit FakeShader(CallLog* log = nullptr) : log(log) { }
     Core::SharedPointer<ShaderStageHandle> createStageForEntryPoint(const ShaderEntryPoint& entryPoint) override
     {
         log->push_back(std::string("createStageForEntryPoint ") + entryPoint.name);
@@ -65,7 +65,7 @@ class FakeSignature : public ShaderSignature {
 
 class FakeSignatureBuilder : public ShaderSignatureBuilder {
     KORVEL_CLASS(FakeSignatureBuilder, ShaderSignatureBuilder)
-    explicit FakeSignatureBuilder(CallLog* log = nullptr) : log(log) {}
+    explicit FakeSignatureBuilder(CallLog* log = nullptr) : log(log) { }
     void beginBindingBank(std::uint64_t maxBindings) override { log->push_back(joined("bank", {maxBindings})); }
     void addBindingBankElement(std::uint8_t type, std::uint32_t count) override
     {
@@ -82,7 +82,7 @@ class FakeSignatureBuilder : public ShaderSignatureBuilder {
 
 class FakePipelineState : public PipelineState {
     KORVEL_CLASS(FakePipelineState, PipelineState)
-    explicit FakePipelineState(bool graphics = true) : graphics(graphics) {}
+    explicit FakePipelineState(bool graphics = true) : graphics(graphics) { }
     bool isGraphicsPipelineState() const override { return graphics; }
     bool isComputePipelineState() const override { return !graphics; }
     bool graphics;
@@ -90,8 +90,8 @@ class FakePipelineState : public PipelineState {
 
 class FakeVertexLayout : public VertexLayout {
     KORVEL_CLASS(FakeVertexLayout, VertexLayout)
-    void addVertexAttributeBindings(std::span<const std::uint32_t> newStrides,
-        std::span<const VertexAttributeDescription> newAttributes) override
+    void addVertexAttributeBindings(
+        std::span<const std::uint32_t> newStrides, std::span<const VertexAttributeDescription> newAttributes) override
     {
         strides.assign(newStrides.begin(), newStrides.end());
         attributes.assign(newAttributes.begin(), newAttributes.end());
@@ -102,11 +102,11 @@ class FakeVertexLayout : public VertexLayout {
 
 class FakeVertexBinding : public VertexBinding {
     KORVEL_CLASS(FakeVertexBinding, VertexBinding)
-    explicit FakeVertexBinding(Core::SharedPointer<VertexLayout> layout = {}) : layout(std::move(layout)) {}
+    explicit FakeVertexBinding(Core::SharedPointer<VertexLayout> layout = {}) : layout(std::move(layout)) { }
     Core::SharedPointer<VertexLayout> getVertexLayout() const override { return layout; }
-    void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>&) override {}
-    void bindVertexBuffersWithOffsets(const Basl::Vector<Core::SharedPointer<Buffer>>&,
-        const Basl::Vector<std::uint64_t>&) override
+    void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>&) override { }
+    void bindVertexBuffersWithOffsets(
+        const Basl::Vector<Core::SharedPointer<Buffer>>&, const Basl::Vector<std::uint64_t>&) override
     {
     }
     Core::SharedPointer<VertexLayout> layout;
@@ -119,10 +119,10 @@ class FakeTextureView : public TextureView {
 class FakeTexture : public Texture {
     KORVEL_CLASS(FakeTexture, Texture)
     FakeTexture() = default;
-    FakeTexture(const TextureDescription& description, CallLog* log) : description(description), log(log) {}
+    FakeTexture(const TextureDescription& description, CallLog* log) : description(description), log(log) { }
     TextureDescription getDescription() const override { return description; }
     void* mapLevel(std::uint32_t, std::uint32_t, std::uint32_t, const TextureRegion*) override { return nullptr; }
-    void unmapLevel(std::uint32_t, std::uint32_t) override {}
+    void unmapLevel(std::uint32_t, std::uint32_t) override { }
     void readTextureSubData(std::uint32_t, std::uint32_t, std::uint64_t, std::uint64_t, const TextureRegion*,
         const TextureExtent*, void*) override
     {
@@ -156,7 +156,7 @@ class FakeRenderPass : public RenderPass {
         : formats(std::move(formats)), depthFormat(depthFormat)
     {
     }
-    void setColorClearValue(std::uint32_t, const Math::Color&) override {}
+    void setColorClearValue(std::uint32_t, const Math::Color&) override { }
     std::span<const std::uint32_t> getColorAttachmentFormats() const override { return formats; }
     std::uint32_t getDepthStencilAttachmentFormat() const override { return depthFormat; }
     std::vector<std::uint32_t> formats;
@@ -165,13 +165,13 @@ class FakeRenderPass : public RenderPass {
 
 class FakeAllocator : public CommandAllocator {
     KORVEL_CLASS(FakeAllocator, CommandAllocator)
-    void reset() override {}
+    void reset() override { }
 };
 
 // Writes every operation that reaches it, with its scalar arguments.
 class RecordingCommandList : public CommandList {
     KORVEL_CLASS(RecordingCommandList, CommandList)
-    explicit RecordingCommandList(CallLog* log = nullptr) : log(log) {}
+    explicit RecordingCommandList(CallLog* log = nullptr) : log(log) { }
     void record(std::string text) { log->push_back("list." + std::move(text)); }
 
     void reset(const Core::SharedPointer<CommandAllocator>&, const Core::SharedPointer<PipelineState>& state) override
@@ -196,7 +196,10 @@ class RecordingCommandList : public CommandList {
     {
         record(joined("useIndexBufferAt", {offset, size}));
     }
-    void useShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override { record("useShaderResources"); }
+    void useShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override
+    {
+        record("useShaderResources");
+    }
     void useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override
     {
         record("useComputeShaderResources");
@@ -224,8 +227,8 @@ class RecordingCommandList : public CommandList {
     }
     void dispatchComputeIndirect(std::uint64_t offset) override { record(joined("dispatchComputeIndirect", {offset})); }
     void setStencilReference(std::uint32_t reference) override { record(joined("setStencilReference", {reference})); }
-    void beginRenderPass(const Core::SharedPointer<RenderPass>&, const Core::SharedPointer<Framebuffer>&,
-        bool bundle) override
+    void beginRenderPass(
+        const Core::SharedPointer<RenderPass>&, const Core::SharedPointer<Framebuffer>&, bool bundle) override
     {
         record(joined("beginRenderPass", {bundle}));
     }
@@ -299,8 +302,8 @@ class RecordingDevice : public RenderingDevice {
     {
         return Core::makeSharedObject<FakeAllocator>();
     }
-    Pointer<CommandList> createCommandList(std::uint32_t listType, const Pointer<CommandAllocator>&,
-        const Pointer<PipelineState>& state) override
+    Pointer<CommandList> createCommandList(
+        std::uint32_t listType, const Pointer<CommandAllocator>&, const Pointer<PipelineState>& state) override
     {
         log.push_back(joined(state ? "createCommandList with state" : "createCommandList", {listType}));
         if (refuseCommandLists)
@@ -314,19 +317,19 @@ class RecordingDevice : public RenderingDevice {
         return refuseShaders ? nullptr : Core::makeSharedObject<FakeShader>(&log);
     }
     Pointer<ShaderStageHandle> createShaderStageForEntryPoint(const ShaderEntryPoint&) override { return {}; }
-    Pointer<Framebuffer> createFramebuffer(Math::Int2, std::span<const Pointer<TextureView>>,
-        const Pointer<TextureView>&) override
+    Pointer<Framebuffer> createFramebuffer(
+        Math::Int2, std::span<const Pointer<TextureView>>, const Pointer<TextureView>&) override
     {
         return {};
     }
-    Pointer<RenderPass> createRenderPass(std::span<const RenderPassAttachmentDescription>,
-        const RenderPassDepthStencilDescription*) override
+    Pointer<RenderPass> createRenderPass(
+        std::span<const RenderPassAttachmentDescription>, const RenderPassDepthStencilDescription*) override
     {
         return {};
     }
     Pointer<Fence> createFence() override { return {}; }
     Pointer<SwapChain> createSwapChain(const SwapChainCreateInfo&, const Pointer<CommandQueue>&) override { return {}; }
-    void finishExecution() override {}
+    void finishExecution() override { }
     Pointer<StateTracker> createStateTracker(std::uint32_t, const Pointer<CommandAllocator>&) override { return {}; }
     bool hasTopLeftNdcOrigin() const override { return topLeftNdcOrigin; }
     bool hasBottomLeftTextureCoordinates() const override { return bottomLeftTextureCoordinates; }

@@ -163,18 +163,18 @@ TEST_F(RenderingDeviceDefaultsTest, SameNdcAndTextureOriginWhenExactlyOneIsFlipp
 
 class ViewRecordingBinding : public ShaderResourceBinding {
     KORVEL_CLASS(ViewRecordingBinding, ShaderResourceBinding)
-    void bindUniformBuffer(Location, const Core::SharedPointer<Buffer>&) override {}
-    void bindUniformBufferRange(Location, const Core::SharedPointer<Buffer>&, std::uint64_t, std::uint64_t) override {}
-    void bindStorageBuffer(Location, const Core::SharedPointer<Buffer>&) override {}
-    void bindStorageBufferRange(Location, const Core::SharedPointer<Buffer>&, std::uint64_t, std::uint64_t) override {}
+    void bindUniformBuffer(Location, const Core::SharedPointer<Buffer>&) override { }
+    void bindUniformBufferRange(Location, const Core::SharedPointer<Buffer>&, std::uint64_t, std::uint64_t) override { }
+    void bindStorageBuffer(Location, const Core::SharedPointer<Buffer>&) override { }
+    void bindStorageBufferRange(Location, const Core::SharedPointer<Buffer>&, std::uint64_t, std::uint64_t) override { }
     void bindSampledTextureView(Location location, const Core::SharedPointer<TextureView>& view) override
     {
         boundLocation = location;
         bound = view;
         ++calls;
     }
-    void bindStorageImageView(Location, const Core::SharedPointer<TextureView>&) override {}
-    void bindSampler(Location, const Core::SharedPointer<Sampler>&) override {}
+    void bindStorageImageView(Location, const Core::SharedPointer<TextureView>&) override { }
+    void bindSampler(Location, const Core::SharedPointer<Sampler>&) override { }
     Location boundLocation = 0;
     Core::SharedPointer<TextureView> bound;
     int calls = 0;

@@ -51,8 +51,8 @@ TEST(ShaderSignatureDescriptionTest, BuildWithReplaysBanksThenConstants)
     Testing::CallLog log;
     Testing::FakeSignatureBuilder builder(&log);
     description.buildWith(builder);
-    EXPECT_THAT(log, ElementsAre("bank 1024", "element 6,1", "element 6,1", "bank 3", "element 4,1", "element 0,1",
-                         "element 5,1"));
+    EXPECT_THAT(log,
+        ElementsAre("bank 1024", "element 6,1", "element 6,1", "bank 3", "element 4,1", "element 0,1", "element 5,1"));
 
     log.clear();
     description.pushConstantsSize = 64;
@@ -99,7 +99,8 @@ TEST(VertexLayoutDescriptionTest, GenericVertexLayoutReachesTheDeviceUnchanged)
 {
     auto device = Core::makeSharedObject<Testing::RecordingDevice>();
     const VertexLayoutDescription description = genericVertexLayout();
-    auto layout = Core::staticPointerCast<Testing::FakeVertexLayout>(device->createVertexLayoutFromDescription(description));
+    auto layout =
+        Core::staticPointerCast<Testing::FakeVertexLayout>(device->createVertexLayoutFromDescription(description));
     ASSERT_TRUE(layout);
     EXPECT_THAT(layout->strides, ElementsAre(64u));
     EXPECT_THAT(layout->attributes, ElementsAreArray(description.attributes));

@@ -57,7 +57,8 @@ TEST_F(DrawPathTest, DrawingStopsAtTheEndOfTheIndexBuffer)
     Core::SharedPointer<Buffer> indexData = fixture.indexBuffer(indices);
     Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
     Core::SharedPointer<VertexBinding> binding = fixture.bind(vertexData);
-    Core::SharedPointer<PipelineState> pipeline = fixture.device()->createGraphicsPipelineState(fixture.pipelineDescription());
+    Core::SharedPointer<PipelineState> pipeline =
+        fixture.device()->createGraphicsPipelineState(fixture.pipelineDescription());
     Core::SharedPointer<RenderPass> pass = fixture.renderPass({});
     Core::SharedPointer<CommandList> list = fixture.newList();
     list->beginRenderPass(pass, fixture.framebuffer(), false);
@@ -130,7 +131,8 @@ TEST_F(DrawPathTest, AFramebufferLargerThanItsViewsDrawsOnlyInsideThem)
 {
     const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
     Core::SharedPointer<Framebuffer> oversized = fixture.device()->createFramebuffer({4096, 4096}, views, {});
-    const std::vector<TestVertex> vertices = {{{-1, -1, 0.5f, 1}, white}, {{1, -1, 0.5f, 1}, white}, {{-1, 1, 0.5f, 1}, white}};
+    const std::vector<TestVertex> vertices = {
+        {{-1, -1, 0.5f, 1}, white}, {{1, -1, 0.5f, 1}, white}, {{-1, 1, 0.5f, 1}, white}};
     Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
     RenderPassAttachmentDescription color;
     fixture.drawTriangleInto(oversized, fixture.device()->createRenderPass({&color, 1}, nullptr),

@@ -24,7 +24,7 @@ struct Counted {
     Counts* counts;
     std::array<std::uint8_t, N> padding{};
 
-    explicit Counted(Counts* c) : counts(c) {}
+    explicit Counted(Counts* c) : counts(c) { }
     Counted(const Counted& other) : counts(other.counts), padding(other.padding) { ++counts->copies; }
     Counted(Counted&& other) noexcept : counts(other.counts), padding(other.padding) { ++counts->moves; }
     ~Counted() { ++counts->destructions; }

@@ -71,16 +71,17 @@ std::vector<RasterCase> rasterCases()
     cases.push_back({"SharedEdgeShadedByBothTriangles",
         [quarter](const SoftDrawFixture& f) { return quad(f, 2.5f, 2.5f, 40.5f, 40.5f, 0.5f, quarter); },
         [](PipelineStateDescription& d) {
-            d.setBlendingStateForAllAttachments({Raster::BlendFactor::One, Raster::BlendFactor::One,
-                Raster::BlendOperation::Add, Raster::BlendFactor::One, Raster::BlendFactor::One,
-                Raster::BlendOperation::Add});
+            d.setBlendingStateForAllAttachments(
+                {Raster::BlendFactor::One, Raster::BlendFactor::One, Raster::BlendOperation::Add,
+                    Raster::BlendFactor::One, Raster::BlendFactor::One, Raster::BlendOperation::Add});
         },
         {},
         [quarter](int x, int y) -> Rgba8 {
             if (x < 2 || y < 2 || x > 40 || y > 40)
                 return cleared;
             const Rgba8 once = rgba8(quarter);
-            return x == y ? rgba8(Raster::PixelFormat(Raster::PixelFormat::R8G8B8A8_UNORM).loadColor(once.data()) + quarter)
+            return x == y ? rgba8(Raster::PixelFormat(Raster::PixelFormat::R8G8B8A8_UNORM).loadColor(once.data()) +
+                                  quarter)
                           : once;
         },
         0, {}});
@@ -122,23 +123,23 @@ std::vector<RasterCase> rasterCases()
     };
     const PassClear halfDepth{true, {0.0f, 0.0f, 0.0f, 0.0f}, true, 0.5f};
     const auto everywhere = [](Rgba8 color) { return [color](int, int) { return color; }; };
-    cases.push_back({"DepthTestOnWriteOff",
-        [](const SoftDrawFixture& f) { return quad(f, 0, 0, 64, 64, 0.25f, green); }, depthTest(false), halfDepth,
-        everywhere(rgba8(green)), 0, 0.5f});
+    cases.push_back(
+        {"DepthTestOnWriteOff", [](const SoftDrawFixture& f) { return quad(f, 0, 0, 64, 64, 0.25f, green); },
+            depthTest(false), halfDepth, everywhere(rgba8(green)), 0, 0.5f});
     cases.push_back({"DepthTestRejectsFartherFragments",
         [](const SoftDrawFixture& f) { return quad(f, 0, 0, 64, 64, 0.75f, green); }, depthTest(true), halfDepth,
         everywhere(cleared), 0, 0.5f});
-    cases.push_back({"DepthTestAndWrite",
-        [](const SoftDrawFixture& f) { return quad(f, 0, 0, 64, 64, 0.25f, green); }, depthTest(true), halfDepth,
-        everywhere(rgba8(green)), 0, 0.25f});
+    cases.push_back({"DepthTestAndWrite", [](const SoftDrawFixture& f) { return quad(f, 0, 0, 64, 64, 0.25f, green); },
+        depthTest(true), halfDepth, everywhere(rgba8(green)), 0, 0.25f});
     cases.push_back({"DepthWriteWithoutTestWritesNothing",
         [](const SoftDrawFixture& f) { return quad(f, 0, 0, 64, 64, 0.25f, green); },
-        [](PipelineStateDescription& d) { d.depthWriteEnabled = true; }, halfDepth, everywhere(rgba8(green)), 0,
-        0.5f});
+        [](PipelineStateDescription& d) { d.depthWriteEnabled = true; }, halfDepth, everywhere(rgba8(green)), 0, 0.5f});
 
     const Float4 clearColor{0.0f, 0.5f, 0.25f, 1.0f};
     cases.push_back({"RedOnlyWriteMask",
-        [](const SoftDrawFixture& f) { return quad(f, 8, 8, 24, 24, 0.5f, {1.0f, 1.0f, 1.0f, 0.0f}); },
+        [](const SoftDrawFixture& f) {
+            return quad(f, 8, 8, 24, 24, 0.5f, {1.0f, 1.0f, 1.0f, 0.0f});
+        },
         [](PipelineStateDescription& d) {
             PipelineAttachmentState& attachment = d.colorAttachmentAt(0);
             attachment.writeGreen = attachment.writeBlue = attachment.writeAlpha = false;
@@ -154,7 +155,7 @@ std::vector<RasterCase> rasterCases()
     return cases;
 }
 
-class RasterizerTableTest : public testing::TestWithParam<RasterCase> {};
+class RasterizerTableTest : public testing::TestWithParam<RasterCase> { };
 
 TEST_P(RasterizerTableTest, DrawsExactlyTheExpectedPixels)
 {

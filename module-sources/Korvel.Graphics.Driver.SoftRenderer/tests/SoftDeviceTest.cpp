@@ -67,7 +67,8 @@ TEST(SoftDeviceTest, ThePipelineCacheBuildsSoftwarePipelines)
     Core::SharedPointer<RenderingDevice> device = softGraphicsDriver().getMainDevice();
     PipelineStateDescription description = PipelineStateDescription::withDefaults();
     description.primitiveTopology = PrimitiveTopology::Triangles;
-    Core::SharedPointer<PipelineState> first = device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(description);
+    Core::SharedPointer<PipelineState> first =
+        device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(description);
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isGraphicsPipelineState());
     EXPECT_EQ(device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(description), first);

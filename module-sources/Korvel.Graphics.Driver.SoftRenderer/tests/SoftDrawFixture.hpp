@@ -66,8 +66,8 @@ public:
         colorTexture_ = device_->createTexture(targetDescription(Raster::PixelFormat::R8G8B8A8_UNORM));
         depthTexture_ = device_->createTexture(targetDescription(Raster::PixelFormat::D32_FLOAT));
         const Pointer<TextureView> views[] = {colorTexture_->getOrCreateFullView()};
-        framebuffer_ = device_->createFramebuffer({std::int32_t(width), std::int32_t(height)}, views,
-            depthTexture_->getOrCreateFullView());
+        framebuffer_ = device_->createFramebuffer(
+            {std::int32_t(width), std::int32_t(height)}, views, depthTexture_->getOrCreateFullView());
 
         layout_ = device_->createVertexLayout();
         const std::uint32_t strides[] = {sizeof(TestVertex)};
@@ -117,10 +117,7 @@ public:
         return device_->createBuffer(description, indices.data());
     }
 
-    Pointer<CommandList> newList() const
-    {
-        return device_->createCommandList(CommandListType::Direct, allocator_, {});
-    }
+    Pointer<CommandList> newList() const { return device_->createCommandList(CommandListType::Direct, allocator_, {}); }
 
     Pointer<RenderPass> renderPass(const PassClear& clear) const
     {

@@ -55,8 +55,8 @@ TEST_F(SoftResourcesTest, BufferCopiesAreClampedToTheBuffer)
     const std::uint8_t initial[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     Core::SharedPointer<Buffer> buffer = device->createBuffer({8, 0, 0, 0, 0, 4}, initial);
     const std::uint8_t patch[4] = {9, 9, 9, 9};
-    buffer->uploadBufferData(6, 4, patch);  // only two bytes fit
-    buffer->uploadBufferData(8, 4, patch);  // starts at the end: nothing
+    buffer->uploadBufferData(6, 4, patch);                     // only two bytes fit
+    buffer->uploadBufferData(8, 4, patch);                     // starts at the end: nothing
     buffer->uploadBufferData(~std::uint64_t(0) - 1, 4, patch); // the end would wrap around
     std::uint8_t out[8] = {};
     buffer->readBufferData(0, 100, out);
@@ -68,8 +68,8 @@ TEST_F(SoftResourcesTest, BufferCopiesAreClampedToTheBuffer)
 TEST_F(SoftResourcesTest, TextureSizesBeyond64BitsAreRefused)
 {
     EXPECT_FALSE(device->createTexture(textureDescription(0xffffffffu, 0xffffffffu, PixelFormat::R32G32B32A32_FLOAT)));
-    EXPECT_FALSE(device->createTexture(textureDescription(1u << 16, 1u << 16, PixelFormat::R32G32B32A32_FLOAT, 1,
-        0xffffffffu)));
+    EXPECT_FALSE(
+        device->createTexture(textureDescription(1u << 16, 1u << 16, PixelFormat::R32G32B32A32_FLOAT, 1, 0xffffffffu)));
 }
 
 TEST_F(SoftResourcesTest, BufferAndTextureCreationReportAllocationFailure)

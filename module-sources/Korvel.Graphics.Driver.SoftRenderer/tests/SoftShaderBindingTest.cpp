@@ -29,7 +29,9 @@ std::string assertionText(Action action)
     return "no assertion failure";
 }
 
-void nothing(void* const* const*, void*) {}
+void nothing(void* const* const*, void*)
+{
+}
 
 class SoftShaderBindingTest : public testing::Test {
 protected:
@@ -134,11 +136,17 @@ TEST_F(SoftShaderBindingTest, VertexBindingsResolveAddressesAndCheckTheirCounts)
     EXPECT_EQ(soft.bufferAddresses.at(0), nullptr);
 
     const char* located = "Korvel.Graphics.Driver.SoftRenderer\\SoftRenderer\\SoftVertexBinding";
-    EXPECT_EQ(assertionText([&] { binding->bindVertexBuffers({data, data}); }),
+    EXPECT_EQ(assertionText([&] {
+        binding->bindVertexBuffers({data, data});
+    }),
         std::string("Assertion theVertexBuffers size = buffers size FAILED in ") + located + ":30:22");
-    EXPECT_EQ(assertionText([&] { binding->bindVertexBuffersWithOffsets({data, data}, {0, 0}); }),
+    EXPECT_EQ(assertionText([&] {
+        binding->bindVertexBuffersWithOffsets({data, data}, {0, 0});
+    }),
         std::string("Assertion theVertexBuffers size = buffers size FAILED in ") + located + ":40:22");
-    EXPECT_EQ(assertionText([&] { binding->bindVertexBuffersWithOffsets({data}, {0, 0}); }),
+    EXPECT_EQ(assertionText([&] {
+        binding->bindVertexBuffersWithOffsets({data}, {0, 0});
+    }),
         std::string("Assertion offsets size = buffers size FAILED in ") + located + ":41:22");
     EXPECT_EQ(soft.bufferAddresses.at(0), nullptr); // nothing was bound by the failed calls
 }

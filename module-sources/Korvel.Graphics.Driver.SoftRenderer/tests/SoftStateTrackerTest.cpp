@@ -28,7 +28,8 @@ TEST(SoftStateTrackerTest, TrackedDrawsRunThroughTheQueue)
     Core::SharedPointer<RenderPass> pass = fixture.renderPass({true, {0, 0, 0, 1}, true, 0.0f});
     Core::SharedPointer<CommandAllocator> allocator =
         fixture.device()->createCommandAllocator(CommandListType::Direct, {});
-    Core::SharedPointer<StateTracker> tracker = fixture.device()->createStateTracker(CommandListType::Direct, allocator);
+    Core::SharedPointer<StateTracker> tracker =
+        fixture.device()->createStateTracker(CommandListType::Direct, allocator);
     ASSERT_TRUE(tracker);
 
     tracker->beginRenderPass(pass, fixture.framebuffer(), false);

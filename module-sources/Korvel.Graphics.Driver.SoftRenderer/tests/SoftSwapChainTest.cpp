@@ -1,8 +1,8 @@
 // Software render passes, framebuffers and swap chains.
+#include "Korvel.Graphics.Driver.SoftRenderer/SoftSwapChain.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftFramebuffer.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftRenderPass.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftRenderingDevice.hpp"
-#include "Korvel.Graphics.Driver.SoftRenderer/SoftSwapChain.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 
@@ -20,7 +20,10 @@ namespace {
 class RecordingSwapChain final : public SoftSwapChain {
     KORVEL_CLASS(RecordingSwapChain, SoftSwapChain)
 
-    void presentBackBufferView(const Core::SharedPointer<TextureView>& view) override { presented.push_back(view.get()); }
+    void presentBackBufferView(const Core::SharedPointer<TextureView>& view) override
+    {
+        presented.push_back(view.get());
+    }
 
     std::vector<TextureView*> presented;
 };

@@ -18,7 +18,8 @@ using SoftWindowPresentationTest = DisplayFixture;
 
 TEST_F(SoftWindowPresentationTest, ThreeBackBuffersCycleAndShowWhatWasDrawnIntoThem)
 {
-    Core::SharedPointer<WindowSystem::SDL2::SdlWindow> window = WindowSystem::SDL2::openWindow(*system, {64, 64}, false);
+    Core::SharedPointer<WindowSystem::SDL2::SdlWindow> window =
+        WindowSystem::SDL2::openWindow(*system, {64, 64}, false);
     ASSERT_TRUE(window);
     Core::SharedPointer<RenderingDevice> device = window->getDevice();
     ASSERT_TRUE(device && device->isSoftRenderer());

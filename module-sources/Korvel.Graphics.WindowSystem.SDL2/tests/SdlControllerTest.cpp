@@ -19,13 +19,13 @@ protected:
         log = Core::makeSharedObject<EventLog>();
         system->addListener(log);
         // Use up instance id 0, so that the next controller's id (1) is not its device index (0).
-        const int spent = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        const int spent = SDL_JoystickAttachVirtual(
+            SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(spent, 0) << SDL_GetError();
         SDL_JoystickDetachVirtual(spent);
         discardPendingEvents();
-        deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+        deviceIndex = SDL_JoystickAttachVirtual(
+            SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_EQ(deviceIndex, 0) << SDL_GetError();
         ASSERT_TRUE(SDL_IsGameController(deviceIndex));
     }

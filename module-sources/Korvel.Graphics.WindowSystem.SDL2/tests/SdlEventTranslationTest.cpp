@@ -27,10 +27,7 @@ protected:
         discardPendingEvents();
     }
 
-    void push(SDL_Event event)
-    {
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
     SDL_Event windowEvent(Uint8 subEvent, Sint32 data1 = 0, Sint32 data2 = 0, Uint32 id = 0)
     {
         SDL_Event event{};
@@ -144,13 +141,13 @@ TEST_F(SdlEventTranslationTest, InputEventsCarryTheLastKeyModifiersAndPointerPos
     system->pollEvents();
 
     EXPECT_THAT(log->events, ElementsAre("MouseMove 2 (10,20) mod 0 buttons 5 delta (3,-4)", //
-                                         "KeyDown 97 mod 1",                                 //
-                                         "Wheel 2 (10,20) mod 1 scroll (0,-2)",              //
-                                         "MouseDown 2 (30,40) mod 1 button 3",               //
-                                         "KeyDown 97 mod 65 repeat",                         //
-                                         "Wheel 2 (30,40) mod 65 scroll (1,0) flipped",      //
-                                         "KeyUp 27 mod 0",                                   //
-                                         "MouseUp 2 (31,41) mod 0 button 4"));
+                                 "KeyDown 97 mod 1",                                         //
+                                 "Wheel 2 (10,20) mod 1 scroll (0,-2)",                      //
+                                 "MouseDown 2 (30,40) mod 1 button 3",                       //
+                                 "KeyDown 97 mod 65 repeat",                                 //
+                                 "Wheel 2 (30,40) mod 65 scroll (1,0) flipped",              //
+                                 "KeyUp 27 mod 0",                                           //
+                                 "MouseUp 2 (31,41) mod 0 button 4"));
     EXPECT_EQ(system->modifierState(), 0u);
     EXPECT_EQ(system->lastMousePosition(), (Math::Int2{31, 41}));
 }
@@ -262,8 +259,8 @@ TEST_F(SdlEventTranslationTest, TicksAndControllerEventsGoToListenersFirstThenWi
     added.cdevice.which = -1;
     push(added);
     system->pollEvents();
-    EXPECT_THAT(order, ElementsAre("listener: Added 7 axis 0 button 0 value 0", "window: Added 7 axis 0 button 0 value 0",
-                                   "window: Added 7 axis 0 button 0 value 0"));
+    EXPECT_THAT(order, ElementsAre("listener: Added 7 axis 0 button 0 value 0",
+                           "window: Added 7 axis 0 button 0 value 0", "window: Added 7 axis 0 button 0 value 0"));
     EXPECT_EQ(system->controllerAt(7), nullptr);
 }
 

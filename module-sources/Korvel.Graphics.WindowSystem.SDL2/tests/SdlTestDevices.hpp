@@ -24,8 +24,8 @@ class PixelTexture : public Driver::Testing::FakeTexture {
         for (std::uint64_t i = 0; i < pixels.size(); i += 4)
             std::memcpy(&pixels[i], &bytesInMemoryOrder, 4);
     }
-    void readTextureSubData(std::uint32_t, std::uint32_t, std::uint64_t pitch, std::uint64_t, const Driver::TextureRegion*,
-                            const Driver::TextureExtent*, void* destination) override
+    void readTextureSubData(std::uint32_t, std::uint32_t, std::uint64_t pitch, std::uint64_t,
+        const Driver::TextureRegion*, const Driver::TextureExtent*, void* destination) override
     {
         const std::uint64_t rowBytes = std::uint64_t(description.width) * 4;
         for (std::uint32_t row = 0; row < description.height; ++row)
@@ -40,8 +40,8 @@ class FakeFramebuffer : public Driver::Framebuffer {
 
 class FakeImageFactory : public Driver::TextureImageFactory {
     KORVEL_CLASS(FakeImageFactory, Driver::TextureImageFactory)
-    Core::SharedPointer<Driver::TextureImage> createImageForTextureView(const Core::SharedPointer<Driver::Texture>&,
-                                                                       const Core::SharedPointer<Driver::TextureView>&) override
+    Core::SharedPointer<Driver::TextureImage> createImageForTextureView(
+        const Core::SharedPointer<Driver::Texture>&, const Core::SharedPointer<Driver::TextureView>&) override
     {
         return {};
     }
@@ -63,8 +63,8 @@ class TestSoftDevice : public Driver::Testing::RecordingDevice {
         textures.push_back(texture);
         return texture;
     }
-    Pointer<Driver::Framebuffer> createFramebuffer(Math::Int2, std::span<const Pointer<Driver::TextureView>> views,
-                                                   const Pointer<Driver::TextureView>&) override
+    Pointer<Driver::Framebuffer> createFramebuffer(
+        Math::Int2, std::span<const Pointer<Driver::TextureView>> views, const Pointer<Driver::TextureView>&) override
     {
         log.push_back("createFramebuffer " + std::to_string(views.size()));
         return Core::makeSharedObject<FakeFramebuffer>();
@@ -85,11 +85,11 @@ class RecordedSwapChain : public Driver::SwapChain {
     std::uint32_t getColorBufferFormat() const override { return info.colorFormat; }
     std::uint32_t getDepthStencilFormat() const override { return info.depthStencilFormat; }
     void releaseNativeSwapChain() override { log->push_back(name + ".releaseNativeSwapChain"); }
-    void swapBuffers() override {}
+    void swapBuffers() override { }
     Core::SharedPointer<Driver::Framebuffer> getCurrentBackBuffer() override { return framebuffer; }
     std::uint32_t getCurrentBackBufferIndex() const override { return 0; }
     std::uint32_t getFramebufferCount() const override { return 1; }
-    void setOverlayPosition(Math::Int2) override {}
+    void setOverlayPosition(Math::Int2) override { }
 
     Driver::SwapChainCreateInfo info;
     CallLog* log;
@@ -99,8 +99,8 @@ class RecordedSwapChain : public Driver::SwapChain {
 
 class TestGpuDevice : public Driver::Testing::RecordingDevice {
     KORVEL_CLASS(TestGpuDevice, Driver::Testing::RecordingDevice)
-    Pointer<Driver::SwapChain> createSwapChain(const Driver::SwapChainCreateInfo& info,
-                                               const Pointer<Driver::CommandQueue>&) override
+    Pointer<Driver::SwapChain> createSwapChain(
+        const Driver::SwapChainCreateInfo& info, const Pointer<Driver::CommandQueue>&) override
     {
         const std::string name = "chain" + std::to_string(chains.size());
         log.push_back("createSwapChain " + name);

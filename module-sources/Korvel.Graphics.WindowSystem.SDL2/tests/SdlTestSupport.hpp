@@ -26,8 +26,8 @@ inline Core::SharedPointer<SdlWindowSystem> openWindowSystem(const char* videoDr
     }
 }
 
-inline Core::SharedPointer<SdlWindow> openWindow(SdlWindowSystem& system, Math::Int2 extent = {64, 48},
-                                                 bool hidden = true)
+inline Core::SharedPointer<SdlWindow> openWindow(
+    SdlWindowSystem& system, Math::Int2 extent = {64, 48}, bool hidden = true)
 {
     WindowCreateInfo info;
     info.title = Basl::String::fromCString("test");
@@ -108,19 +108,13 @@ class EventLog : public EventHandler {
     void onWindowFocusGained(const WindowFocusGainedEvent&) override { add("FocusGained"); }
     void onWindowFocusLost(const WindowFocusLostEvent&) override { add("FocusLost"); }
     void onGameControllerDeviceAdded(const GameControllerDeviceAddedEvent& e) override { add("Added " + pad(e)); }
-    void onGameControllerDeviceRemoved(const GameControllerDeviceRemovedEvent& e) override
-    {
-        add("Removed " + pad(e));
-    }
+    void onGameControllerDeviceRemoved(const GameControllerDeviceRemovedEvent& e) override { add("Removed " + pad(e)); }
     void onGameControllerDeviceRemapped(const GameControllerDeviceRemappedEvent& e) override
     {
         add("Remapped " + pad(e));
     }
     void onGameControllerAxisMotion(const GameControllerAxisMotionEvent& e) override { add("Axis " + pad(e)); }
-    void onGameControllerButtonDown(const GameControllerButtonDownEvent& e) override
-    {
-        add("ButtonDown " + pad(e));
-    }
+    void onGameControllerButtonDown(const GameControllerButtonDownEvent& e) override { add("ButtonDown " + pad(e)); }
     void onGameControllerButtonUp(const GameControllerButtonUpEvent& e) override { add("ButtonUp " + pad(e)); }
 
     std::vector<std::string> events;

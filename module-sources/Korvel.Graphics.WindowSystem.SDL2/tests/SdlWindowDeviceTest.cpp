@@ -17,11 +17,11 @@ using SdlGpuWindowTest = DisplayFixture;
 
 class FakeCanvas : public CanvasRenderer {
     KORVEL_CLASS(FakeCanvas, CanvasRenderer)
-    void releaseResources() override {}
+    void releaseResources() override { }
     Core::SharedPointer<Driver::TextureImageFactory> getTextureImageFactory() override { return {}; }
-    void setClearColor(Math::Color) override {}
-    void render(const Core::SharedPointer<Scene2D::Scene2DNode>&) override {}
-    void present() override {}
+    void setClearColor(Math::Color) override { }
+    void render(const Core::SharedPointer<Scene2D::Scene2DNode>&) override { }
+    void present() override { }
 };
 
 TEST_F(SdlGpuWindowTest, ReplacingASwapChainDrainsTheDeviceAndReleasesTheOldOneAfterwards)

@@ -18,9 +18,12 @@ TEST(SdlWindowCreationTest, FlagsAndPosition)
         std::uint32_t flags;
     };
     const Case cases[] = {
-        {false, false, false, false, 0x2004}, {true, false, false, false, 0x2008},
-        {true, true, false, false, 0x2028},   {false, true, false, false, 0x2024},
-        {false, false, true, false, 0x2014},  {false, false, false, true, 0x2005},
+        {false, false, false, false, 0x2004},
+        {true, false, false, false, 0x2008},
+        {true, true, false, false, 0x2028},
+        {false, true, false, false, 0x2024},
+        {false, false, true, false, 0x2014},
+        {false, false, false, true, 0x2005},
         {true, true, true, true, 0x2039},
     };
     for (const Case& c : cases) {
@@ -118,7 +121,7 @@ TEST(SdlWindowSystemTest, OpenWindowsKeepTheLoopGoingUntilTheLastIsDestroyed)
 class FrameByFrameClock final : public FrameClock {
 public:
     std::int64_t now() override { return time += 16666; }
-    void sleepUntil(std::int64_t) override {}
+    void sleepUntil(std::int64_t) override { }
     std::int64_t time = 0;
 };
 

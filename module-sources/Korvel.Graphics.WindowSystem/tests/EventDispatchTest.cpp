@@ -15,7 +15,10 @@ class RecordingHandler : public EventHandler {
     KORVEL_CLASS(RecordingHandler, EventHandler)
 
 #define KORVEL_RECORD_OPERATION(Type, operation) \
-    void operation(const Type&) override { calls.push_back(#operation); }
+    void operation(const Type&) override         \
+    {                                            \
+        calls.push_back(#operation);             \
+    }
     KORVEL_EVENT_KINDS(KORVEL_RECORD_OPERATION)
 #undef KORVEL_RECORD_OPERATION
 
@@ -131,7 +134,7 @@ TEST(EventDispatchTest, MouseMoveButtonBits)
         bool right;
     };
     for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, false, false}, Case{4, false, true},
-                   Case{5, true, true}, Case{7, true, true}}) {
+             Case{5, true, true}, Case{7, true, true}}) {
         MouseMoveEvent move(0, {}, 0, c.state, {});
         EXPECT_EQ(move.isLeftButtonPressed(), c.left) << c.state;
         EXPECT_EQ(move.isRightButtonPressed(), c.right) << c.state;

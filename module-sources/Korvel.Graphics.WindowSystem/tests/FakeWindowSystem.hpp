@@ -30,7 +30,7 @@ class FakeWindowSystem : public WindowSystem {
 // Answers the given times in order; records every sleep deadline.
 class ScriptedClock final : public FrameClock {
 public:
-    explicit ScriptedClock(std::vector<std::int64_t> times) : times(std::move(times)) {}
+    explicit ScriptedClock(std::vector<std::int64_t> times) : times(std::move(times)) { }
 
     std::int64_t now() override { return reads < times.size() ? times[reads++] : times.back(); }
     void sleepUntil(std::int64_t deadline) override { deadlines.push_back(deadline); }

@@ -24,7 +24,7 @@ class TickRecorder : public EventHandler {
     std::vector<std::string>& order;
     std::string name;
 
-    TickRecorder(std::vector<std::string>& order, std::string name) : order(order), name(std::move(name)) {}
+    TickRecorder(std::vector<std::string>& order, std::string name) : order(order), name(std::move(name)) { }
 };
 
 struct ExpectedTick {
@@ -39,11 +39,11 @@ TEST(MainLoopTest, SixtyFramesPerSecondStepTable)
 {
     const std::int64_t start = 1000000;
     const std::vector<ExpectedTick> expected = {
-        {start + 33332, 33332, 2, 0, 33332},                 // two whole steps
-        {start + 43332, 10000, 0, 10000, 33332},             // less than a step is carried
-        {start + 53332, 10000, 1, 3334, 49998},              // the carried time completes a step
-        {start + 219992, 16666, 1, 3334, 66664},             // a stall of ten steps counts as one
-        {start + 386651, 166659, 10, 3333, 233324},          // just under ten steps is kept
+        {start + 33332, 33332, 2, 0, 33332},        // two whole steps
+        {start + 43332, 10000, 0, 10000, 33332},    // less than a step is carried
+        {start + 53332, 10000, 1, 3334, 49998},     // the carried time completes a step
+        {start + 219992, 16666, 1, 3334, 66664},    // a stall of ten steps counts as one
+        {start + 386651, 166659, 10, 3333, 233324}, // just under ten steps is kept
     };
     std::vector<std::int64_t> times = {start, start};
     for (const ExpectedTick& e : expected)

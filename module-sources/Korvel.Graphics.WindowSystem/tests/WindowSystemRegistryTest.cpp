@@ -13,7 +13,7 @@ namespace {
 
 class NamedWindowSystem : public FakeWindowSystem {
     KORVEL_CLASS(NamedWindowSystem, FakeWindowSystem)
-    explicit NamedWindowSystem(std::string name) : name(std::move(name)) {}
+    explicit NamedWindowSystem(std::string name) : name(std::move(name)) { }
     std::string name;
 };
 

@@ -18,7 +18,8 @@ namespace {
 // entries after them aligned.
 std::uint64_t blockBytes(std::size_t slotCount, std::size_t entryCapacity)
 {
-    return std::uint64_t{slotCount} * sizeof(std::uint32_t) + std::uint64_t{entryCapacity} * sizeof(JsonDictionaryEntry);
+    return std::uint64_t{slotCount} * sizeof(std::uint32_t) +
+           std::uint64_t{entryCapacity} * sizeof(JsonDictionaryEntry);
 }
 
 JsonDictionaryEntry* entriesOf(std::uint32_t* slots, std::size_t slotCount)
@@ -41,7 +42,7 @@ bool sameKey(const Basl::String& entryKey, const char* key, std::size_t length)
 // The first slot from hash mod n onwards, wrapping around, that is free or holds the key;
 // n when there is none (also for an empty table).
 std::size_t probe(const std::uint32_t* slots, const JsonDictionaryEntry* entries, std::size_t n, const char* key,
-                  std::size_t length, std::uint64_t hash)
+    std::size_t length, std::uint64_t hash)
 {
     if (n == 0) {
         return 0;
@@ -125,8 +126,8 @@ void JsonDictionary::operator delete(JsonDictionary* dictionary, std::destroying
     }
 }
 
-Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(JsonDictionaryEntry* entries,
-                                                                        std::size_t entryCount)
+Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
+    JsonDictionaryEntry* entries, std::size_t entryCount)
 {
     if (entryCount == 0 || entryCount > maximumEntriesOfOneBlock) {
         auto dictionary = Core::makeSharedObject<JsonDictionary>();
@@ -137,8 +138,8 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(JsonDict
     static_assert(sizeof(Core::ControlBlock) % alignof(JsonDictionary) == 0);
     static_assert(sizeof(JsonDictionary) % alignof(JsonDictionaryEntry) == 0);
     constexpr std::size_t slotCount = 16;
-    void* memory = Core::allocateZeroedOrAbort(sizeof(Core::ControlBlock) + sizeof(JsonDictionary) +
-                                               blockBytes(slotCount, entryCount));
+    void* memory = Core::allocateZeroedOrAbort(
+        sizeof(Core::ControlBlock) + sizeof(JsonDictionary) + blockBytes(slotCount, entryCount));
     auto* dictionary = ::new (static_cast<char*>(memory) + sizeof(Core::ControlBlock)) JsonDictionary();
     auto* block = ::new (memory) Core::ControlBlock{{1}, {1}, dictionary};
     dictionary->sharesControlBlockMemory_ = true;
@@ -349,14 +350,14 @@ float JsonDictionary::getFloatOr(const Basl::String& key, float fallback) const
     return presentOr(find(key), fallback, [](const JsonValue& value) { return value.asFloat32(); });
 }
 
-Graphics::Math::Float3 JsonDictionary::getFloat3Or(const Basl::String& key,
-                                                   const Graphics::Math::Float3& fallback) const
+Graphics::Math::Float3 JsonDictionary::getFloat3Or(
+    const Basl::String& key, const Graphics::Math::Float3& fallback) const
 {
     return presentOr(find(key), fallback, [&](const JsonValue& value) { return value.asFloat3Or(fallback); });
 }
 
-Graphics::Math::Float4 JsonDictionary::getFloat4Or(const Basl::String& key,
-                                                   const Graphics::Math::Float4& fallback) const
+Graphics::Math::Float4 JsonDictionary::getFloat4Or(
+    const Basl::String& key, const Graphics::Math::Float4& fallback) const
 {
     return presentOr(find(key), fallback, [&](const JsonValue& value) { return value.asFloat4Or(fallback); });
 }

@@ -33,8 +33,8 @@ class JsonDictionary : public Core::Object {
     // A shared dictionary that holds the entries in one heap block with its control block and
     // a table of 16 slots, for up to 12 entries (what 16 slots take before they grow): a parsed
     // object costs one allocation rather than three. It counts as makeSharedObject's would.
-    static Core::SharedPointer<JsonDictionary> newSharedFilledWith(JsonDictionaryEntry* entries,
-                                                                   std::size_t entryCount);
+    static Core::SharedPointer<JsonDictionary> newSharedFilledWith(
+        JsonDictionaryEntry* entries, std::size_t entryCount);
     static constexpr std::size_t maximumEntriesOfOneBlock = 12;
 
     // Frees the memory only when the dictionary has it to itself; one made with its control

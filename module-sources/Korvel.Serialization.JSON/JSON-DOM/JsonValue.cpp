@@ -26,10 +26,8 @@ std::uint64_t nonNegativeMagnitude(const JsonValue& value, const char (&failure)
         }
         return static_cast<std::uint64_t>(x);
     }
-    case JsonValueKind::Unsigned:
-        return value.asUnsigned();
-    default:
-        Core::raiseUnreachableCase();
+    case JsonValueKind::Unsigned: return value.asUnsigned();
+    default: Core::raiseUnreachableCase();
     }
 }
 
@@ -90,17 +88,10 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
 void JsonValue::destroyPayload() noexcept
 {
     switch (kind_) {
-    case JsonValueKind::String:
-        string_.~String();
-        break;
-    case JsonValueKind::Array:
-        array_.~SharedPointer();
-        break;
-    case JsonValueKind::Object:
-        object_.~SharedPointer();
-        break;
-    default:
-        break;
+    case JsonValueKind::String: string_.~String(); break;
+    case JsonValueKind::Array: array_.~SharedPointer(); break;
+    case JsonValueKind::Object: object_.~SharedPointer(); break;
+    default: break;
     }
     kind_ = JsonValueKind::Nil;
     unsigned_ = 0;
@@ -110,18 +101,10 @@ void JsonValue::destroyPayload() noexcept
 void JsonValue::copyPayloadFrom(const JsonValue& other)
 {
     switch (other.kind_) {
-    case JsonValueKind::String:
-        new (&string_) Basl::String(other.string_);
-        break;
-    case JsonValueKind::Array:
-        new (&array_) Core::SharedPointer<JsonArray>(other.array_);
-        break;
-    case JsonValueKind::Object:
-        new (&object_) Core::SharedPointer<JsonDictionary>(other.object_);
-        break;
-    default:
-        unsigned_ = other.unsigned_;
-        break;
+    case JsonValueKind::String: new (&string_) Basl::String(other.string_); break;
+    case JsonValueKind::Array: new (&array_) Core::SharedPointer<JsonArray>(other.array_); break;
+    case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(other.object_); break;
+    default: unsigned_ = other.unsigned_; break;
     }
 }
 
@@ -129,18 +112,10 @@ void JsonValue::copyPayloadFrom(const JsonValue& other)
 void JsonValue::movePayloadFrom(JsonValue& other) noexcept
 {
     switch (other.kind_) {
-    case JsonValueKind::String:
-        new (&string_) Basl::String(std::move(other.string_));
-        break;
-    case JsonValueKind::Array:
-        new (&array_) Core::SharedPointer<JsonArray>(std::move(other.array_));
-        break;
-    case JsonValueKind::Object:
-        new (&object_) Core::SharedPointer<JsonDictionary>(std::move(other.object_));
-        break;
-    default:
-        unsigned_ = other.unsigned_;
-        break;
+    case JsonValueKind::String: new (&string_) Basl::String(std::move(other.string_)); break;
+    case JsonValueKind::Array: new (&array_) Core::SharedPointer<JsonArray>(std::move(other.array_)); break;
+    case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(std::move(other.object_)); break;
+    default: unsigned_ = other.unsigned_; break;
     }
     other.destroyPayload();
 }
@@ -250,28 +225,20 @@ std::uint32_t JsonValue::asUInt32() const
 float JsonValue::asFloat32() const
 {
     switch (kind_) {
-    case JsonValueKind::Integer:
-        return static_cast<float>(integer_);
-    case JsonValueKind::Unsigned:
-        return static_cast<float>(unsigned_);
-    case JsonValueKind::Float:
-        return static_cast<float>(float_);
-    default:
-        Core::raiseUnreachableCase();
+    case JsonValueKind::Integer: return static_cast<float>(integer_);
+    case JsonValueKind::Unsigned: return static_cast<float>(unsigned_);
+    case JsonValueKind::Float: return static_cast<float>(float_);
+    default: Core::raiseUnreachableCase();
     }
 }
 
 double JsonValue::asFloat64() const
 {
     switch (kind_) {
-    case JsonValueKind::Integer:
-        return static_cast<double>(integer_);
-    case JsonValueKind::Unsigned:
-        return static_cast<double>(unsigned_);
-    case JsonValueKind::Float:
-        return float_;
-    default:
-        Core::raiseUnreachableCase();
+    case JsonValueKind::Integer: return static_cast<double>(integer_);
+    case JsonValueKind::Unsigned: return static_cast<double>(unsigned_);
+    case JsonValueKind::Float: return float_;
+    default: Core::raiseUnreachableCase();
     }
 }
 

@@ -19,7 +19,7 @@ class JsonDictionary;
 // of an array or object value see the same container. A default value is Nil.
 class JsonValue {
 public:
-    JsonValue() noexcept : kind_(JsonValueKind::Nil), unsigned_(0) {}
+    JsonValue() noexcept : kind_(JsonValueKind::Nil), unsigned_(0) { }
     JsonValue(const JsonValue& other);
     JsonValue(JsonValue&& other) noexcept;
     JsonValue& operator=(const JsonValue& other);
@@ -64,7 +64,7 @@ public:
     Graphics::Math::Float4x4 asFloat4x4Or(const Graphics::Math::Float4x4& fallback) const;
 
 private:
-    explicit JsonValue(JsonValueKind kind) noexcept : kind_(kind), unsigned_(0) {}
+    explicit JsonValue(JsonValueKind kind) noexcept : kind_(kind), unsigned_(0) { }
     void requireKind(JsonValueKind kind) const;
     void destroyPayload() noexcept;
     void copyPayloadFrom(const JsonValue& other);

@@ -11,7 +11,7 @@ class JsonBufferBytes {
 public:
     static constexpr bool contiguous = true;
 
-    JsonBufferBytes(const char* bytes, std::size_t length) : cursor_(bytes), end_(bytes + length) {}
+    JsonBufferBytes(const char* bytes, std::size_t length) : cursor_(bytes), end_(bytes + length) { }
 
     int peek() const { return cursor_ != end_ ? static_cast<unsigned char>(*cursor_) : -1; }
 

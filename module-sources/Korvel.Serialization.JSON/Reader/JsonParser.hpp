@@ -24,7 +24,7 @@ inline constexpr std::size_t maximumJsonNesting = 512;
 template <class Bytes, class Builder = JsonBuilder>
 class JsonParser {
 public:
-    JsonParser(Builder& builder, Bytes bytes) : builder_(builder), tokenizer_(bytes) {}
+    JsonParser(Builder& builder, Bytes bytes) : builder_(builder), tokenizer_(bytes) { }
 
     JsonParser(const JsonParser&) = delete;
     JsonParser& operator=(const JsonParser&) = delete;
@@ -88,24 +88,16 @@ template <class Bytes, class Builder>
 JsonValue JsonParser<Bytes, Builder>::parseValue()
 {
     switch (pendingToken()) {
-    case JsonTokenKind::BeginObject:
-        return parseObject();
-    case JsonTokenKind::BeginArray:
-        return parseArray();
-    case JsonTokenKind::Identifier:
-        return parseWord();
-    case JsonTokenKind::DecimalInteger:
-        return parseInteger(false);
-    case JsonTokenKind::HexadecimalInteger:
-        return parseInteger(true);
+    case JsonTokenKind::BeginObject: return parseObject();
+    case JsonTokenKind::BeginArray: return parseArray();
+    case JsonTokenKind::Identifier: return parseWord();
+    case JsonTokenKind::DecimalInteger: return parseInteger(false);
+    case JsonTokenKind::HexadecimalInteger: return parseInteger(true);
     case JsonTokenKind::Float:
         consume();
         return builder_.newFloat(jsonFloatFromText(tokenizer_.textBytes(), tokenizer_.textLength()));
-    case JsonTokenKind::String:
-        consume();
-        return builder_.newString(tokenizer_.textBytes(), tokenizer_.textLength());
-    default:
-        return builder_.parseError();
+    case JsonTokenKind::String: consume(); return builder_.newString(tokenizer_.textBytes(), tokenizer_.textLength());
+    default: return builder_.parseError();
     }
 }
 

@@ -12,7 +12,7 @@ class JsonStreamBytes {
 public:
     static constexpr bool contiguous = false;
 
-    explicit JsonStreamBytes(Core::Stream& stream) : stream_(&stream) {}
+    explicit JsonStreamBytes(Core::Stream& stream) : stream_(&stream) { }
 
     // The next unconsumed byte, or -1 at the end of the input (a failed read counts as the end).
     int peek()

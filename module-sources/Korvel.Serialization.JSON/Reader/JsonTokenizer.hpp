@@ -20,7 +20,7 @@ namespace Korvel::Serialization::JSON {
 template <class Bytes>
 class JsonTokenizer {
 public:
-    explicit JsonTokenizer(Bytes bytes) : bytes_(bytes) {}
+    explicit JsonTokenizer(Bytes bytes) : bytes_(bytes) { }
 
     JsonTokenizer(const JsonTokenizer&) = delete;
     JsonTokenizer& operator=(const JsonTokenizer&) = delete;
@@ -116,31 +116,16 @@ JsonTokenKind JsonTokenizer<Bytes>::nextToken()
         }
     }
     switch (byte) {
-    case -1:
-        return JsonTokenKind::End;
-    case '{':
-        bytes_.consume();
-        return JsonTokenKind::BeginObject;
-    case '}':
-        bytes_.consume();
-        return JsonTokenKind::EndObject;
-    case '[':
-        bytes_.consume();
-        return JsonTokenKind::BeginArray;
-    case ']':
-        bytes_.consume();
-        return JsonTokenKind::EndArray;
-    case ',':
-        bytes_.consume();
-        return JsonTokenKind::Comma;
-    case ':':
-        bytes_.consume();
-        return JsonTokenKind::Colon;
-    case '"':
-        return scanString();
+    case -1: return JsonTokenKind::End;
+    case '{': bytes_.consume(); return JsonTokenKind::BeginObject;
+    case '}': bytes_.consume(); return JsonTokenKind::EndObject;
+    case '[': bytes_.consume(); return JsonTokenKind::BeginArray;
+    case ']': bytes_.consume(); return JsonTokenKind::EndArray;
+    case ',': bytes_.consume(); return JsonTokenKind::Comma;
+    case ':': bytes_.consume(); return JsonTokenKind::Colon;
+    case '"': return scanString();
     case '+':
-    case '-':
-        return scanNumber();
+    case '-': return scanNumber();
     default:
         if (isDigit(byte)) {
             return scanNumber();
@@ -339,24 +324,12 @@ bool JsonTokenizer<Bytes>::scanEscape()
     switch (byte) {
     case '"':
     case '/':
-    case '\\':
-        decoded = static_cast<char>(byte);
-        break;
-    case 'b':
-        decoded = 8;
-        break;
-    case 'f':
-        decoded = 12;
-        break;
-    case 'n':
-        decoded = 10;
-        break;
-    case 'r':
-        decoded = 13;
-        break;
-    case 't':
-        decoded = 9;
-        break;
+    case '\\': decoded = static_cast<char>(byte); break;
+    case 'b': decoded = 8; break;
+    case 'f': decoded = 12; break;
+    case 'n': decoded = 10; break;
+    case 'r': decoded = 13; break;
+    case 't': decoded = 9; break;
     case 'u': {
         // The four bytes are taken whatever they are; only a well-formed escape is unsupported.
         bool allHexadecimal = true;
@@ -369,8 +342,7 @@ bool JsonTokenizer<Bytes>::scanEscape()
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
     tokenText_.add(decoded);
     return true;

@@ -7,9 +7,9 @@
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Error.hpp"
+#include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
-#include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"

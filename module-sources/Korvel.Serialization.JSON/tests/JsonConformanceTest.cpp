@@ -141,12 +141,9 @@ Outcome outcomeOf(const std::string& rendered)
 const char* nameOf(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Parsed:
-        return "parsed";
-    case Outcome::ParseError:
-        return "parse error";
-    case Outcome::Unsupported:
-        return "unsupported";
+    case Outcome::Parsed: return "parsed";
+    case Outcome::ParseError: return "parse error";
+    case Outcome::Unsupported: return "unsupported";
     }
     return "?";
 }

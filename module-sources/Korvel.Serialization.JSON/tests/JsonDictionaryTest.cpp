@@ -28,9 +28,7 @@ String key(const char* text)
 std::vector<std::string> keysInOrder(const JsonDictionary& dictionary)
 {
     std::vector<std::string> keys;
-    dictionary.keysAndValuesDo([&](const String& k, const JsonValue&) {
-        keys.emplace_back(k.data(), k.size());
-    });
+    dictionary.keysAndValuesDo([&](const String& k, const JsonValue&) { keys.emplace_back(k.data(), k.size()); });
     return keys;
 }
 

@@ -32,27 +32,17 @@ void describeBytes(std::string& out, const char* bytes, std::size_t length)
 void describeInto(std::string& out, const JsonValue& value)
 {
     switch (value.kind()) {
-    case JsonValueKind::Nil:
-        out += "null";
-        break;
-    case JsonValueKind::Boolean:
-        out += value.asBoolean() ? "true" : "false";
-        break;
-    case JsonValueKind::Integer:
-        out += "i" + std::to_string(value.asInteger());
-        break;
-    case JsonValueKind::Unsigned:
-        out += "u" + std::to_string(value.asUnsigned());
-        break;
+    case JsonValueKind::Nil: out += "null"; break;
+    case JsonValueKind::Boolean: out += value.asBoolean() ? "true" : "false"; break;
+    case JsonValueKind::Integer: out += "i" + std::to_string(value.asInteger()); break;
+    case JsonValueKind::Unsigned: out += "u" + std::to_string(value.asUnsigned()); break;
     case JsonValueKind::Float: {
         char number[40];
         std::snprintf(number, sizeof number, "f%.17g", value.asFloat64());
         out += number;
         break;
     }
-    case JsonValueKind::String:
-        describeBytes(out, value.asString().data(), value.asString().size());
-        break;
+    case JsonValueKind::String: describeBytes(out, value.asString().data(), value.asString().size()); break;
     case JsonValueKind::Array: {
         const JsonArray& array = *value.asArray();
         out += '[';

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -72,7 +72,9 @@ TEST(JsonReader, NegativeSaturationGivesMostNegative)
 
 TEST(JsonReader, LiteralsStringsAndContainers)
 {
-    static constexpr char separatedByControlBytes[] = "\x00\t\n\r\f [\x01" "1\x1f,\x20" "2]";
+    static constexpr char separatedByControlBytes[] = "\x00\t\n\r\f [\x01"
+                                                      "1\x1f,\x20"
+                                                      "2]";
     expectOutcomes({
         {"null", "null"},
         {"true", "true"},
@@ -202,8 +204,7 @@ TEST(JsonReader, StreamPositionAfterParse)
         {"7", 1},
     };
     for (const auto& c : cases) {
-        const Basl::String bytes =
-            Basl::String::fromBytes(c.text.data(), c.text.size());
+        const Basl::String bytes = Basl::String::fromBytes(c.text.data(), c.text.size());
         Korvel::Core::MemoryStream stream = Korvel::Core::MemoryStream::onString(bytes);
         parseJsonFromStream(stream);
         EXPECT_EQ(stream.position(), c.position) << c.text;
@@ -214,7 +215,7 @@ TEST(JsonReader, StreamPositionAfterParse)
 class FailingStream final : public Korvel::Core::Stream {
     KORVEL_ROOT_CLASS(FailingStream)
 
-    explicit FailingStream(std::string_view bytes) : bytes_(bytes) {}
+    explicit FailingStream(std::string_view bytes) : bytes_(bytes) { }
 
     std::int64_t position() override { return static_cast<std::int64_t>(position_); }
     bool atEnd() override { return position_ >= bytes_.size(); }

@@ -73,8 +73,7 @@ TEST(JsonValue, KindCheckedReads)
     EXPECT_EQ(a.at(1).asFloat64(), 2.5);
     EXPECT_EQ(raisedBy([&] { a.at(5); }), "AssertionFailure: Assertion  FAILED in generated:0:0");
     EXPECT_EQ(raisedBy([&] { a.unsignedAt(5); }), "AssertionFailure: Assertion  FAILED in generated:0:0");
-    EXPECT_EQ(raisedBy([&] { a.unsignedAt(0); }),
-              "AssertionFailure: Assertion x >= 0 FAILED in JSON-DOM\\Value:17:22");
+    EXPECT_EQ(raisedBy([&] { a.unsignedAt(0); }), "AssertionFailure: Assertion x >= 0 FAILED in JSON-DOM\\Value:17:22");
     EXPECT_EQ(raisedBy([&] { a.unsignedAt(1); }), "UnreachableCase");
     EXPECT_EQ(raisedBy([&] { a.at(2).asFloat32(); }), "UnreachableCase");
     EXPECT_EQ(raisedBy([&] { a.at(2).asBoolean(); }), "BadVariantAccess");

@@ -4,7 +4,9 @@
 
 namespace D3D12OnVulkan {
 
-CommandAllocator::CommandAllocator(Device& device, D3D12_COMMAND_LIST_TYPE type) : device_(&device), type_(type) {}
+CommandAllocator::CommandAllocator(Device& device, D3D12_COMMAND_LIST_TYPE type) : device_(&device), type_(type)
+{
+}
 
 ComPointer<CommandAllocator> CommandAllocator::create(Device& device, D3D12_COMMAND_LIST_TYPE type)
 {

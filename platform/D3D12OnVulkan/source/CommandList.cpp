@@ -78,7 +78,7 @@ void CommandList::fail(const char* format, ...)
 }
 
 void CommandList::CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,
-                                   UINT64 sourceOffset, UINT64 byteCount)
+    UINT64 sourceOffset, UINT64 byteCount)
 {
     if (!canRecord("CopyBufferRegion"))
         return;
@@ -131,7 +131,7 @@ bool CommandList::checkCopyPlace(const D3D12_TEXTURE_COPY_LOCATION* location, co
 }
 
 void CommandList::CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destination, UINT x, UINT y, UINT z,
-                                    const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox)
+    const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox)
 {
     if (!canRecord("CopyTextureRegion"))
         return;
@@ -172,13 +172,14 @@ void CommandList::ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barr
             if (transition.Subresource != D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES &&
                 transition.Subresource >= resource->subresourceCount())
                 return fail("ResourceBarrier: transition %u names subresource %u, which does not exist.", i,
-                            transition.Subresource);
+                    transition.Subresource);
             if (!isKnownResourceState(transition.StateBefore) || !isKnownResourceState(transition.StateAfter))
                 return fail("ResourceBarrier: transition %u has an unknown state.", i);
             // The first half of a split barrier does nothing here; the second half does it all.
             if (barrier.Flags & D3D12_RESOURCE_BARRIER_FLAG_BEGIN_ONLY)
                 continue;
-        } else if (barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_UAV && barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_ALIASING) {
+        } else if (barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_UAV &&
+                   barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_ALIASING) {
             return fail("ResourceBarrier: barrier %u has an unknown type.", i);
         }
         command.barriers.push_back(barrier);

@@ -1,9 +1,9 @@
 // A graphics command list: checks each command as it is recorded and keeps it in a stream.
 #pragma once
 
+#include "ComObject.hpp"
 #include "CommandAllocator.hpp"
 #include "CommandStream.hpp"
-#include "ComObject.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
 
 namespace D3D12OnVulkan {
@@ -18,9 +18,9 @@ public:
     HRESULT Close() override;
     HRESULT Reset(ID3D12CommandAllocator* allocator, ID3D12PipelineState* initialState) override;
     void CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,
-                          UINT64 sourceOffset, UINT64 byteCount) override;
+        UINT64 sourceOffset, UINT64 byteCount) override;
     void CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destination, UINT x, UINT y, UINT z,
-                           const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox) override;
+        const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox) override;
     void ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barriers) override;
 
     bool isClosed() const { return closed_; }
@@ -46,6 +46,9 @@ private:
     CommandStream commands_;
 };
 
-inline CommandList* commandListOf(ID3D12CommandList* list) { return static_cast<CommandList*>(list); }
+inline CommandList* commandListOf(ID3D12CommandList* list)
+{
+    return static_cast<CommandList*>(list);
+}
 
 } // namespace D3D12OnVulkan

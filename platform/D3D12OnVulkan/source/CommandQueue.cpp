@@ -1,15 +1,17 @@
 #include "CommandQueue.hpp"
 
-#include "VulkanStruct.hpp"
 #include "CommandList.hpp"
 #include "CommandTranslator.hpp"
 #include "Device.hpp"
+#include "VulkanStruct.hpp"
 
 #include <limits>
 
 namespace D3D12OnVulkan {
 
-CommandQueue::CommandQueue(Device& device, const D3D12_COMMAND_QUEUE_DESC& desc) : device_(&device), desc_(desc) {}
+CommandQueue::CommandQueue(Device& device, const D3D12_COMMAND_QUEUE_DESC& desc) : device_(&device), desc_(desc)
+{
+}
 
 HRESULT CommandQueue::create(Device& device, const D3D12_COMMAND_QUEUE_DESC& desc, ComPointer<CommandQueue>& queue)
 {
@@ -63,8 +65,9 @@ bool CommandQueue::waitForPoint(UINT64 point, Deadline deadline)
     UINT64 timeout = std::numeric_limits<UINT64>::max();
     if (deadline) {
         auto left = *deadline - std::chrono::steady_clock::now();
-        timeout = left.count() > 0 ? static_cast<UINT64>(std::chrono::duration_cast<std::chrono::nanoseconds>(left).count())
-                                   : 0;
+        timeout = left.count() > 0
+                      ? static_cast<UINT64>(std::chrono::duration_cast<std::chrono::nanoseconds>(left).count())
+                      : 0;
     }
     auto info = vulkanStruct<VkSemaphoreWaitInfo>(VK_STRUCTURE_TYPE_SEMAPHORE_WAIT_INFO);
     info.semaphoreCount = 1;
@@ -146,7 +149,7 @@ void CommandQueue::ExecuteCommandLists(UINT count, ID3D12CommandList* const* lis
         if (!list || !list->isClosed()) {
             device().reportUsageError("ExecuteCommandLists: command list %u is missing or still recording; it is "
                                       "skipped.",
-                                      i);
+                i);
             continue;
         }
         VkCommandBuffer buffer = acquireCommandBufferLocked();
@@ -186,8 +189,8 @@ HRESULT CommandQueue::Wait(ID3D12Fence* fence, UINT64 value)
     std::optional<Fence::QueuePoint> point;
     if (!fenceOf(fence)->waitPointFor(value, point)) {
         // A wait for a value no signal was issued for yet would need the signal to be known.
-        device().reportUsageError("Wait: no signal of value %llu was issued on the fence.",
-                                  static_cast<unsigned long long>(value));
+        device().reportUsageError(
+            "Wait: no signal of value %llu was issued on the fence.", static_cast<unsigned long long>(value));
         return E_NOTIMPL;
     }
     if (point) {

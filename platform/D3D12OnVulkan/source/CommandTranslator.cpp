@@ -1,11 +1,11 @@
 #include "CommandTranslator.hpp"
 
-#include "VulkanStruct.hpp"
 #include "CopyRegions.hpp"
 #include "Device.hpp"
 #include "Resource.hpp"
 #include "ResourceStateTable.hpp"
 #include "Subresources.hpp"
+#include "VulkanStruct.hpp"
 
 namespace D3D12OnVulkan {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 VkImageSubresourceLayers copyLayers(const Resource& resource, unsigned subresource)
 {
     SubresourceAddress address = subresourceAddress(resource.desc(), subresource);
-    return VkImageSubresourceLayers{planeLayout(*resource.format(), address.plane).aspect, address.mipLevel,
-                                    address.arraySlice, 1};
+    return VkImageSubresourceLayers{
+        planeLayout(*resource.format(), address.plane).aspect, address.mipLevel, address.arraySlice, 1};
 }
 
 bool copyMayUse(VkImageLayout layout, bool writes)
@@ -40,15 +40,15 @@ bool hasTwoPlanes(const Resource& resource)
 void CommandTranslator::translate(const CommandStream& commands)
 {
     globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
-                  VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT);
+        VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT);
     for (const RecordedCommand& command : commands)
         std::visit(*this, command);
     globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_HOST_BIT,
-                  VK_ACCESS_HOST_READ_BIT | VK_ACCESS_HOST_WRITE_BIT);
+        VK_ACCESS_HOST_READ_BIT | VK_ACCESS_HOST_WRITE_BIT);
 }
 
-void CommandTranslator::globalBarrier(VkPipelineStageFlags from, VkAccessFlags fromAccess, VkPipelineStageFlags to,
-                                      VkAccessFlags toAccess)
+void CommandTranslator::globalBarrier(
+    VkPipelineStageFlags from, VkAccessFlags fromAccess, VkPipelineStageFlags to, VkAccessFlags toAccess)
 {
     auto barrier = vulkanStruct<VkMemoryBarrier>(VK_STRUCTURE_TYPE_MEMORY_BARRIER);
     barrier.srcAccessMask = fromAccess;
@@ -57,8 +57,7 @@ void CommandTranslator::globalBarrier(VkPipelineStageFlags from, VkAccessFlags f
 }
 
 VkImageMemoryBarrier CommandTranslator::imageBarrier(Resource& resource, unsigned subresource, VkImageLayout from,
-                                                     VkImageLayout to, VkAccessFlags fromAccess,
-                                                     VkAccessFlags toAccess) const
+    VkImageLayout to, VkAccessFlags fromAccess, VkAccessFlags toAccess) const
 {
     SubresourceAddress address = subresourceAddress(resource.desc(), subresource);
     auto barrier = vulkanStruct<VkImageMemoryBarrier>(VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER);
@@ -69,8 +68,8 @@ VkImageMemoryBarrier CommandTranslator::imageBarrier(Resource& resource, unsigne
     barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
     barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
     barrier.image = resource.image();
-    VkImageAspectFlags aspect = hasTwoPlanes(resource) ? allAspects(*resource.format())
-                                                       : planeLayout(*resource.format(), address.plane).aspect;
+    VkImageAspectFlags aspect =
+        hasTwoPlanes(resource) ? allAspects(*resource.format()) : planeLayout(*resource.format(), address.plane).aspect;
     barrier.subresourceRange = {aspect, address.mipLevel, 1, address.arraySlice, 1};
     return barrier;
 }
@@ -82,21 +81,21 @@ void CommandTranslator::prepareImage(Resource& resource)
     resource.layoutInitialised() = true;
     VulkanUse use = vulkanUseOf(resource.trackedStates().front());
     VkImageMemoryBarrier barrier = imageBarrier(resource, 0, VK_IMAGE_LAYOUT_UNDEFINED, use.layout, 0, use.access);
-    barrier.subresourceRange = {allAspects(*resource.format()), 0, VK_REMAINING_MIP_LEVELS, 0,
-                                VK_REMAINING_ARRAY_LAYERS};
-    vkCmdPipelineBarrier(buffer_, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, use.stages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
+    barrier.subresourceRange = {
+        allAspects(*resource.format()), 0, VK_REMAINING_MIP_LEVELS, 0, VK_REMAINING_ARRAY_LAYERS};
+    vkCmdPipelineBarrier(
+        buffer_, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, use.stages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
 }
 
 void CommandTranslator::transition(Resource& resource, unsigned subresource, D3D12_RESOURCE_STATES before,
-                                   D3D12_RESOURCE_STATES after, Barriers& barriers)
+    D3D12_RESOURCE_STATES after, Barriers& barriers)
 {
     std::vector<D3D12_RESOURCE_STATES>& states = resource.trackedStates();
     D3D12_RESOURCE_STATES current = states[subresource];
     if (current != before)
         device_.reportUsageError("ResourceBarrier: the before state 0x%X of subresource %u of resource %p differs "
                                  "from its current state 0x%X.",
-                                 static_cast<unsigned>(before), subresource, static_cast<void*>(&resource),
-                                 static_cast<unsigned>(current));
+            static_cast<unsigned>(before), subresource, static_cast<void*>(&resource), static_cast<unsigned>(current));
     if (current == after)
         return;
     // The barrier starts from the state the resource really is in, so Vulkan sees a valid
@@ -132,10 +131,9 @@ void CommandTranslator::record(const Barriers& barriers)
     memory.dstAccessMask = VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT;
     VkPipelineStageFlags anyStage = VK_PIPELINE_STAGE_ALL_COMMANDS_BIT;
     vkCmdPipelineBarrier(buffer_, barriers.sourceStages ? barriers.sourceStages : anyStage,
-                         barriers.destinationStages ? barriers.destinationStages : anyStage, 0,
-                         barriers.global ? 1 : 0, &memory, static_cast<std::uint32_t>(barriers.buffers.size()),
-                         barriers.buffers.data(), static_cast<std::uint32_t>(barriers.images.size()),
-                         barriers.images.data());
+        barriers.destinationStages ? barriers.destinationStages : anyStage, 0, barriers.global ? 1 : 0, &memory,
+        static_cast<std::uint32_t>(barriers.buffers.size()), barriers.buffers.data(),
+        static_cast<std::uint32_t>(barriers.images.size()), barriers.images.data());
 }
 
 void CommandTranslator::operator()(const BarrierCommand& command)
@@ -180,8 +178,8 @@ VkImageLayout CommandTranslator::layoutForCopy(Resource& resource, unsigned subr
     if (copyMayUse(use.layout, writes))
         return use.layout;
     device_.reportUsageError("CopyTextureRegion: the %s subresource %u is in state 0x%X, not %s.",
-                             writes ? "destination" : "source", subresource, static_cast<unsigned>(state),
-                             writes ? "COPY_DEST" : "COPY_SOURCE");
+        writes ? "destination" : "source", subresource, static_cast<unsigned>(state),
+        writes ? "COPY_DEST" : "COPY_SOURCE");
     VkImageLayout transfer = writes ? VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL : VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
     VkAccessFlags access = writes ? VK_ACCESS_TRANSFER_WRITE_BIT : VK_ACCESS_TRANSFER_READ_BIT;
     VkImageMemoryBarrier barrier = imageBarrier(resource, subresource, use.layout, transfer, use.access, access);
@@ -189,7 +187,8 @@ VkImageLayout CommandTranslator::layoutForCopy(Resource& resource, unsigned subr
     return transfer;
 }
 
-void CommandTranslator::restoreAfterCopy(Resource& resource, unsigned subresource, bool writes, VkImageLayout usedLayout)
+void CommandTranslator::restoreAfterCopy(
+    Resource& resource, unsigned subresource, bool writes, VkImageLayout usedLayout)
 {
     VulkanUse use = vulkanUseOf(resource.trackedStates()[subresource]);
     if (use.layout == usedLayout)
@@ -213,12 +212,13 @@ void CommandTranslator::operator()(const CopyTextureCommand& command)
         VkImageCopy copy{};
         copy.srcSubresource = copyLayers(*from.resource, from.subresource);
         copy.srcOffset = {static_cast<std::int32_t>(region.sourceX), static_cast<std::int32_t>(region.sourceY),
-                          static_cast<std::int32_t>(region.sourceZ)};
+            static_cast<std::int32_t>(region.sourceZ)};
         copy.dstSubresource = copyLayers(*to.resource, to.subresource);
-        copy.dstOffset = {static_cast<std::int32_t>(region.destinationX), static_cast<std::int32_t>(region.destinationY),
-                          static_cast<std::int32_t>(region.destinationZ)};
+        copy.dstOffset = {static_cast<std::int32_t>(region.destinationX),
+            static_cast<std::int32_t>(region.destinationY), static_cast<std::int32_t>(region.destinationZ)};
         copy.extent = {region.width, region.height, region.depth};
-        vkCmdCopyImage(buffer_, from.resource->image(), sourceLayout, to.resource->image(), destinationLayout, 1, &copy);
+        vkCmdCopyImage(
+            buffer_, from.resource->image(), sourceLayout, to.resource->image(), destinationLayout, 1, &copy);
         restoreAfterCopy(*to.resource, to.subresource, true, destinationLayout);
         restoreAfterCopy(*from.resource, from.subresource, false, sourceLayout);
         return;
@@ -240,8 +240,8 @@ void CommandTranslator::operator()(const CopyTextureCommand& command)
     copy.bufferRowLength = placed.footprint.Footprint.RowPitch / shape.blockBytes * shape.blockWidth;
     copy.bufferImageHeight = placed.footprint.Footprint.Height;
     copy.imageSubresource = copyLayers(*texture.resource, texture.subresource);
-    copy.imageOffset = {static_cast<std::int32_t>(imageX), static_cast<std::int32_t>(imageY),
-                        static_cast<std::int32_t>(imageZ)};
+    copy.imageOffset = {
+        static_cast<std::int32_t>(imageX), static_cast<std::int32_t>(imageY), static_cast<std::int32_t>(imageZ)};
     copy.imageExtent = {region.width, region.height, region.depth};
 
     VkImageLayout layout = layoutForCopy(*texture.resource, texture.subresource, writesTexture);

@@ -28,14 +28,14 @@ PlaceExtent extentOf(const TextureCopyPlace& place)
         const D3D12_SUBRESOURCE_FOOTPRINT& footprint = place.footprint.Footprint;
         FootprintShape shape = *footprintShape(footprint);
         return PlaceExtent{shape.blockWidth, shape.blockHeight, shape.blockBytes, footprint.Width, footprint.Height,
-                           footprint.Depth, footprint.Width, footprint.Height};
+            footprint.Depth, footprint.Width, footprint.Height};
     }
     const D3D12_RESOURCE_DESC& desc = place.resource->desc();
     SubresourceAddress address = subresourceAddress(desc, place.subresource);
     PlaneLayout plane = planeLayout(*place.resource->format(), address.plane);
     MipExtent mip = mipExtent(desc, address.mipLevel);
     return PlaceExtent{plane.blockWidth, plane.blockHeight, plane.blockBytes, mip.width, mip.height, mip.depth,
-                       roundUp(mip.width, plane.blockWidth), roundUp(mip.height, plane.blockHeight)};
+        roundUp(mip.width, plane.blockWidth), roundUp(mip.height, plane.blockHeight)};
 }
 
 struct Box {
@@ -46,7 +46,7 @@ Box sourceBoxOf(const CopyTextureCommand& command, const PlaceExtent& source)
 {
     if (command.hasBox)
         return Box{command.box.left, command.box.top, command.box.front, command.box.right, command.box.bottom,
-                   command.box.back};
+            command.box.back};
     return Box{0, 0, 0, source.paddedWidth, source.paddedHeight, source.depth};
 }
 
@@ -76,7 +76,9 @@ std::optional<FootprintShape> footprintShape(const D3D12_SUBRESOURCE_FOOTPRINT& 
 
 const char* copyRegionProblem(const CopyTextureCommand& command)
 {
-    auto samples = [](const TextureCopyPlace& place) { return place.placed ? 1u : place.resource->desc().SampleDesc.Count; };
+    auto samples = [](const TextureCopyPlace& place) {
+        return place.placed ? 1u : place.resource->desc().SampleDesc.Count;
+    };
     if (samples(command.source) != samples(command.destination))
         return "multisampled textures copy only to textures of the same sample count.";
     PlaceExtent source = extentOf(command.source);
@@ -106,9 +108,8 @@ CopyRegion copyRegionOf(const CopyTextureCommand& command)
     Box box = sourceBoxOf(command, source);
     UINT width = box.right - box.left, height = box.bottom - box.top, depth = box.back - box.front;
     // Whole blocks may cover texels past a small mip's edge; Vulkan copies only the real texels.
-    for (const auto& [place, extent, x, y, z] :
-         {std::tuple{&command.source, source, box.left, box.top, box.front},
-          std::tuple{&command.destination, destination, command.x, command.y, command.z}}) {
+    for (const auto& [place, extent, x, y, z] : {std::tuple{&command.source, source, box.left, box.top, box.front},
+             std::tuple{&command.destination, destination, command.x, command.y, command.z}}) {
         if (place->placed)
             continue;
         width = std::min(width, extent.width - std::min(extent.width, x));
@@ -123,7 +124,8 @@ UINT64 footprintByteOffset(const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& footprint, 
     FootprintShape shape = *footprintShape(footprint.Footprint);
     UINT64 rowPitch = footprint.Footprint.RowPitch;
     UINT64 slicePitch = rowPitch * (footprint.Footprint.Height / shape.blockHeight);
-    return footprint.Offset + z * slicePitch + (y / shape.blockHeight) * rowPitch + UINT64(x / shape.blockWidth) * shape.blockBytes;
+    return footprint.Offset + z * slicePitch + (y / shape.blockHeight) * rowPitch +
+           UINT64(x / shape.blockWidth) * shape.blockBytes;
 }
 
 } // namespace D3D12OnVulkan

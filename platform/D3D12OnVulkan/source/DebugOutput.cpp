@@ -31,9 +31,18 @@ void writeDebugOutput(std::string_view text)
     }
 }
 
-void countValidationError() { validationErrors.fetch_add(1, std::memory_order_relaxed); }
-void countValidationWarning() { validationWarnings.fetch_add(1, std::memory_order_relaxed); }
-void countUsageError() { usageErrors.fetch_add(1, std::memory_order_relaxed); }
+void countValidationError()
+{
+    validationErrors.fetch_add(1, std::memory_order_relaxed);
+}
+void countValidationWarning()
+{
+    validationWarnings.fetch_add(1, std::memory_order_relaxed);
+}
+void countUsageError()
+{
+    usageErrors.fetch_add(1, std::memory_order_relaxed);
+}
 
 DiagnosticCounts diagnosticCounts()
 {

@@ -72,7 +72,7 @@ HRESULT Device::CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE type, REFIID riid
 }
 
 HRESULT Device::CreateCommandList(UINT nodeMask, D3D12_COMMAND_LIST_TYPE type, ID3D12CommandAllocator* allocator,
-                                  ID3D12PipelineState*, REFIID riid, void** list)
+    ID3D12PipelineState*, REFIID riid, void** list)
 {
     if (nodeMask > 1 || !isListType(type) || !allocator || allocatorOf(allocator)->type() != type)
         return E_INVALIDARG;
@@ -98,8 +98,8 @@ HRESULT Device::CreateHeap(const D3D12_HEAP_DESC* desc, REFIID riid, void** heap
 }
 
 HRESULT Device::CreateCommittedResource(const D3D12_HEAP_PROPERTIES* heapProperties, D3D12_HEAP_FLAGS heapFlags,
-                                        const D3D12_RESOURCE_DESC* desc, D3D12_RESOURCE_STATES initialState,
-                                        const D3D12_CLEAR_VALUE*, REFIID riid, void** resource)
+    const D3D12_RESOURCE_DESC* desc, D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE*, REFIID riid,
+    void** resource)
 {
     if (!heapProperties || !desc)
         return E_INVALIDARG;
@@ -109,8 +109,7 @@ HRESULT Device::CreateCommittedResource(const D3D12_HEAP_PROPERTIES* heapPropert
 }
 
 HRESULT Device::CreatePlacedResource(ID3D12Heap* heap, UINT64 heapOffset, const D3D12_RESOURCE_DESC* desc,
-                                     D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE*, REFIID riid,
-                                     void** resource)
+    D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE*, REFIID riid, void** resource)
 {
     if (!heap || !desc)
         return E_INVALIDARG;
@@ -136,8 +135,8 @@ D3D12_RESOURCE_ALLOCATION_INFO Device::GetResourceAllocationInfo(UINT, UINT coun
 }
 
 void Device::GetCopyableFootprints(const D3D12_RESOURCE_DESC* desc, UINT firstSubresource, UINT subresourceCount,
-                                   UINT64 baseOffset, D3D12_PLACED_SUBRESOURCE_FOOTPRINT* layouts, UINT* rowCounts,
-                                   UINT64* rowSizes, UINT64* totalBytes)
+    UINT64 baseOffset, D3D12_PLACED_SUBRESOURCE_FOOTPRINT* layouts, UINT* rowCounts, UINT64* rowSizes,
+    UINT64* totalBytes)
 {
     UINT64 total = 0;
     std::optional<std::vector<CopyableFootprint>> footprints =
@@ -176,11 +175,11 @@ HRESULT Device::CheckFeatureSupport(D3D12_FEATURE feature, void* data, UINT data
     // Vulkan offers one quality level for every sample count a format supports as an attachment.
     bool depth = format->kind != FormatKind::Color;
     VkImageUsageFlags usage = depth ? VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT : VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT;
-    VkFormat vulkanFormat = depth ? resourceVulkanFormat(*format, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL)
-                                  : format->vulkanFormat;
+    VkFormat vulkanFormat =
+        depth ? resourceVulkanFormat(*format, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL) : format->vulkanFormat;
     VkImageFormatProperties properties;
     if (vkGetPhysicalDeviceImageFormatProperties(vulkan_->physicalDevice(), vulkanFormat, VK_IMAGE_TYPE_2D,
-                                                 VK_IMAGE_TILING_OPTIMAL, usage, 0, &properties) != VK_SUCCESS)
+            VK_IMAGE_TILING_OPTIMAL, usage, 0, &properties) != VK_SUCCESS)
         return S_OK;
     bool powerOfTwo = (levels.SampleCount & (levels.SampleCount - 1)) == 0;
     if (powerOfTwo && (properties.sampleCounts & levels.SampleCount))

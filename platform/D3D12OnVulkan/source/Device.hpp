@@ -18,20 +18,20 @@ public:
     HRESULT CreateCommandQueue(const D3D12_COMMAND_QUEUE_DESC* desc, REFIID riid, void** queue) override;
     HRESULT CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE type, REFIID riid, void** allocator) override;
     HRESULT CreateCommandList(UINT nodeMask, D3D12_COMMAND_LIST_TYPE type, ID3D12CommandAllocator* allocator,
-                              ID3D12PipelineState* initialState, REFIID riid, void** list) override;
+        ID3D12PipelineState* initialState, REFIID riid, void** list) override;
     HRESULT CreateFence(UINT64 initialValue, D3D12_FENCE_FLAGS flags, REFIID riid, void** fence) override;
     HRESULT CreateHeap(const D3D12_HEAP_DESC* desc, REFIID riid, void** heap) override;
     HRESULT CreateCommittedResource(const D3D12_HEAP_PROPERTIES* heapProperties, D3D12_HEAP_FLAGS heapFlags,
-                                    const D3D12_RESOURCE_DESC* desc, D3D12_RESOURCE_STATES initialState,
-                                    const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid, void** resource) override;
+        const D3D12_RESOURCE_DESC* desc, D3D12_RESOURCE_STATES initialState,
+        const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid, void** resource) override;
     HRESULT CreatePlacedResource(ID3D12Heap* heap, UINT64 heapOffset, const D3D12_RESOURCE_DESC* desc,
-                                 D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue,
-                                 REFIID riid, void** resource) override;
-    D3D12_RESOURCE_ALLOCATION_INFO GetResourceAllocationInfo(UINT visibleMask, UINT count,
-                                                             const D3D12_RESOURCE_DESC* descs) override;
+        D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid,
+        void** resource) override;
+    D3D12_RESOURCE_ALLOCATION_INFO GetResourceAllocationInfo(
+        UINT visibleMask, UINT count, const D3D12_RESOURCE_DESC* descs) override;
     void GetCopyableFootprints(const D3D12_RESOURCE_DESC* desc, UINT firstSubresource, UINT subresourceCount,
-                               UINT64 baseOffset, D3D12_PLACED_SUBRESOURCE_FOOTPRINT* layouts, UINT* rowCounts,
-                               UINT64* rowSizes, UINT64* totalBytes) override;
+        UINT64 baseOffset, D3D12_PLACED_SUBRESOURCE_FOOTPRINT* layouts, UINT* rowCounts, UINT64* rowSizes,
+        UINT64* totalBytes) override;
     HRESULT CheckFeatureSupport(D3D12_FEATURE feature, void* data, UINT dataSize) override;
     UINT GetNodeCount() override { return 1; }
 
@@ -51,6 +51,9 @@ private:
     bool debugLayer_;
 };
 
-inline Device& deviceOf(ID3D12Device* device) { return *static_cast<Device*>(device); }
+inline Device& deviceOf(ID3D12Device* device)
+{
+    return *static_cast<Device*>(device);
+}
 
 } // namespace D3D12OnVulkan

@@ -109,7 +109,8 @@ using D3D12OnVulkan::registry;
 
 HANDLE CreateEventExA(const void*, LPCSTR, DWORD flags, DWORD)
 {
-    auto event = std::make_shared<Event>((flags & CREATE_EVENT_MANUAL_RESET) != 0, (flags & CREATE_EVENT_INITIAL_SET) != 0);
+    auto event =
+        std::make_shared<Event>((flags & CREATE_EVENT_MANUAL_RESET) != 0, (flags & CREATE_EVENT_INITIAL_SET) != 0);
     HANDLE handle = event.get();
     auto& events = registry();
     std::lock_guard lock(events.mutex);

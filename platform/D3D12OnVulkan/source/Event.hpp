@@ -14,7 +14,7 @@ namespace D3D12OnVulkan {
 
 class Event {
 public:
-    Event(bool manualReset, bool initiallySet) : manualReset_(manualReset), set_(initiallySet) {}
+    Event(bool manualReset, bool initiallySet) : manualReset_(manualReset), set_(initiallySet) { }
 
     void set();
     void reset();

@@ -6,7 +6,9 @@
 
 namespace D3D12OnVulkan {
 
-Fence::Fence(Device& device, UINT64 initialValue) : device_(&device), completed_(initialValue) {}
+Fence::Fence(Device& device, UINT64 initialValue) : device_(&device), completed_(initialValue)
+{
+}
 
 ComPointer<Fence> Fence::create(Device& device, UINT64 initialValue)
 {

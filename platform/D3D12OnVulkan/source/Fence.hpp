@@ -64,6 +64,9 @@ private:
     std::deque<QueueSignal> pending_;
 };
 
-inline Fence* fenceOf(ID3D12Fence* fence) { return static_cast<Fence*>(fence); }
+inline Fence* fenceOf(ID3D12Fence* fence)
+{
+    return static_cast<Fence*>(fence);
+}
 
 } // namespace D3D12OnVulkan

@@ -10,8 +10,8 @@ constexpr FormatInfo color(DXGI_FORMAT format, VkFormat vulkan, unsigned char by
     return FormatInfo{format, vulkan, FormatKind::Color, bytes, false, VK_FORMAT_UNDEFINED};
 }
 
-constexpr FormatInfo typeless(DXGI_FORMAT format, VkFormat vulkan, unsigned char bytes,
-                              VkFormat depth = VK_FORMAT_UNDEFINED)
+constexpr FormatInfo typeless(
+    DXGI_FORMAT format, VkFormat vulkan, unsigned char bytes, VkFormat depth = VK_FORMAT_UNDEFINED)
 {
     return FormatInfo{format, vulkan, FormatKind::Color, bytes, true, depth};
 }
@@ -168,17 +168,14 @@ unsigned planeCount(const FormatInfo& info)
 PlaneLayout planeLayout(const FormatInfo& info, unsigned plane)
 {
     switch (info.kind) {
-    case FormatKind::Compressed:
-        return PlaneLayout{info.format, 4, 4, info.blockBytes, VK_IMAGE_ASPECT_COLOR_BIT};
-    case FormatKind::Depth:
-        return PlaneLayout{info.format, 1, 1, info.blockBytes, VK_IMAGE_ASPECT_DEPTH_BIT};
+    case FormatKind::Compressed: return PlaneLayout{info.format, 4, 4, info.blockBytes, VK_IMAGE_ASPECT_COLOR_BIT};
+    case FormatKind::Depth: return PlaneLayout{info.format, 1, 1, info.blockBytes, VK_IMAGE_ASPECT_DEPTH_BIT};
     case FormatKind::DepthStencil:
         // Vulkan copies the depth plane as 32-bit texels and the stencil plane as bytes.
         if (plane == 0)
             return PlaneLayout{DXGI_FORMAT_R32_TYPELESS, 1, 1, 4, VK_IMAGE_ASPECT_DEPTH_BIT};
         return PlaneLayout{DXGI_FORMAT_R8_TYPELESS, 1, 1, 1, VK_IMAGE_ASPECT_STENCIL_BIT};
-    case FormatKind::Color:
-        break;
+    case FormatKind::Color: break;
     }
     return PlaneLayout{info.format, 1, 1, info.blockBytes, VK_IMAGE_ASPECT_COLOR_BIT};
 }
@@ -186,12 +183,9 @@ PlaneLayout planeLayout(const FormatInfo& info, unsigned plane)
 VkImageAspectFlags allAspects(const FormatInfo& info)
 {
     switch (info.kind) {
-    case FormatKind::Depth:
-        return VK_IMAGE_ASPECT_DEPTH_BIT;
-    case FormatKind::DepthStencil:
-        return VK_IMAGE_ASPECT_DEPTH_BIT | VK_IMAGE_ASPECT_STENCIL_BIT;
-    default:
-        return VK_IMAGE_ASPECT_COLOR_BIT;
+    case FormatKind::Depth: return VK_IMAGE_ASPECT_DEPTH_BIT;
+    case FormatKind::DepthStencil: return VK_IMAGE_ASPECT_DEPTH_BIT | VK_IMAGE_ASPECT_STENCIL_BIT;
+    default: return VK_IMAGE_ASPECT_COLOR_BIT;
     }
 }
 

@@ -1,21 +1,20 @@
 #include "Heap.hpp"
 
-#include "VulkanStruct.hpp"
 #include "Device.hpp"
+#include "VulkanStruct.hpp"
 
 namespace D3D12OnVulkan {
 
 bool heapMemoryNeeds(const D3D12_HEAP_PROPERTIES& properties, HeapMemoryNeeds& needs)
 {
-    constexpr VkMemoryPropertyFlags hostMemory = VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT;
+    constexpr VkMemoryPropertyFlags hostMemory =
+        VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT;
     D3D12_CPU_PAGE_PROPERTY page = properties.CPUPageProperty;
     switch (properties.Type) {
     case D3D12_HEAP_TYPE_DEFAULT:
         needs = {0, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT};
         return page == D3D12_CPU_PAGE_PROPERTY_UNKNOWN;
-    case D3D12_HEAP_TYPE_UPLOAD:
-        needs = {hostMemory, 0};
-        return page == D3D12_CPU_PAGE_PROPERTY_UNKNOWN;
+    case D3D12_HEAP_TYPE_UPLOAD: needs = {hostMemory, 0}; return page == D3D12_CPU_PAGE_PROPERTY_UNKNOWN;
     case D3D12_HEAP_TYPE_READBACK:
         // Reading back wants cached memory; coherent memory keeps Map free of flushes.
         needs = {hostMemory, VK_MEMORY_PROPERTY_HOST_CACHED_BIT};
@@ -34,7 +33,9 @@ bool heapMemoryNeeds(const D3D12_HEAP_PROPERTIES& properties, HeapMemoryNeeds& n
     return false;
 }
 
-Heap::Heap(Device& device, const D3D12_HEAP_DESC& desc) : device_(&device), desc_(desc) {}
+Heap::Heap(Device& device, const D3D12_HEAP_DESC& desc) : device_(&device), desc_(desc)
+{
+}
 
 HRESULT Heap::create(Device& device, const D3D12_HEAP_DESC& desc, std::uint32_t allowedTypes, ComPointer<Heap>& heap)
 {
@@ -82,7 +83,8 @@ std::byte* Heap::mapped()
     std::lock_guard lock(mapMutex_);
     if (!mapped_ && hostVisible()) {
         void* pointer = nullptr;
-        if (vkMapMemory(deviceOf(device_.get()).vulkan().device(), memory_, 0, VK_WHOLE_SIZE, 0, &pointer) == VK_SUCCESS)
+        if (vkMapMemory(deviceOf(device_.get()).vulkan().device(), memory_, 0, VK_WHOLE_SIZE, 0, &pointer) ==
+            VK_SUCCESS)
             mapped_ = static_cast<std::byte*>(pointer);
     }
     return mapped_;

@@ -24,7 +24,8 @@ bool heapMemoryNeeds(const D3D12_HEAP_PROPERTIES& properties, HeapMemoryNeeds& n
 class Heap final : public ComObject<ID3D12Heap> {
 public:
     // allowedTypes limits the memory types to those a resource can live in (all for shared heaps).
-    static HRESULT create(Device& device, const D3D12_HEAP_DESC& desc, std::uint32_t allowedTypes, ComPointer<Heap>& heap);
+    static HRESULT create(
+        Device& device, const D3D12_HEAP_DESC& desc, std::uint32_t allowedTypes, ComPointer<Heap>& heap);
 
     D3D12_HEAP_DESC GetDesc() override { return desc_; }
 

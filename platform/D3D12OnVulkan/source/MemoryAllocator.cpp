@@ -78,12 +78,9 @@ ResourceClass classOf(const D3D12_RESOURCE_DESC& desc)
 D3D12_HEAP_FLAGS heapFlagsOf(ResourceClass resourceClass)
 {
     switch (resourceClass) {
-    case ResourceClass::Buffer:
-        return D3D12_HEAP_FLAG_ALLOW_ONLY_BUFFERS;
-    case ResourceClass::Texture:
-        return D3D12_HEAP_FLAG_ALLOW_ONLY_NON_RT_DS_TEXTURES;
-    case ResourceClass::TargetTexture:
-        break;
+    case ResourceClass::Buffer: return D3D12_HEAP_FLAG_ALLOW_ONLY_BUFFERS;
+    case ResourceClass::Texture: return D3D12_HEAP_FLAG_ALLOW_ONLY_NON_RT_DS_TEXTURES;
+    case ResourceClass::TargetTexture: break;
     }
     return D3D12_HEAP_FLAG_ALLOW_ONLY_RT_DS_TEXTURES;
 }
@@ -92,7 +89,8 @@ class BlockAllocator;
 
 class BlockAllocation final : public ComObject<D3D12MA::Allocation> {
 public:
-    BlockAllocation(BlockAllocator* allocator, Block* block, UINT64 offset, UINT64 size, ComPointer<ID3D12Resource> resource);
+    BlockAllocation(
+        BlockAllocator* allocator, Block* block, UINT64 offset, UINT64 size, ComPointer<ID3D12Resource> resource);
 
     ID3D12Resource* GetResource() override { return resource_.get(); }
     ID3D12Heap* GetHeap() override { return block_ ? block_->heap() : nullptr; }
@@ -111,11 +109,11 @@ private:
 
 class BlockAllocator final : public ComObject<D3D12MA::Allocator> {
 public:
-    BlockAllocator(ID3D12Device* device, UINT64 blockSize) : device_(device), blockSize_(blockSize) {}
+    BlockAllocator(ID3D12Device* device, UINT64 blockSize) : device_(device), blockSize_(blockSize) { }
 
     HRESULT CreateResource(const D3D12MA::ALLOCATION_DESC* allocationDesc, const D3D12_RESOURCE_DESC* resourceDesc,
-                           D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue,
-                           D3D12MA::Allocation** allocation, REFIID riid, void** resource) override
+        D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue,
+        D3D12MA::Allocation** allocation, REFIID riid, void** resource) override
     {
         if (!allocationDesc || !resourceDesc || !allocation)
             return E_INVALIDARG;
@@ -131,24 +129,23 @@ public:
         bool committed = (allocationDesc->Flags & D3D12MA::ALLOCATION_FLAG_COMMITTED) ||
                          allocationDesc->HeapType == D3D12_HEAP_TYPE_CUSTOM || info.SizeInBytes > blockSize_ / 2;
         if (committed) {
-            D3D12_HEAP_PROPERTIES properties{allocationDesc->HeapType, D3D12_CPU_PAGE_PROPERTY_UNKNOWN,
-                                             D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
+            D3D12_HEAP_PROPERTIES properties{
+                allocationDesc->HeapType, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
             // A custom heap named by type alone is CPU-readable and -writable memory.
             if (allocationDesc->HeapType == D3D12_HEAP_TYPE_CUSTOM) {
                 properties.CPUPageProperty = D3D12_CPU_PAGE_PROPERTY_WRITE_BACK;
                 properties.MemoryPoolPreference = D3D12_MEMORY_POOL_L0;
             }
             HRESULT result = device_->CreateCommittedResource(&properties, allocationDesc->ExtraHeapFlags, resourceDesc,
-                                                              initialState, optimizedClearValue,
-                                                              IID_PPV_ARGS(created.put()));
+                initialState, optimizedClearValue, IID_PPV_ARGS(created.put()));
             if (FAILED(result))
                 return result;
         } else {
             HRESULT result = placeInBlock(*allocationDesc, *resourceDesc, info, block, offset);
             if (FAILED(result))
                 return result;
-            result = device_->CreatePlacedResource(block->heap(), offset, resourceDesc, initialState,
-                                                   optimizedClearValue, IID_PPV_ARGS(created.put()));
+            result = device_->CreatePlacedResource(
+                block->heap(), offset, resourceDesc, initialState, optimizedClearValue, IID_PPV_ARGS(created.put()));
             if (FAILED(result)) {
                 release(block, offset, info.SizeInBytes);
                 return result;
@@ -188,7 +185,7 @@ public:
 
 private:
     HRESULT placeInBlock(const D3D12MA::ALLOCATION_DESC& allocationDesc, const D3D12_RESOURCE_DESC& resourceDesc,
-                         const D3D12_RESOURCE_ALLOCATION_INFO& info, Block*& block, UINT64& offset)
+        const D3D12_RESOURCE_ALLOCATION_INFO& info, Block*& block, UINT64& offset)
     {
         ResourceClass resourceClass = classOf(resourceDesc);
         std::lock_guard lock(mutex_);
@@ -202,7 +199,8 @@ private:
         }
         D3D12_HEAP_DESC heapDesc{};
         heapDesc.SizeInBytes = blockSize_;
-        heapDesc.Properties = {allocationDesc.HeapType, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
+        heapDesc.Properties = {
+            allocationDesc.HeapType, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
         heapDesc.Alignment = info.Alignment > D3D12_DEFAULT_RESOURCE_PLACEMENT_ALIGNMENT
                                  ? D3D12_DEFAULT_MSAA_RESOURCE_PLACEMENT_ALIGNMENT
                                  : D3D12_DEFAULT_RESOURCE_PLACEMENT_ALIGNMENT;
@@ -223,8 +221,8 @@ private:
     std::map<std::pair<D3D12_HEAP_TYPE, ResourceClass>, std::vector<std::unique_ptr<Block>>> blocks_;
 };
 
-BlockAllocation::BlockAllocation(BlockAllocator* allocator, Block* block, UINT64 offset, UINT64 size,
-                                 ComPointer<ID3D12Resource> resource)
+BlockAllocation::BlockAllocation(
+    BlockAllocator* allocator, Block* block, UINT64 offset, UINT64 size, ComPointer<ID3D12Resource> resource)
     : allocator_(allocator), block_(block), offset_(offset), size_(size), resource_(std::move(resource))
 {
 }

@@ -1,9 +1,9 @@
 #include "Resource.hpp"
 
-#include "VulkanStruct.hpp"
 #include "Device.hpp"
 #include "ResourceStateTable.hpp"
 #include "Subresources.hpp"
+#include "VulkanStruct.hpp"
 
 #include <algorithm>
 
@@ -15,8 +15,9 @@ VkBufferCreateInfo bufferInfo(const D3D12_RESOURCE_DESC& desc)
     auto info = vulkanStruct<VkBufferCreateInfo>(VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO);
     info.size = desc.Width;
     // A buffer may serve any purpose; its states say which one at a time.
-    info.usage = VK_BUFFER_USAGE_TRANSFER_SRC_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT | VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT |
-                 VK_BUFFER_USAGE_STORAGE_BUFFER_BIT | VK_BUFFER_USAGE_INDEX_BUFFER_BIT | VK_BUFFER_USAGE_VERTEX_BUFFER_BIT |
+    info.usage = VK_BUFFER_USAGE_TRANSFER_SRC_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT |
+                 VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT | VK_BUFFER_USAGE_STORAGE_BUFFER_BIT |
+                 VK_BUFFER_USAGE_INDEX_BUFFER_BIT | VK_BUFFER_USAGE_VERTEX_BUFFER_BIT |
                  VK_BUFFER_USAGE_INDIRECT_BUFFER_BIT | VK_BUFFER_USAGE_UNIFORM_TEXEL_BUFFER_BIT |
                  VK_BUFFER_USAGE_STORAGE_TEXEL_BUFFER_BIT;
     info.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
@@ -31,7 +32,7 @@ VkImageCreateInfo imageInfo(const D3D12_RESOURCE_DESC& desc, const FormatInfo& f
                                                                             : VK_IMAGE_TYPE_2D;
     info.format = resourceVulkanFormat(format, desc.Flags);
     info.extent = {static_cast<std::uint32_t>(desc.Width), desc.Height,
-                   desc.Dimension == D3D12_RESOURCE_DIMENSION_TEXTURE3D ? desc.DepthOrArraySize : 1u};
+        desc.Dimension == D3D12_RESOURCE_DIMENSION_TEXTURE3D ? desc.DepthOrArraySize : 1u};
     info.mipLevels = desc.MipLevels;
     info.arrayLayers = arrayLayers(desc);
     info.samples = static_cast<VkSampleCountFlagBits>(desc.SampleDesc.Count);
@@ -61,7 +62,7 @@ bool imageSupported(Device& device, const VkImageCreateInfo& info)
 {
     VkImageFormatProperties properties;
     if (vkGetPhysicalDeviceImageFormatProperties(device.vulkan().physicalDevice(), info.format, info.imageType,
-                                                 info.tiling, info.usage, info.flags, &properties) != VK_SUCCESS)
+            info.tiling, info.usage, info.flags, &properties) != VK_SUCCESS)
         return false;
     return info.extent.width <= properties.maxExtent.width && info.extent.height <= properties.maxExtent.height &&
            info.extent.depth <= properties.maxExtent.depth && info.mipLevels <= properties.maxMipLevels &&
@@ -70,7 +71,7 @@ bool imageSupported(Device& device, const VkImageCreateInfo& info)
 
 // Creates the unbound Vulkan object of a description that completedDescription accepted.
 HRESULT createVulkanObject(Device& device, const D3D12_RESOURCE_DESC& desc, VkBuffer& buffer, VkImage& image,
-                           VkMemoryRequirements& requirements)
+    VkMemoryRequirements& requirements)
 {
     VkDevice vulkan = device.vulkan().device();
     if (desc.Dimension == D3D12_RESOURCE_DIMENSION_BUFFER) {
@@ -144,8 +145,7 @@ Resource::~Resource()
 }
 
 HRESULT Resource::create(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_HEAP_TYPE heapType,
-                         D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource,
-                         ResourceRequirements& requirements)
+    D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource, ResourceRequirements& requirements)
 {
     std::optional<D3D12_RESOURCE_DESC> complete = completedDescription(desc);
     if (!complete || !isKnownResourceState(initialState))
@@ -182,9 +182,9 @@ HRESULT Resource::bind(ComPointer<Heap> heap, UINT64 offset)
     return S_OK;
 }
 
-HRESULT Resource::createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& heapProperties, D3D12_HEAP_FLAGS heapFlags,
-                                  const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES initialState,
-                                  ComPointer<Resource>& resource)
+HRESULT Resource::createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& heapProperties,
+    D3D12_HEAP_FLAGS heapFlags, const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES initialState,
+    ComPointer<Resource>& resource)
 {
     ComPointer<Resource> created;
     ResourceRequirements requirements;
@@ -204,7 +204,7 @@ HRESULT Resource::createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& h
 }
 
 HRESULT Resource::createPlaced(Device& device, Heap& heap, UINT64 heapOffset, const D3D12_RESOURCE_DESC& desc,
-                               D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource)
+    D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource)
 {
     D3D12_HEAP_DESC heapDesc = heap.GetDesc();
     ComPointer<Resource> created;
@@ -214,7 +214,8 @@ HRESULT Resource::createPlaced(Device& device, Heap& heap, UINT64 heapOffset, co
         return result;
     bool fits = heapOffset % requirements.info.Alignment == 0 &&
                 fitsWithin(heapOffset, requirements.info.SizeInBytes, heapDesc.SizeInBytes);
-    if (!fits || !heapAccepts(heapDesc.Flags, created->desc_) || !(requirements.memoryTypes & (1u << heap.memoryType())))
+    if (!fits || !heapAccepts(heapDesc.Flags, created->desc_) ||
+        !(requirements.memoryTypes & (1u << heap.memoryType())))
         return E_INVALIDARG;
     result = created->bind(ComPointer<Heap>(&heap), heapOffset);
     if (FAILED(result))
@@ -230,7 +231,8 @@ HRESULT Resource::Map(UINT subresource, const D3D12_RANGE*, void** data)
     // Default heaps stay out of the CPU's reach even where Vulkan memory would allow it.
     D3D12_HEAP_PROPERTIES properties = heap_->GetDesc().Properties;
     if (properties.Type == D3D12_HEAP_TYPE_DEFAULT ||
-        (properties.Type == D3D12_HEAP_TYPE_CUSTOM && properties.CPUPageProperty == D3D12_CPU_PAGE_PROPERTY_NOT_AVAILABLE))
+        (properties.Type == D3D12_HEAP_TYPE_CUSTOM &&
+            properties.CPUPageProperty == D3D12_CPU_PAGE_PROPERTY_NOT_AVAILABLE))
         return E_INVALIDARG;
     std::byte* base = heap_->mapped();
     if (!base)

@@ -25,11 +25,11 @@ HRESULT resourceRequirements(Device& device, const D3D12_RESOURCE_DESC& desc, Re
 
 class Resource final : public ComObject<ID3D12Resource> {
 public:
-    static HRESULT createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& heapProperties, D3D12_HEAP_FLAGS heapFlags,
-                                   const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES initialState,
-                                   ComPointer<Resource>& resource);
+    static HRESULT createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& heapProperties,
+        D3D12_HEAP_FLAGS heapFlags, const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES initialState,
+        ComPointer<Resource>& resource);
     static HRESULT createPlaced(Device& device, Heap& heap, UINT64 heapOffset, const D3D12_RESOURCE_DESC& desc,
-                                D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource);
+        D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource);
 
     HRESULT Map(UINT subresource, const D3D12_RANGE* readRange, void** data) override;
     void Unmap(UINT subresource, const D3D12_RANGE* writtenRange) override;
@@ -54,8 +54,7 @@ private:
     ~Resource() override;
 
     static HRESULT create(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_HEAP_TYPE heapType,
-                          D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource,
-                          ResourceRequirements& requirements);
+        D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource, ResourceRequirements& requirements);
     HRESULT bind(ComPointer<Heap> heap, UINT64 offset);
 
     ComPointer<ID3D12Device> device_;
@@ -70,6 +69,9 @@ private:
     bool layoutInitialised_ = false;
 };
 
-inline Resource* resourceOf(ID3D12Resource* resource) { return static_cast<Resource*>(resource); }
+inline Resource* resourceOf(ID3D12Resource* resource)
+{
+    return static_cast<Resource*>(resource);
+}
 
 } // namespace D3D12OnVulkan

@@ -26,8 +26,7 @@ std::optional<D3D12_RESOURCE_DESC> completedDescription(const D3D12_RESOURCE_DES
         return std::nullopt;
     if (desc.Dimension == D3D12_RESOURCE_DIMENSION_TEXTURE1D && desc.Height != 1)
         return std::nullopt;
-    if (desc.SampleDesc.Count > 1 &&
-        (desc.Dimension != D3D12_RESOURCE_DIMENSION_TEXTURE2D || desc.MipLevels > 1))
+    if (desc.SampleDesc.Count > 1 && (desc.Dimension != D3D12_RESOURCE_DIMENSION_TEXTURE2D || desc.MipLevels > 1))
         return std::nullopt;
     UINT64 largest = std::max<UINT64>(desc.Width, desc.Height);
     if (desc.Dimension == D3D12_RESOURCE_DIMENSION_TEXTURE3D)
@@ -66,11 +65,11 @@ MipExtent mipExtent(const D3D12_RESOURCE_DESC& desc, unsigned mipLevel)
 {
     auto shrink = [mipLevel](UINT64 size) { return static_cast<unsigned>(std::max<UINT64>(size >> mipLevel, 1)); };
     return MipExtent{shrink(desc.Width), shrink(desc.Height),
-                     desc.Dimension == D3D12_RESOURCE_DIMENSION_TEXTURE3D ? shrink(desc.DepthOrArraySize) : 1u};
+        desc.Dimension == D3D12_RESOURCE_DIMENSION_TEXTURE3D ? shrink(desc.DepthOrArraySize) : 1u};
 }
 
-std::optional<std::vector<CopyableFootprint>> copyableFootprints(const D3D12_RESOURCE_DESC& desc, unsigned first,
-                                                                 unsigned count, UINT64 baseOffset, UINT64& totalBytes)
+std::optional<std::vector<CopyableFootprint>> copyableFootprints(
+    const D3D12_RESOURCE_DESC& desc, unsigned first, unsigned count, UINT64 baseOffset, UINT64& totalBytes)
 {
     std::optional<D3D12_RESOURCE_DESC> complete = completedDescription(desc);
     if (!complete || static_cast<UINT64>(first) + count > subresourceCount(*complete))
@@ -85,7 +84,7 @@ std::optional<std::vector<CopyableFootprint>> copyableFootprints(const D3D12_RES
         if (count == 1) {
             CopyableFootprint footprint{};
             footprint.layout = {baseOffset, {DXGI_FORMAT_UNKNOWN, width, 1, 1,
-                                             static_cast<UINT>(alignUp(width, D3D12_TEXTURE_DATA_PITCH_ALIGNMENT))}};
+                                                static_cast<UINT>(alignUp(width, D3D12_TEXTURE_DATA_PITCH_ALIGNMENT))}};
             footprint.rowCount = 1;
             footprint.rowSize = width;
             footprints.push_back(footprint);

@@ -37,8 +37,8 @@ struct CopyableFootprint {
 };
 
 // Footprints of count subresources from first, packed from baseOffset; empty for bad arguments.
-std::optional<std::vector<CopyableFootprint>> copyableFootprints(const D3D12_RESOURCE_DESC& desc, unsigned first,
-                                                                 unsigned count, UINT64 baseOffset, UINT64& totalBytes);
+std::optional<std::vector<CopyableFootprint>> copyableFootprints(
+    const D3D12_RESOURCE_DESC& desc, unsigned first, unsigned count, UINT64 baseOffset, UINT64& totalBytes);
 
 constexpr UINT64 alignUp(UINT64 value, UINT64 alignment)
 {

@@ -1,7 +1,7 @@
 #include "VulkanContext.hpp"
 
-#include "VulkanStruct.hpp"
 #include "DebugOutput.hpp"
+#include "VulkanStruct.hpp"
 
 #include <cstring>
 #include <string>
@@ -13,8 +13,7 @@ namespace {
 constexpr const char* validationLayerName = "VK_LAYER_KHRONOS_validation";
 
 VKAPI_ATTR VkBool32 VKAPI_CALL reportValidationMessage(VkDebugUtilsMessageSeverityFlagBitsEXT severity,
-                                                       VkDebugUtilsMessageTypeFlagsEXT,
-                                                       const VkDebugUtilsMessengerCallbackDataEXT* data, void*)
+    VkDebugUtilsMessageTypeFlagsEXT, const VkDebugUtilsMessengerCallbackDataEXT* data, void*)
 {
     const char* kind = "warning";
     if (severity & VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT) {
@@ -23,14 +22,16 @@ VKAPI_ATTR VkBool32 VKAPI_CALL reportValidationMessage(VkDebugUtilsMessageSeveri
     } else {
         countValidationWarning();
     }
-    std::string text = std::string("Vulkan validation ") + kind + ": " + (data && data->pMessage ? data->pMessage : "") + "\n";
+    std::string text =
+        std::string("Vulkan validation ") + kind + ": " + (data && data->pMessage ? data->pMessage : "") + "\n";
     writeDebugOutput(text);
     return VK_FALSE;
 }
 
 bool hasTimelineSemaphores(VkPhysicalDevice device)
 {
-    auto features12 = vulkanStruct<VkPhysicalDeviceVulkan12Features>(VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_VULKAN_1_2_FEATURES);
+    auto features12 =
+        vulkanStruct<VkPhysicalDeviceVulkan12Features>(VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_VULKAN_1_2_FEATURES);
     auto features = vulkanStruct<VkPhysicalDeviceFeatures2>(VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_FEATURES_2, &features12);
     vkGetPhysicalDeviceFeatures2(device, &features);
     return features12.timelineSemaphore == VK_TRUE;
@@ -88,11 +89,13 @@ bool VulkanContext::createInstance(bool validation)
         extensions.push_back(VK_EXT_DEBUG_UTILS_EXTENSION_NAME);
     }
 
-    auto messengerInfo = vulkanStruct<VkDebugUtilsMessengerCreateInfoEXT>(VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT);
+    auto messengerInfo =
+        vulkanStruct<VkDebugUtilsMessengerCreateInfoEXT>(VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT);
     messengerInfo.messageSeverity =
         VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT;
     // Performance hints are left out: copies from the common state use the general layout on purpose.
-    messengerInfo.messageType = VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT;
+    messengerInfo.messageType =
+        VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT;
     messengerInfo.pfnUserCallback = reportValidationMessage;
 
     auto info = vulkanStruct<VkInstanceCreateInfo>(VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO);
@@ -147,7 +150,8 @@ bool VulkanContext::createDevice()
     queueInfo.queueCount = 1;
     queueInfo.pQueuePriorities = &priority;
 
-    auto features12 = vulkanStruct<VkPhysicalDeviceVulkan12Features>(VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_VULKAN_1_2_FEATURES);
+    auto features12 =
+        vulkanStruct<VkPhysicalDeviceVulkan12Features>(VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_VULKAN_1_2_FEATURES);
     features12.timelineSemaphore = VK_TRUE;
     auto features = vulkanStruct<VkPhysicalDeviceFeatures2>(VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_FEATURES_2, &features12);
     features.features.textureCompressionBC = available.textureCompressionBC;
@@ -185,8 +189,8 @@ VulkanContext::~VulkanContext()
         vkDestroyInstance(instance_, nullptr);
 }
 
-std::optional<std::uint32_t> VulkanContext::memoryType(std::uint32_t allowedTypes, VkMemoryPropertyFlags required,
-                                                       VkMemoryPropertyFlags preferred) const
+std::optional<std::uint32_t> VulkanContext::memoryType(
+    std::uint32_t allowedTypes, VkMemoryPropertyFlags required, VkMemoryPropertyFlags preferred) const
 {
     std::optional<std::uint32_t> fallback;
     for (std::uint32_t i = 0; i < memory_.memoryTypeCount; ++i) {

@@ -29,8 +29,8 @@ public:
     bool validation() const { return messenger_ != VK_NULL_HANDLE; }
 
     // A memory type among allowedTypes with every required property, the preferred ones if possible.
-    std::optional<std::uint32_t> memoryType(std::uint32_t allowedTypes, VkMemoryPropertyFlags required,
-                                            VkMemoryPropertyFlags preferred) const;
+    std::optional<std::uint32_t> memoryType(
+        std::uint32_t allowedTypes, VkMemoryPropertyFlags required, VkMemoryPropertyFlags preferred) const;
     VkMemoryPropertyFlags memoryProperties(std::uint32_t type) const;
 
     // Guards the queue and everything translated for it: submissions happen in one order.

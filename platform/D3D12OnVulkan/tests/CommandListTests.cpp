@@ -9,7 +9,8 @@ namespace {
 class CommandListTest : public GpuDeviceTest {
 protected:
     // Fills every subresource of a texture in the copy-destination state from an upload buffer.
-    void fill(ID3D12Resource* texture, UINT count, std::vector<D3D12_PLACED_SUBRESOURCE_FOOTPRINT>& layouts, Bytes& data)
+    void fill(
+        ID3D12Resource* texture, UINT count, std::vector<D3D12_PLACED_SUBRESOURCE_FOOTPRINT>& layouts, Bytes& data)
     {
         D3D12_RESOURCE_DESC desc = texture->GetDesc();
         layouts.resize(count);
@@ -22,13 +23,13 @@ protected:
     }
 
     void copyIn(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT subresource,
-                const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
+        const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
     {
         copyIntoTexture(list, texture, subresource, upload.get(), layout);
     }
 
     void copyOut(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT subresource,
-                 const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
+        const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
     {
         copyIntoBuffer(list, readback.get(), layout, texture, subresource);
     }
@@ -48,7 +49,8 @@ TEST_F(CommandListTest, BarrierSequenceOverSeveralListsIsAcceptedAndKeepsTheData
     Bytes data;
     fill(texture.get(), 6, layouts, data);
     std::uint64_t usageErrors = D3D12OnVulkan::diagnosticCounts().usageErrors;
-    constexpr auto shaderRead = D3D12_RESOURCE_STATE_NON_PIXEL_SHADER_RESOURCE | D3D12_RESOURCE_STATE_PIXEL_SHADER_RESOURCE;
+    constexpr auto shaderRead =
+        D3D12_RESOURCE_STATE_NON_PIXEL_SHADER_RESOURCE | D3D12_RESOURCE_STATE_PIXEL_SHADER_RESOURCE;
 
     execute([&](ID3D12GraphicsCommandList* list) {
         for (UINT i = 0; i < 6; ++i)
@@ -67,21 +69,22 @@ TEST_F(CommandListTest, BarrierSequenceOverSeveralListsIsAcceptedAndKeepsTheData
         for (UINT i = 2; i < 6; ++i)
             barriers.push_back(transition(texture.get(), shaderRead, D3D12_RESOURCE_STATE_COPY_SOURCE, i));
         barriers.push_back(transition(buffer.get(), D3D12_RESOURCE_STATE_COPY_DEST,
-                                      D3D12_RESOURCE_STATE_VERTEX_AND_CONSTANT_BUFFER | D3D12_RESOURCE_STATE_INDEX_BUFFER));
+            D3D12_RESOURCE_STATE_VERTEX_AND_CONSTANT_BUFFER | D3D12_RESOURCE_STATE_INDEX_BUFFER));
         D3D12_RESOURCE_BARRIER uav{};
         uav.Type = D3D12_RESOURCE_BARRIER_TYPE_UAV;
         barriers.push_back(uav);
         list->ResourceBarrier(static_cast<UINT>(barriers.size()), barriers.data());
-        D3D12_RESOURCE_BARRIER all = transition(texture.get(), D3D12_RESOURCE_STATE_COPY_SOURCE, D3D12_RESOURCE_STATE_COMMON);
+        D3D12_RESOURCE_BARRIER all =
+            transition(texture.get(), D3D12_RESOURCE_STATE_COPY_SOURCE, D3D12_RESOURCE_STATE_COMMON);
         list->ResourceBarrier(1, &all);
     });
     execute([&](ID3D12GraphicsCommandList* list) {
         // Copies may use the common state without a barrier.
         for (UINT i = 0; i < 6; ++i)
             copyOut(list, texture.get(), i, layouts[i]);
-        D3D12_RESOURCE_BARRIER back = transition(buffer.get(), D3D12_RESOURCE_STATE_VERTEX_AND_CONSTANT_BUFFER |
-                                                                   D3D12_RESOURCE_STATE_INDEX_BUFFER,
-                                                 D3D12_RESOURCE_STATE_COMMON);
+        D3D12_RESOURCE_BARRIER back = transition(buffer.get(),
+            D3D12_RESOURCE_STATE_VERTEX_AND_CONSTANT_BUFFER | D3D12_RESOURCE_STATE_INDEX_BUFFER,
+            D3D12_RESOURCE_STATE_COMMON);
         list->ResourceBarrier(1, &back);
     });
 
@@ -90,8 +93,8 @@ TEST_F(CommandListTest, BarrierSequenceOverSeveralListsIsAcceptedAndKeepsTheData
     for (UINT i = 0; i < 6; ++i) {
         for (UINT row = 0; row < layouts[i].Footprint.Height; ++row) {
             UINT64 start = layouts[i].Offset + UINT64(row) * layouts[i].Footprint.RowPitch;
-            ASSERT_TRUE(std::equal(data.begin() + start, data.begin() + start + layouts[i].Footprint.Width * 4,
-                                   back.begin() + start))
+            ASSERT_TRUE(std::equal(
+                data.begin() + start, data.begin() + start + layouts[i].Footprint.Width * 4, back.begin() + start))
                 << "subresource " << i << " row " << row;
         }
     }
@@ -112,8 +115,8 @@ TEST_F(CommandListTest, DebugLayerReportsWrongStatesWhileTheCopiesStillWork)
     execute([&](ID3D12GraphicsCommandList* list) {
         copyIn(list, texture.get(), 0, layouts[0]);
         // Claims the render-target state; the texture really is a copy destination.
-        D3D12_RESOURCE_BARRIER wrong =
-            transition(texture.get(), D3D12_RESOURCE_STATE_RENDER_TARGET, D3D12_RESOURCE_STATE_PIXEL_SHADER_RESOURCE, 0);
+        D3D12_RESOURCE_BARRIER wrong = transition(
+            texture.get(), D3D12_RESOURCE_STATE_RENDER_TARGET, D3D12_RESOURCE_STATE_PIXEL_SHADER_RESOURCE, 0);
         list->ResourceBarrier(1, &wrong);
         // Copying out of the shader-resource state is misuse as well.
         copyOut(list, texture.get(), 0, layouts[0]);
@@ -136,9 +139,12 @@ struct Misuse {
     std::function<void(ID3D12GraphicsCommandList*, ID3D12Resource* buffer, ID3D12Resource* texture)> record;
 };
 
-void PrintTo(const Misuse& misuse, std::ostream* out) { *out << misuse.name; }
+void PrintTo(const Misuse& misuse, std::ostream* out)
+{
+    *out << misuse.name;
+}
 
-class CommandListMisuseTest : public GpuDeviceTest, public testing::WithParamInterface<Misuse> {};
+class CommandListMisuseTest : public GpuDeviceTest, public testing::WithParamInterface<Misuse> { };
 
 TEST_P(CommandListMisuseTest, MakesCloseFail)
 {
@@ -162,53 +168,49 @@ D3D12_TEXTURE_COPY_LOCATION footprintAt(ID3D12Resource* buffer, UINT64 offset, U
     return footprintLocation(buffer, {offset, {DXGI_FORMAT_R8G8B8A8_UNORM, width, 4, 1, rowPitch}});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Recording, CommandListMisuseTest,
+INSTANTIATE_TEST_SUITE_P(Recording, CommandListMisuseTest,
     testing::Values(
-        Misuse{"BufferCopyPastTheEnd",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource*) {
-                   list->CopyBufferRegion(buffer, 4000, buffer, 0, 97);
-               }},
-        Misuse{"OverlappingBufferCopy",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource*) {
-                   list->CopyBufferRegion(buffer, 100, buffer, 0, 200);
-               }},
+        Misuse{"BufferCopyPastTheEnd", [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
+                                           ID3D12Resource*) { list->CopyBufferRegion(buffer, 4000, buffer, 0, 97); }},
+        Misuse{"OverlappingBufferCopy", [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
+                                            ID3D12Resource*) { list->CopyBufferRegion(buffer, 100, buffer, 0, 200); }},
         Misuse{"BufferCopyWithAnOffsetThatWrapsAround",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource*) {
-                   list->CopyBufferRegion(buffer, ~UINT64(0) - 10, buffer, 0, 20);
-               }},
+            [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource*) {
+                list->CopyBufferRegion(buffer, ~UINT64(0) - 10, buffer, 0, 20);
+            }},
         Misuse{"FootprintOffsetNotAligned",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 0), from = footprintAt(buffer, 256, 256);
-                   list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-               }},
+            [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
+                D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 0), from = footprintAt(buffer, 256, 256);
+                list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+            }},
         Misuse{"FootprintPastTheBuffer",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 0), from = footprintAt(buffer, 3584, 256);
-                   list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-               }},
+            [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
+                D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 0), from = footprintAt(buffer, 3584, 256);
+                list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+            }},
         Misuse{"RegionPastTheTextureEdge",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 1), from = footprintAt(buffer, 0, 256);
-                   list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr); // mip 1 is 8 wide
-               }},
+            [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
+                D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 1), from = footprintAt(buffer, 0, 256);
+                list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr); // mip 1 is 8 wide
+            }},
         Misuse{"SubresourceThatDoesNotExist",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
-                   D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 2), from = footprintAt(buffer, 0, 256, 1);
-                   list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-               }},
+            [](ID3D12GraphicsCommandList* list, ID3D12Resource* buffer, ID3D12Resource* texture) {
+                D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, 2), from = footprintAt(buffer, 0, 256, 1);
+                list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
+            }},
         Misuse{"BarrierOnMissingSubresource",
-               [](ID3D12GraphicsCommandList* list, ID3D12Resource*, ID3D12Resource* texture) {
-                   D3D12_RESOURCE_BARRIER barrier{};
-                   barrier.Type = D3D12_RESOURCE_BARRIER_TYPE_TRANSITION;
-                   barrier.Transition = {texture, 5, D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE};
-                   list->ResourceBarrier(1, &barrier);
-               }}),
+            [](ID3D12GraphicsCommandList* list, ID3D12Resource*, ID3D12Resource* texture) {
+                D3D12_RESOURCE_BARRIER barrier{};
+                barrier.Type = D3D12_RESOURCE_BARRIER_TYPE_TRANSITION;
+                barrier.Transition = {texture, 5, D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE};
+                list->ResourceBarrier(1, &barrier);
+            }}),
     [](const testing::TestParamInfo<Misuse>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandListTest, MultisampledTexturesCannotBeCopiedThroughFootprints)
 {
-    D3D12_RESOURCE_DESC desc = textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 16, 4, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET);
+    D3D12_RESOURCE_DESC desc =
+        textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 16, 4, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET);
     desc.SampleDesc.Count = 4;
     ComPointer<ID3D12Resource> texture = createTexture(desc, D3D12_RESOURCE_STATE_COPY_DEST);
     ASSERT_TRUE(texture);
@@ -228,13 +230,13 @@ TEST_F(CommandListTest, ListAndAllocatorFollowTheRecordingCycle)
     ComPointer<ID3D12GraphicsCommandList> list;
     ComPointer<ID3D12CommandAllocator> copyAllocator;
     ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_COPY, IID_PPV_ARGS(copyAllocator.put())), S_OK);
-    EXPECT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, copyAllocator.get(), nullptr,
-                                        IID_PPV_ARGS(list.put())),
-              E_INVALIDARG);
+    EXPECT_EQ(device->CreateCommandList(
+                  0, D3D12_COMMAND_LIST_TYPE_DIRECT, copyAllocator.get(), nullptr, IID_PPV_ARGS(list.put())),
+        E_INVALIDARG);
     list = createList(allocator.get());
     ASSERT_TRUE(list);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(allocator->Reset(), E_FAIL);                 // a list records with it
+    EXPECT_EQ(allocator->Reset(), E_FAIL);                    // a list records with it
     EXPECT_EQ(list->Reset(allocator.get(), nullptr), E_FAIL); // still recording
     EXPECT_EQ(list->Close(), S_OK);
     EXPECT_EQ(list->Close(), E_FAIL);

@@ -8,7 +8,7 @@
 
 namespace {
 
-class CopyTest : public GpuDeviceTest {};
+class CopyTest : public GpuDeviceTest { };
 
 TEST_F(CopyTest, BufferRoundTripThroughDefaultHeapKeepsEveryByte)
 {
@@ -20,12 +20,14 @@ TEST_F(CopyTest, BufferRoundTripThroughDefaultHeapKeepsEveryByte)
     write(upload.get(), data);
 
     execute([&](ID3D12GraphicsCommandList* list) {
-        D3D12_RESOURCE_BARRIER toDestination = transition(gpu.get(), D3D12_RESOURCE_STATE_COMMON, D3D12_RESOURCE_STATE_COPY_DEST);
+        D3D12_RESOURCE_BARRIER toDestination =
+            transition(gpu.get(), D3D12_RESOURCE_STATE_COMMON, D3D12_RESOURCE_STATE_COPY_DEST);
         list->ResourceBarrier(1, &toDestination);
         // Two pieces at an odd offset, so offsets on both sides are honoured.
         list->CopyBufferRegion(gpu.get(), 777, upload.get(), 0, 1000);
         list->CopyBufferRegion(gpu.get(), 1777, upload.get(), 1000, size - 1000);
-        D3D12_RESOURCE_BARRIER toSource = transition(gpu.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
+        D3D12_RESOURCE_BARRIER toSource =
+            transition(gpu.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &toSource);
         list->CopyBufferRegion(readback.get(), 0, gpu.get(), 777, size);
     });
@@ -40,7 +42,10 @@ struct TextureCase {
     Bytes texelMask;
 };
 
-void PrintTo(const TextureCase& textureCase, std::ostream* out) { *out << textureCase.name; }
+void PrintTo(const TextureCase& textureCase, std::ostream* out)
+{
+    *out << textureCase.name;
+}
 
 D3D12_RESOURCE_DESC volumeDesc(DXGI_FORMAT format, UINT width, UINT height, UINT16 depth, UINT16 mips)
 {
@@ -71,7 +76,7 @@ void makeDepthValues(Bytes& data, const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layo
     }
 }
 
-class TextureRoundTripTest : public GpuDeviceTest, public testing::WithParamInterface<TextureCase> {};
+class TextureRoundTripTest : public GpuDeviceTest, public testing::WithParamInterface<TextureCase> { };
 
 TEST_P(TextureRoundTripTest, EverySubresourceComesBackByteExact)
 {
@@ -129,18 +134,16 @@ TEST_P(TextureRoundTripTest, EverySubresourceComesBackByteExact)
 
 const Bytes allBits{0xFF};
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, TextureRoundTripTest,
-    testing::Values(
-        TextureCase{"Rgba8FullMipChain", textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 64, 64, 0), 1, allBits},
+INSTANTIATE_TEST_SUITE_P(Layouts, TextureRoundTripTest,
+    testing::Values(TextureCase{"Rgba8FullMipChain", textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 64, 64, 0), 1, allBits},
         TextureCase{"Rgba8PaddedRowsInAnArray", textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 100, 20, 3, 3), 1, allBits},
         TextureCase{"Bc1FullMipChainDownToPartBlocks", textureDesc(DXGI_FORMAT_BC1_UNORM, 64, 64, 0), 1, allBits},
         TextureCase{"Bc3ArrayOddSize", textureDesc(DXGI_FORMAT_BC3_UNORM, 20, 12, 2, 2), 1, allBits},
-        TextureCase{"Depth32", textureDesc(DXGI_FORMAT_D32_FLOAT, 32, 32, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL), 1,
-                    allBits},
+        TextureCase{"Depth32",
+            textureDesc(DXGI_FORMAT_D32_FLOAT, 32, 32, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL), 1, allBits},
         TextureCase{"Depth24Stencil8Planes",
-                    textureDesc(DXGI_FORMAT_D24_UNORM_S8_UINT, 16, 16, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL), 2,
-                    Bytes{0xFF, 0xFF, 0xFF, 0x00}},
+            textureDesc(DXGI_FORMAT_D24_UNORM_S8_UINT, 16, 16, 1, 1, D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL), 2,
+            Bytes{0xFF, 0xFF, 0xFF, 0x00}},
         TextureCase{"Rgba16FloatVolume", volumeDesc(DXGI_FORMAT_R16G16B16A16_FLOAT, 8, 8, 4, 2), 1, allBits}),
     [](const testing::TestParamInfo<TextureCase>& info) { return std::string(info.param.name); });
 
@@ -148,18 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
 // formats the system draws with must all be creatable.
 TEST_F(CopyTest, EveryCreatableFormatRoundTripsAndTheSystemsFormatsExist)
 {
-    const std::vector<DXGI_FORMAT> required = {
-        DXGI_FORMAT_R32G32B32A32_FLOAT, DXGI_FORMAT_R16G16B16A16_FLOAT, DXGI_FORMAT_R32G32_FLOAT,
-        DXGI_FORMAT_R10G10B10A2_UNORM, DXGI_FORMAT_R8G8B8A8_UNORM, DXGI_FORMAT_R8G8B8A8_UNORM_SRGB,
-        DXGI_FORMAT_R16G16_FLOAT, DXGI_FORMAT_R32_FLOAT, DXGI_FORMAT_R8G8_UNORM, DXGI_FORMAT_R16_FLOAT,
-        DXGI_FORMAT_R8_UNORM, DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM_SRGB, DXGI_FORMAT_BC2_UNORM,
-        DXGI_FORMAT_BC3_UNORM, DXGI_FORMAT_BC4_UNORM, DXGI_FORMAT_BC5_UNORM, DXGI_FORMAT_B8G8R8A8_UNORM,
-        DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, DXGI_FORMAT_B8G8R8X8_UNORM, DXGI_FORMAT_BC7_UNORM};
+    const std::vector<DXGI_FORMAT> required = {DXGI_FORMAT_R32G32B32A32_FLOAT, DXGI_FORMAT_R16G16B16A16_FLOAT,
+        DXGI_FORMAT_R32G32_FLOAT, DXGI_FORMAT_R10G10B10A2_UNORM, DXGI_FORMAT_R8G8B8A8_UNORM,
+        DXGI_FORMAT_R8G8B8A8_UNORM_SRGB, DXGI_FORMAT_R16G16_FLOAT, DXGI_FORMAT_R32_FLOAT, DXGI_FORMAT_R8G8_UNORM,
+        DXGI_FORMAT_R16_FLOAT, DXGI_FORMAT_R8_UNORM, DXGI_FORMAT_BC1_UNORM, DXGI_FORMAT_BC1_UNORM_SRGB,
+        DXGI_FORMAT_BC2_UNORM, DXGI_FORMAT_BC3_UNORM, DXGI_FORMAT_BC4_UNORM, DXGI_FORMAT_BC5_UNORM,
+        DXGI_FORMAT_B8G8R8A8_UNORM, DXGI_FORMAT_B8G8R8A8_UNORM_SRGB, DXGI_FORMAT_B8G8R8X8_UNORM, DXGI_FORMAT_BC7_UNORM};
     const std::vector<DXGI_FORMAT> depthFormats = {DXGI_FORMAT_R32G8X24_TYPELESS, DXGI_FORMAT_D32_FLOAT_S8X24_UINT,
-                                                   DXGI_FORMAT_R32_FLOAT_X8X24_TYPELESS, DXGI_FORMAT_X32_TYPELESS_G8X24_UINT,
-                                                   DXGI_FORMAT_D32_FLOAT, DXGI_FORMAT_R24G8_TYPELESS,
-                                                   DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_R24_UNORM_X8_TYPELESS,
-                                                   DXGI_FORMAT_X24_TYPELESS_G8_UINT, DXGI_FORMAT_D16_UNORM};
+        DXGI_FORMAT_R32_FLOAT_X8X24_TYPELESS, DXGI_FORMAT_X32_TYPELESS_G8X24_UINT, DXGI_FORMAT_D32_FLOAT,
+        DXGI_FORMAT_R24G8_TYPELESS, DXGI_FORMAT_D24_UNORM_S8_UINT, DXGI_FORMAT_R24_UNORM_X8_TYPELESS,
+        DXGI_FORMAT_X24_TYPELESS_G8_UINT, DXGI_FORMAT_D16_UNORM};
     unsigned created = 0;
     for (unsigned number = 1; number <= DXGI_FORMAT_BC7_UNORM_SRGB; ++number) {
         DXGI_FORMAT format = static_cast<DXGI_FORMAT>(number);
@@ -216,7 +217,8 @@ TEST_F(CopyTest, FootprintInTheDepthStencilFormatItselfCopiesTheDepthPlane)
     write(upload.get(), data);
     execute([&](ID3D12GraphicsCommandList* list) {
         copyIntoTexture(list, texture.get(), 0, upload.get(), layout);
-        D3D12_RESOURCE_BARRIER barrier = transition(texture.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
+        D3D12_RESOURCE_BARRIER barrier =
+            transition(texture.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
         copyIntoBuffer(list, readback.get(), layout, texture.get(), 0);
     });
@@ -252,7 +254,8 @@ TEST_F(CopyTest, BoxedCopyMovesOnlyTheBoxBetweenTextures)
     });
     // Copies into one texture are ordered only across lists or by barriers.
     execute([&](ID3D12GraphicsCommandList* list) {
-        D3D12_RESOURCE_BARRIER barrier = transition(source.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
+        D3D12_RESOURCE_BARRIER barrier =
+            transition(source.get(), D3D12_RESOURCE_STATE_COPY_DEST, D3D12_RESOURCE_STATE_COPY_SOURCE);
         list->ResourceBarrier(1, &barrier);
         D3D12_BOX box{4, 8, 0, 8, 12, 1};
         D3D12_TEXTURE_COPY_LOCATION sourceTexture = subresourceLocation(source.get(), 0);
@@ -267,10 +270,11 @@ TEST_F(CopyTest, BoxedCopyMovesOnlyTheBoxBetweenTextures)
     Bytes expected = targetData;
     for (unsigned y = 0; y < 4; ++y)
         std::memcpy(&expected[y * layout.Footprint.RowPitch + 8 * 4],
-                    &sourceData[(8 + y) * layout.Footprint.RowPitch + 4 * 4], 16);
+            &sourceData[(8 + y) * layout.Footprint.RowPitch + 4 * 4], 16);
     for (unsigned y = 0; y < 16; ++y) {
         UINT64 start = UINT64(y) * layout.Footprint.RowPitch;
-        EXPECT_TRUE(std::equal(expected.begin() + start, expected.begin() + start + 64, result.begin() + start)) << "row " << y;
+        EXPECT_TRUE(std::equal(expected.begin() + start, expected.begin() + start + 64, result.begin() + start))
+            << "row " << y;
     }
 }
 

@@ -28,15 +28,17 @@ TEST(DebugInterfaceTest, ExistsExactlyWhenTheValidationLayerIsInstalled)
     EXPECT_EQ(static_cast<bool>(debug), validationLayerPresent());
 }
 
-class DeviceTest : public GpuDeviceTest {};
+class DeviceTest : public GpuDeviceTest { };
 
 TEST_F(DeviceTest, OpensOnlyTheDefaultAdapterAtSupportedLevels)
 {
     ComPointer<ID3D12Device> other;
     EXPECT_EQ(D3D12CreateDevice(device.get(), D3D_FEATURE_LEVEL_11_0, IID_PPV_ARGS(other.put())), E_INVALIDARG);
-    EXPECT_EQ(D3D12CreateDevice(nullptr, static_cast<D3D_FEATURE_LEVEL>(0xD000), IID_PPV_ARGS(other.put())), E_INVALIDARG);
-    EXPECT_EQ(D3D12CreateDevice(nullptr, D3D_FEATURE_LEVEL_12_0, interfaceIdOf<ID3D12Fence>(), asObjectSlot(other.put())),
-              E_NOINTERFACE);
+    EXPECT_EQ(
+        D3D12CreateDevice(nullptr, static_cast<D3D_FEATURE_LEVEL>(0xD000), IID_PPV_ARGS(other.put())), E_INVALIDARG);
+    EXPECT_EQ(
+        D3D12CreateDevice(nullptr, D3D_FEATURE_LEVEL_12_0, interfaceIdOf<ID3D12Fence>(), asObjectSlot(other.put())),
+        E_NOINTERFACE);
     EXPECT_FALSE(other);
 }
 
@@ -63,22 +65,28 @@ struct QualityCase {
 TEST_F(DeviceTest, MultisampleQualityLevelsFollowTheFormatsSampleCounts)
 {
     const QualityCase cases[] = {
-        {DXGI_FORMAT_R8G8B8A8_UNORM, 1, 1}, {DXGI_FORMAT_R8G8B8A8_UNORM, 4, 1}, {DXGI_FORMAT_R8G8B8A8_UNORM, 3, 0},
-        {DXGI_FORMAT_D32_FLOAT, 4, 1},      {DXGI_FORMAT_BC1_UNORM, 4, 0},      {DXGI_FORMAT_UNKNOWN, 1, 0},
+        {DXGI_FORMAT_R8G8B8A8_UNORM, 1, 1},
+        {DXGI_FORMAT_R8G8B8A8_UNORM, 4, 1},
+        {DXGI_FORMAT_R8G8B8A8_UNORM, 3, 0},
+        {DXGI_FORMAT_D32_FLOAT, 4, 1},
+        {DXGI_FORMAT_BC1_UNORM, 4, 0},
+        {DXGI_FORMAT_UNKNOWN, 1, 0},
     };
     for (const QualityCase& quality : cases) {
-        D3D12_FEATURE_DATA_MULTISAMPLE_QUALITY_LEVELS data{quality.format, quality.samples,
-                                                          D3D12_MULTISAMPLE_QUALITY_LEVELS_FLAG_NONE, 99};
+        D3D12_FEATURE_DATA_MULTISAMPLE_QUALITY_LEVELS data{
+            quality.format, quality.samples, D3D12_MULTISAMPLE_QUALITY_LEVELS_FLAG_NONE, 99};
         EXPECT_EQ(device->CheckFeatureSupport(D3D12_FEATURE_MULTISAMPLE_QUALITY_LEVELS, &data, sizeof data), S_OK);
         EXPECT_EQ(data.NumQualityLevels, quality.levels) << "format " << quality.format << " x" << quality.samples;
     }
     D3D12_FEATURE_DATA_MULTISAMPLE_QUALITY_LEVELS data{};
-    EXPECT_EQ(device->CheckFeatureSupport(D3D12_FEATURE_MULTISAMPLE_QUALITY_LEVELS, &data, sizeof data - 1), E_INVALIDARG);
+    EXPECT_EQ(
+        device->CheckFeatureSupport(D3D12_FEATURE_MULTISAMPLE_QUALITY_LEVELS, &data, sizeof data - 1), E_INVALIDARG);
 }
 
 TEST_F(DeviceTest, ResourcesAreCheckedAgainstTheirHeaps)
 {
-    D3D12_HEAP_PROPERTIES upload{D3D12_HEAP_TYPE_UPLOAD, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
+    D3D12_HEAP_PROPERTIES upload{
+        D3D12_HEAP_TYPE_UPLOAD, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
     D3D12_HEAP_PROPERTIES readback = upload;
     readback.Type = D3D12_HEAP_TYPE_READBACK;
     D3D12_RESOURCE_DESC buffer = bufferDesc(256);
@@ -102,9 +110,9 @@ TEST_F(DeviceTest, ResourcesAreCheckedAgainstTheirHeaps)
     };
     for (const Case& c : cases) {
         ComPointer<ID3D12Resource> resource;
-        EXPECT_EQ(device->CreateCommittedResource(c.heap, D3D12_HEAP_FLAG_NONE, c.desc, c.state, nullptr,
-                                                  IID_PPV_ARGS(resource.put())),
-                  c.expected);
+        EXPECT_EQ(device->CreateCommittedResource(
+                      c.heap, D3D12_HEAP_FLAG_NONE, c.desc, c.state, nullptr, IID_PPV_ARGS(resource.put())),
+            c.expected);
     }
     EXPECT_FALSE(createTexture(tooManyMips, D3D12_RESOURCE_STATE_COMMON));
     // A mip count of 0 asks for the full chain.

@@ -23,8 +23,8 @@ protected:
     }
 
     // A list that copies one upload buffer into a readback buffer.
-    ComPointer<ID3D12GraphicsCommandList> copyList(ID3D12CommandAllocator* allocator, ID3D12Resource* to,
-                                                   ID3D12Resource* from, UINT64 size)
+    ComPointer<ID3D12GraphicsCommandList> copyList(
+        ID3D12CommandAllocator* allocator, ID3D12Resource* to, ID3D12Resource* from, UINT64 size)
     {
         ComPointer<ID3D12GraphicsCommandList> list = createList(allocator);
         list->CopyBufferRegion(to, 0, from, 0, size);
@@ -40,15 +40,17 @@ TEST_F(FenceTest, ValueSignalledTwiceIsWaitedOnAndBothCopiesLand)
 {
     constexpr UINT64 size = 65536;
     ComPointer<ID3D12CommandAllocator> allocator = createAllocator();
-    ComPointer<ID3D12Resource> uploads[2] = {createBuffer(D3D12_HEAP_TYPE_UPLOAD, size), createBuffer(D3D12_HEAP_TYPE_UPLOAD, size)};
-    ComPointer<ID3D12Resource> readbacks[2] = {createBuffer(D3D12_HEAP_TYPE_READBACK, size),
-                                               createBuffer(D3D12_HEAP_TYPE_READBACK, size)};
+    ComPointer<ID3D12Resource> uploads[2] = {
+        createBuffer(D3D12_HEAP_TYPE_UPLOAD, size), createBuffer(D3D12_HEAP_TYPE_UPLOAD, size)};
+    ComPointer<ID3D12Resource> readbacks[2] = {
+        createBuffer(D3D12_HEAP_TYPE_READBACK, size), createBuffer(D3D12_HEAP_TYPE_READBACK, size)};
     for (int i = 0; i < 2; ++i)
         write(uploads[i].get(), pattern(size, 20 + i));
 
     // Submit, signal 1; signal 1 again; wait for 1 (the road of a synchronous transfer), twice over.
     for (int i = 0; i < 2; ++i) {
-        ComPointer<ID3D12GraphicsCommandList> list = copyList(allocator.get(), readbacks[i].get(), uploads[i].get(), size);
+        ComPointer<ID3D12GraphicsCommandList> list =
+            copyList(allocator.get(), readbacks[i].get(), uploads[i].get(), size);
         ID3D12CommandList* lists[] = {list.get()};
         queue->ExecuteCommandLists(1, lists);
         UINT64 value = i + 1;
@@ -153,7 +155,8 @@ TEST_F(FenceTest, FourThreadsSubmitCopiesOnOneQueueAtOnce)
                 Bytes data = pattern(size, t * 1000 + round);
                 write(upload.get(), data);
                 allocator->Reset();
-                ComPointer<ID3D12GraphicsCommandList> list = copyList(allocator.get(), readback.get(), upload.get(), size);
+                ComPointer<ID3D12GraphicsCommandList> list =
+                    copyList(allocator.get(), readback.get(), upload.get(), size);
                 ID3D12CommandList* lists[] = {list.get()};
                 queue->ExecuteCommandLists(1, lists);
                 queue->Signal(own.get(), round);

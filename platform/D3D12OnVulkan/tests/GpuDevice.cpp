@@ -6,14 +6,14 @@
 D3D12_RESOURCE_DESC bufferDesc(UINT64 size)
 {
     return D3D12_RESOURCE_DESC{D3D12_RESOURCE_DIMENSION_BUFFER, 0, size, 1, 1, 1, DXGI_FORMAT_UNKNOWN, {1, 0},
-                               D3D12_TEXTURE_LAYOUT_ROW_MAJOR, D3D12_RESOURCE_FLAG_NONE};
+        D3D12_TEXTURE_LAYOUT_ROW_MAJOR, D3D12_RESOURCE_FLAG_NONE};
 }
 
-D3D12_RESOURCE_DESC textureDesc(DXGI_FORMAT format, UINT width, UINT height, UINT16 mipLevels, UINT16 layers,
-                                D3D12_RESOURCE_FLAGS flags)
+D3D12_RESOURCE_DESC textureDesc(
+    DXGI_FORMAT format, UINT width, UINT height, UINT16 mipLevels, UINT16 layers, D3D12_RESOURCE_FLAGS flags)
 {
     return D3D12_RESOURCE_DESC{D3D12_RESOURCE_DIMENSION_TEXTURE2D, 0, width, height, layers, mipLevels, format, {1, 0},
-                               D3D12_TEXTURE_LAYOUT_UNKNOWN, flags};
+        D3D12_TEXTURE_LAYOUT_UNKNOWN, flags};
 }
 
 D3D12_TEXTURE_COPY_LOCATION subresourceLocation(ID3D12Resource* texture, UINT index)
@@ -31,14 +31,14 @@ D3D12_TEXTURE_COPY_LOCATION footprintLocation(ID3D12Resource* buffer, const D3D1
 }
 
 void copyIntoTexture(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT index, ID3D12Resource* buffer,
-                     const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
+    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout)
 {
     D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(texture, index), from = footprintLocation(buffer, layout);
     list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
 }
 
 void copyIntoBuffer(ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
-                    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index)
+    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index)
 {
     D3D12_TEXTURE_COPY_LOCATION to = footprintLocation(buffer, layout), from = subresourceLocation(texture, index);
     list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
@@ -97,19 +97,19 @@ ComPointer<ID3D12Resource> GpuDeviceTest::createBuffer(D3D12_HEAP_TYPE heap, UIN
                                                                      : D3D12_RESOURCE_STATE_COMMON;
     D3D12_RESOURCE_DESC desc = bufferDesc(size);
     ComPointer<ID3D12Resource> buffer;
-    EXPECT_EQ(device->CreateCommittedResource(&properties, D3D12_HEAP_FLAG_NONE, &desc, state, nullptr,
-                                              IID_PPV_ARGS(buffer.put())),
-              S_OK);
+    EXPECT_EQ(device->CreateCommittedResource(
+                  &properties, D3D12_HEAP_FLAG_NONE, &desc, state, nullptr, IID_PPV_ARGS(buffer.put())),
+        S_OK);
     return buffer;
 }
 
 ComPointer<ID3D12Resource> GpuDeviceTest::createTexture(const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES state)
 {
-    D3D12_HEAP_PROPERTIES properties{D3D12_HEAP_TYPE_DEFAULT, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN,
-                                     1, 1};
+    D3D12_HEAP_PROPERTIES properties{
+        D3D12_HEAP_TYPE_DEFAULT, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
     ComPointer<ID3D12Resource> texture;
-    device->CreateCommittedResource(&properties, D3D12_HEAP_FLAG_NONE, &desc, state, nullptr,
-                                    IID_PPV_ARGS(texture.put()));
+    device->CreateCommittedResource(
+        &properties, D3D12_HEAP_FLAG_NONE, &desc, state, nullptr, IID_PPV_ARGS(texture.put()));
     return texture;
 }
 
@@ -123,8 +123,9 @@ ComPointer<ID3D12CommandAllocator> GpuDeviceTest::createAllocator()
 ComPointer<ID3D12GraphicsCommandList> GpuDeviceTest::createList(ID3D12CommandAllocator* allocator)
 {
     ComPointer<ID3D12GraphicsCommandList> list;
-    EXPECT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator, nullptr, IID_PPV_ARGS(list.put())),
-              S_OK);
+    EXPECT_EQ(
+        device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_DIRECT, allocator, nullptr, IID_PPV_ARGS(list.put())),
+        S_OK);
     return list;
 }
 
@@ -169,8 +170,8 @@ Bytes GpuDeviceTest::read(ID3D12Resource* buffer, UINT64 offset, UINT64 size)
     return bytes;
 }
 
-D3D12_RESOURCE_BARRIER GpuDeviceTest::transition(ID3D12Resource* resource, D3D12_RESOURCE_STATES before,
-                                                 D3D12_RESOURCE_STATES after, UINT subresource)
+D3D12_RESOURCE_BARRIER GpuDeviceTest::transition(
+    ID3D12Resource* resource, D3D12_RESOURCE_STATES before, D3D12_RESOURCE_STATES after, UINT subresource)
 {
     D3D12_RESOURCE_BARRIER barrier{};
     barrier.Type = D3D12_RESOURCE_BARRIER_TYPE_TRANSITION;

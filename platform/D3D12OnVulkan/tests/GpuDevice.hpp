@@ -34,8 +34,7 @@ protected:
     static Bytes read(ID3D12Resource* buffer, UINT64 offset, UINT64 size);
 
     static D3D12_RESOURCE_BARRIER transition(ID3D12Resource* resource, D3D12_RESOURCE_STATES before,
-                                             D3D12_RESOURCE_STATES after,
-                                             UINT subresource = D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES);
+        D3D12_RESOURCE_STATES after, UINT subresource = D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES);
 
     bool debugLayer = false;
     ComPointer<ID3D12Device> device;
@@ -50,13 +49,13 @@ private:
 
 D3D12_RESOURCE_DESC bufferDesc(UINT64 size);
 D3D12_RESOURCE_DESC textureDesc(DXGI_FORMAT format, UINT width, UINT height, UINT16 mipLevels = 1, UINT16 layers = 1,
-                                D3D12_RESOURCE_FLAGS flags = D3D12_RESOURCE_FLAG_NONE);
+    D3D12_RESOURCE_FLAGS flags = D3D12_RESOURCE_FLAG_NONE);
 D3D12_TEXTURE_COPY_LOCATION subresourceLocation(ID3D12Resource* texture, UINT index);
 D3D12_TEXTURE_COPY_LOCATION footprintLocation(ID3D12Resource* buffer, const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout);
 // Whole-subresource copies between a texture and a placed footprint in a buffer.
 void copyIntoTexture(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, UINT index, ID3D12Resource* buffer,
-                     const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout);
+    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout);
 void copyIntoBuffer(ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
-                    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index);
+    const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index);
 // Bytes that differ from position to position and from seed to seed.
 Bytes pattern(std::size_t size, std::uint32_t seed);

@@ -7,12 +7,27 @@
 #include "D3D12OnVulkan/Unknown.hpp"
 
 // Flag enumerations combine with the bit operators, as the calling code expects.
-#define D3D12ON_VULKAN_FLAGS(Type)                                                                          \
-    constexpr Type operator|(Type a, Type b) { return static_cast<Type>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); } \
-    constexpr Type operator&(Type a, Type b) { return static_cast<Type>(static_cast<unsigned>(a) & static_cast<unsigned>(b)); } \
-    constexpr Type operator~(Type a) { return static_cast<Type>(~static_cast<unsigned>(a)); }                \
-    constexpr Type& operator|=(Type& a, Type b) { return a = a | b; }                                        \
-    constexpr Type& operator&=(Type& a, Type b) { return a = a & b; }
+#define D3D12ON_VULKAN_FLAGS(Type)                                                     \
+    constexpr Type operator|(Type a, Type b)                                           \
+    {                                                                                  \
+        return static_cast<Type>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); \
+    }                                                                                  \
+    constexpr Type operator&(Type a, Type b)                                           \
+    {                                                                                  \
+        return static_cast<Type>(static_cast<unsigned>(a) & static_cast<unsigned>(b)); \
+    }                                                                                  \
+    constexpr Type operator~(Type a)                                                   \
+    {                                                                                  \
+        return static_cast<Type>(~static_cast<unsigned>(a));                           \
+    }                                                                                  \
+    constexpr Type& operator|=(Type& a, Type b)                                        \
+    {                                                                                  \
+        return a = a | b;                                                              \
+    }                                                                                  \
+    constexpr Type& operator&=(Type& a, Type b)                                        \
+    {                                                                                  \
+        return a = a & b;                                                              \
+    }
 
 using D3D12_GPU_VIRTUAL_ADDRESS = UINT64;
 
@@ -333,9 +348,9 @@ struct ID3D12GraphicsCommandList : ID3D12CommandList {
     virtual HRESULT Close() = 0;
     virtual HRESULT Reset(ID3D12CommandAllocator* allocator, ID3D12PipelineState* initialState) = 0;
     virtual void CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,
-                                  UINT64 sourceOffset, UINT64 byteCount) = 0;
+        UINT64 sourceOffset, UINT64 byteCount) = 0;
     virtual void CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destination, UINT x, UINT y, UINT z,
-                                   const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox) = 0;
+        const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox) = 0;
     virtual void ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barriers) = 0;
 };
 
@@ -352,22 +367,20 @@ struct ID3D12Device : ID3D12Object {
     virtual HRESULT CreateCommandQueue(const D3D12_COMMAND_QUEUE_DESC* desc, REFIID riid, void** queue) = 0;
     virtual HRESULT CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE type, REFIID riid, void** allocator) = 0;
     virtual HRESULT CreateCommandList(UINT nodeMask, D3D12_COMMAND_LIST_TYPE type, ID3D12CommandAllocator* allocator,
-                                      ID3D12PipelineState* initialState, REFIID riid, void** list) = 0;
+        ID3D12PipelineState* initialState, REFIID riid, void** list) = 0;
     virtual HRESULT CreateFence(UINT64 initialValue, D3D12_FENCE_FLAGS flags, REFIID riid, void** fence) = 0;
     virtual HRESULT CreateHeap(const D3D12_HEAP_DESC* desc, REFIID riid, void** heap) = 0;
     virtual HRESULT CreateCommittedResource(const D3D12_HEAP_PROPERTIES* heapProperties, D3D12_HEAP_FLAGS heapFlags,
-                                            const D3D12_RESOURCE_DESC* desc, D3D12_RESOURCE_STATES initialState,
-                                            const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid,
-                                            void** resource) = 0;
+        const D3D12_RESOURCE_DESC* desc, D3D12_RESOURCE_STATES initialState,
+        const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid, void** resource) = 0;
     virtual HRESULT CreatePlacedResource(ID3D12Heap* heap, UINT64 heapOffset, const D3D12_RESOURCE_DESC* desc,
-                                         D3D12_RESOURCE_STATES initialState,
-                                         const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid,
-                                         void** resource) = 0;
-    virtual D3D12_RESOURCE_ALLOCATION_INFO GetResourceAllocationInfo(UINT visibleMask, UINT count,
-                                                                     const D3D12_RESOURCE_DESC* descs) = 0;
+        D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue, REFIID riid,
+        void** resource) = 0;
+    virtual D3D12_RESOURCE_ALLOCATION_INFO GetResourceAllocationInfo(
+        UINT visibleMask, UINT count, const D3D12_RESOURCE_DESC* descs) = 0;
     virtual void GetCopyableFootprints(const D3D12_RESOURCE_DESC* desc, UINT firstSubresource, UINT subresourceCount,
-                                       UINT64 baseOffset, D3D12_PLACED_SUBRESOURCE_FOOTPRINT* layouts, UINT* rowCounts,
-                                       UINT64* rowSizes, UINT64* totalBytes) = 0;
+        UINT64 baseOffset, D3D12_PLACED_SUBRESOURCE_FOOTPRINT* layouts, UINT* rowCounts, UINT64* rowSizes,
+        UINT64* totalBytes) = 0;
     virtual HRESULT CheckFeatureSupport(D3D12_FEATURE feature, void* data, UINT dataSize) = 0;
     virtual UINT GetNodeCount() = 0;
 };

@@ -44,8 +44,8 @@ struct Allocation : IUnknown {
 struct Allocator : IUnknown {
     D3D12ON_VULKAN_INTERFACE(D3D12MA::Allocator, IUnknown)
     virtual HRESULT CreateResource(const ALLOCATION_DESC* allocationDesc, const D3D12_RESOURCE_DESC* resourceDesc,
-                                   D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue,
-                                   Allocation** allocation, REFIID riid, void** resource) = 0;
+        D3D12_RESOURCE_STATES initialState, const D3D12_CLEAR_VALUE* optimizedClearValue, Allocation** allocation,
+        REFIID riid, void** resource) = 0;
     virtual UINT64 GetBlockSize() = 0;
 };
 

@@ -8,9 +8,12 @@
 
 // Interfaces form single-inheritance chains; answers() says whether an identifier names the
 // interface itself or one of its bases, which is all QueryInterface needs.
-#define D3D12ON_VULKAN_INTERFACE(Name, Base)                                                  \
-    static constexpr IID interfaceId = makeInterfaceId(#Name);                                \
-    static constexpr bool answers(REFIID id) { return id == interfaceId || Base::answers(id); }
+#define D3D12ON_VULKAN_INTERFACE(Name, Base)                   \
+    static constexpr IID interfaceId = makeInterfaceId(#Name); \
+    static constexpr bool answers(REFIID id)                   \
+    {                                                          \
+        return id == interfaceId || Base::answers(id);         \
+    }
 
 struct IUnknown {
     static constexpr IID interfaceId = makeInterfaceId("IUnknown");
@@ -46,12 +49,18 @@ template <class Interface>
 class ComPointer {
 public:
     ComPointer() = default;
-    ComPointer(std::nullptr_t) {}
-    ComPointer(Interface* object) : object_(object) { if (object_) object_->AddRef(); }
-    ComPointer(const ComPointer& other) : ComPointer(other.object_) {}
-    ComPointer(ComPointer&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    ComPointer(std::nullptr_t) { }
+    ComPointer(Interface* object) : object_(object)
+    {
+        if (object_)
+            object_->AddRef();
+    }
+    ComPointer(const ComPointer& other) : ComPointer(other.object_) { }
+    ComPointer(ComPointer&& other) noexcept : object_(std::exchange(other.object_, nullptr)) { }
     template <class Other, class = std::enable_if_t<std::is_convertible_v<Other*, Interface*>>>
-    ComPointer(const ComPointer<Other>& other) : ComPointer(static_cast<Interface*>(other.get())) {}
+    ComPointer(const ComPointer<Other>& other) : ComPointer(static_cast<Interface*>(other.get()))
+    {
+    }
     ~ComPointer() { reset(); }
 
     ComPointer& operator=(ComPointer other) noexcept
