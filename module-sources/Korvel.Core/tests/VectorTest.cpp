@@ -87,9 +87,9 @@ TEST(Vector, IndexChecksRaiseAssertionFailures)
     EXPECT_EQ(messageOf([&] { bytes.at(1); }),
         "Assertion index < size_ FAILED in Korvel.Core\\Basl-Nofreestanding-Collections\\Vector:52:17");
     EXPECT_EQ(messageOf([&] { ints[0]; }), "Assertion  FAILED in generated:0:0");
-    EXPECT_EQ(
-        messageOf([&] { ints.last(); }), "Assertion self isNotEmpty FAILED in "
-                                         "Korvel.Core\\Basl-Nofreestanding-Collections\\SequenceableCollection:11:17");
+    EXPECT_EQ(messageOf([&] { ints.last(); }),
+        "Assertion self isNotEmpty FAILED in "
+        "Korvel.Core\\Basl-Nofreestanding-Collections\\SequenceableCollection:11:17");
     EXPECT_THROW(ints.at(0), AssertionFailure);
 }
 
