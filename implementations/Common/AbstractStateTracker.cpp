@@ -1,6 +1,6 @@
 #include "Common/AbstractStateTracker.hpp"
 
-#include "Common/Handles.hpp"
+#include "CInterface/Handles.hpp"
 #include "Common/StateTrackerCache.hpp"
 
 #include <array>

@@ -1,7 +1,7 @@
 // Field hashes of the pipeline-state descriptions, combined by exclusive-or.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Common/DirectStateTracker.hpp"
 
-#include "Common/Handles.hpp"
+#include "CInterface/Handles.hpp"
 
 namespace OrixCommon {
 

@@ -1,6 +1,6 @@
 #include "Common/FrameBufferredStateTracker.hpp"
 
-#include "Common/Handles.hpp"
+#include "CInterface/Handles.hpp"
 
 namespace OrixCommon {
 

@@ -1,9 +1,10 @@
 #include "Common/GLSLangOfflineShaderCompiler.hpp"
+#include "CInterface/LayerFactories.hpp"
 
+#include "CInterface/Handles.hpp"
+#include "CInterface/LogText.hpp"
+#include "CInterface/MakeObject.hpp"
 #include "Common/GLSLangCompilation.hpp"
-#include "Common/Handles.hpp"
-#include "Common/LogText.hpp"
-#include "Common/MakeObject.hpp"
 
 #include <cstring>
 
@@ -146,6 +147,15 @@ orix_shader GLSLangOfflineShaderCompiler::getResultAsShader()
 {
     orix::ref<orix::shader> shader = resultShader;
     return shader.disownHandle();
+}
+
+} // namespace OrixCommon
+
+namespace OrixCommon {
+
+orix::ref<orix::offline_shader_compiler> createOfflineShaderCompiler()
+{
+    return GLSLangOfflineShaderCompiler::create();
 }
 
 } // namespace OrixCommon

@@ -1,7 +1,7 @@
 // GLSL and HLSL source text to SPIR-V words, and, for a device's compiler, to a device shader.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 #include <cstdint>
 #include <string>

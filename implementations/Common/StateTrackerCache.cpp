@@ -1,9 +1,9 @@
 #include "Common/StateTrackerCache.hpp"
 
+#include "CInterface/Handles.hpp"
+#include "CInterface/MakeObject.hpp"
 #include "Common/DirectStateTracker.hpp"
 #include "Common/FrameBufferredStateTracker.hpp"
-#include "Common/Handles.hpp"
-#include "Common/MakeObject.hpp"
 
 namespace OrixCommon {
 namespace {

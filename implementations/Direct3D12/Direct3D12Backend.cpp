@@ -1,8 +1,12 @@
-#include "Direct3D12/Direct3D12Backend.hpp"
-
-#include "Common/Direct3D12Platform.hpp"
+// The backend's entry points for the platform object.
+#include "CInterface/LayerFactories.hpp"
 
 namespace OrixD3D12 {
+
+bool isBackendAvailable()
+{
+    return true;
+}
 
 orix::ref<orix::device> openDevice(const orix_device_open_info*)
 {
@@ -11,8 +15,3 @@ orix::ref<orix::device> openDevice(const orix_device_open_info*)
 }
 
 } // namespace OrixD3D12
-
-bool OrixCommon::Direct3D12Platform::checkAvailability()
-{
-    return true;
-}

@@ -1,5 +1,5 @@
 // The helpers that the backend's and the common layer's objects share.
-#include "Common/LogText.hpp"
+#include "CInterface/LogText.hpp"
 #include "Common/RenderTargetFormats.hpp"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // reference counting through handles, and how arguments reach the operations.
 #include "FakeObjects.hpp"
 
-#include "Common/DeviceFactory.hpp"
-#include "Common/MakeObject.hpp"
-#include "Common/WeakRef.hpp"
+#include "CInterface/DeviceFactory.hpp"
+#include "CInterface/MakeObject.hpp"
+#include "CInterface/WeakRef.hpp"
 
 #include <gtest/gtest.h>
 

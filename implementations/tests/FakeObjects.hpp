@@ -3,7 +3,7 @@
 // derives from a fake and overrides what it needs.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // Reference counting of driver objects: counter records, strong and weak references.
 #include "FakeObjects.hpp"
 
-#include "Common/DispatchTable.hpp"
-#include "Common/MakeObject.hpp"
-#include "Common/WeakRef.hpp"
+#include "CInterface/DispatchTable.hpp"
+#include "CInterface/MakeObject.hpp"
+#include "CInterface/WeakRef.hpp"
 
 #include <gtest/gtest.h>
 

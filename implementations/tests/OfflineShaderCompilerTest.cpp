@@ -2,10 +2,10 @@
 // copies, and compilation into a device shader over fake device objects.
 #include "FakeObjects.hpp"
 
-#include "Common/Direct3D12Platform.hpp"
+#include "CInterface/Direct3D12Platform.hpp"
+#include "CInterface/Handles.hpp"
+#include "CInterface/MakeObject.hpp"
 #include "Common/GLSLangOfflineShaderCompiler.hpp"
-#include "Common/Handles.hpp"
-#include "Common/MakeObject.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "FakeObjects.hpp"
 
-#include "Common/Handles.hpp"
-#include "Common/MakeObject.hpp"
+#include "CInterface/Handles.hpp"
+#include "CInterface/MakeObject.hpp"
 
 #include <memory>
 #include <sstream>

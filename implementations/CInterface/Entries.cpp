@@ -1,6 +1,6 @@
 // The exported C entries of every interface but orixGetPlatforms (PlatformEntry.cpp),
 // expanded from the master list.
-#include "Common/EntryCalls.hpp"
+#include "CInterface/EntryCalls.hpp"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "Common/DeviceFactory.hpp"
+#include "CInterface/DeviceFactory.hpp"
 
-#include "Direct3D12/Direct3D12Backend.hpp"
+#include "CInterface/LayerFactories.hpp"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 // A weak reference: keeps an object's counter record, not the object.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // a fake backend in tests.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 namespace OrixCommon {
 

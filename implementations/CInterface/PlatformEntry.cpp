@@ -1,5 +1,5 @@
 // orixGetPlatforms, the one export without a handle: the count and copy protocol.
-#include "Common/Direct3D12Platform.hpp"
+#include "CInterface/Direct3D12Platform.hpp"
 
 orix_error orixGetPlatforms(uint32_t count, orix_platform* platforms, uint32_t* ret_count)
 {

@@ -1,7 +1,7 @@
 // A strong reference to an object of interface I.
 #pragma once
 
-#include "Common/RefCounter.hpp"
+#include "CInterface/RefCounter.hpp"
 
 #include <utility>
 

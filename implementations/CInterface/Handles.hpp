@@ -1,7 +1,7 @@
 // Between C handles and the object model.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 namespace orix {
 

@@ -1,7 +1,7 @@
 // The one platform this driver offers.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 namespace OrixCommon {
 
@@ -9,8 +9,7 @@ class Direct3D12Platform final : public orix::platform {
 public:
     Direct3D12Platform();
 
-    // Whether the machine can run the backend; answered once, by the constructor.
-    static bool checkAvailability();
+    // Whether the machine can run the backend; asked once, by the constructor.
     bool isAvailable() const { return available; }
 
     orix_device openDevice(const orix_device_open_info* openInfo) override;

@@ -1,4 +1,4 @@
-#include "Common/DispatchTable.hpp"
+#include "CInterface/DispatchTable.hpp"
 
 // Built at link time from the library's own entries; with the library linked
 // -Bsymbolic, a loader that exports the same names cannot capture these words.

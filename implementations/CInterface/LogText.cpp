@@ -1,4 +1,4 @@
-#include "Common/LogText.hpp"
+#include "CInterface/LogText.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "Common/RefCounter.hpp"
+#include "CInterface/RefCounter.hpp"
 
-#include "Common/DispatchTable.hpp"
+#include "CInterface/DispatchTable.hpp"
 
 namespace orix {
 

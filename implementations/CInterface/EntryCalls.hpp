@@ -2,7 +2,7 @@
 // call. The entries themselves are expanded from the master list (Entries.cpp).
 #pragma once
 
-#include "Common/Handles.hpp"
+#include "CInterface/Handles.hpp"
 
 namespace OrixCommon {
 

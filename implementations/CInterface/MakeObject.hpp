@@ -1,7 +1,7 @@
 // The one way driver objects are created: the object and its counter record together.
 #pragma once
 
-#include "Common/Ref.hpp"
+#include "CInterface/Ref.hpp"
 
 #include <memory>
 #include <utility>

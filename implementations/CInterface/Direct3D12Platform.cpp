@@ -1,14 +1,14 @@
-#include "Common/Direct3D12Platform.hpp"
+#include "CInterface/Direct3D12Platform.hpp"
 
-#include "Common/DeviceFactory.hpp"
-#include "Common/GLSLangOfflineShaderCompiler.hpp"
-#include "Common/MakeObject.hpp"
+#include "CInterface/DeviceFactory.hpp"
+#include "CInterface/LayerFactories.hpp"
+#include "CInterface/MakeObject.hpp"
 
 namespace OrixCommon {
 
 Direct3D12Platform::Direct3D12Platform()
 {
-    available = checkAvailability();
+    available = OrixD3D12::isBackendAvailable();
 }
 
 orix_device Direct3D12Platform::openDevice(const orix_device_open_info* openInfo)
@@ -59,7 +59,7 @@ orix_bool Direct3D12Platform::isCrossPlatform()
 
 orix_offline_shader_compiler Direct3D12Platform::createOfflineShaderCompiler()
 {
-    return GLSLangOfflineShaderCompiler::create().disownHandle();
+    return OrixCommon::createOfflineShaderCompiler().disownHandle();
 }
 
 const orix::ref<orix::platform>& theDirect3D12Platform()
