@@ -64,6 +64,26 @@ void writeBytes(std::uint8_t* bytes, std::uint8_t b0, std::uint8_t b1, std::uint
     bytes[3] = b3;
 }
 
+// Signed normalized bytes read as the one-channel R8_SNORM does: the value over 127.
+float snorm8(std::uint8_t byte)
+{
+    return float(std::int8_t(byte)) / 127.0f;
+}
+
+// Clamped to [-1, 1], scaled by 127 and truncated toward zero, as unorm bytes are.
+std::uint8_t unitToSignedByte(float v)
+{
+    const float clamped = v > 1.0f ? 1.0f : (v > -1.0f ? v : (v == v ? -1.0f : 0.0f));
+    return std::uint8_t(std::int8_t(clamped * 127.0f));
+}
+
+void writeRgb8(std::uint8_t* bytes, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2)
+{
+    bytes[0] = b0;
+    bytes[1] = b1;
+    bytes[2] = b2;
+}
+
 void writeSrgba8(std::uint8_t* bytes, Float4 color)
 {
     std::uint32_t packed = Math::colorToSrgba8(color);
@@ -173,6 +193,12 @@ Float4 PixelFormat::loadColor(const void* pixel) const
     case B8G8R8X8_TYPELESS: return unorm8x4(bytes[2], bytes[1], bytes[0], bytes[3]);
     case B8G8R8A8_UNORM_SRGB:
     case B8G8R8X8_UNORM_SRGB: return Math::srgba8ToLinearColor(bytes[2], bytes[1], bytes[0], bytes[3]);
+    // The three-byte formats have no alpha: they read as opaque.
+    case R8G8B8_UNORM: return unorm8x4(bytes[0], bytes[1], bytes[2], 255);
+    case R8G8B8_UNORM_SRGB: return Math::srgba8ToLinearColor(bytes[0], bytes[1], bytes[2], 255);
+    case R8G8B8_SNORM: return {snorm8(bytes[0]), snorm8(bytes[1]), snorm8(bytes[2]), 1.0f};
+    case B8G8R8_UNORM: return unorm8x4(bytes[2], bytes[1], bytes[0], 255);
+    case B8G8R8_UNORM_SRGB: return Math::srgba8ToLinearColor(bytes[2], bytes[1], bytes[0], 255);
     default: return {};
     }
 }
@@ -184,6 +210,7 @@ Float4 PixelFormat::decodeOrZero(const void* pixel) const
 
 void PixelFormat::storeColor(Float4 color, void* pixel) const
 {
+    using Math::linearToSrgb8;
     using Math::unitToByte;
     auto* bytes = static_cast<std::uint8_t*>(pixel);
     switch (value) {
@@ -200,6 +227,18 @@ void PixelFormat::storeColor(Float4 color, void* pixel) const
     case R8G8B8A8_UNORM_SRGB: writeSrgba8(bytes, color); return;
     case B8G8R8A8_UNORM_SRGB:
     case B8G8R8X8_UNORM_SRGB: writeSrgba8(bytes, {color.z, color.y, color.x, color.w}); return;
+    // The three-byte formats write three bytes and drop alpha.
+    case R8G8B8_UNORM: writeRgb8(bytes, unitToByte(color.x), unitToByte(color.y), unitToByte(color.z)); return;
+    case B8G8R8_UNORM: writeRgb8(bytes, unitToByte(color.z), unitToByte(color.y), unitToByte(color.x)); return;
+    case R8G8B8_UNORM_SRGB:
+        writeRgb8(bytes, linearToSrgb8(color.x), linearToSrgb8(color.y), linearToSrgb8(color.z));
+        return;
+    case B8G8R8_UNORM_SRGB:
+        writeRgb8(bytes, linearToSrgb8(color.z), linearToSrgb8(color.y), linearToSrgb8(color.x));
+        return;
+    case R8G8B8_SNORM:
+        writeRgb8(bytes, unitToSignedByte(color.x), unitToSignedByte(color.y), unitToSignedByte(color.z));
+        return;
     default: return;
     }
 }

@@ -134,7 +134,8 @@ struct PixelFormat {
     Math::Float4 loadColor(const void* pixel) const;
     // As loadColor, but every integer (UINT or SINT) format gives (0, 0, 0, 0).
     Math::Float4 decodeOrZero(const void* pixel) const;
-    // Writes one pixel of the four-byte eight-bit formats; other formats leave memory untouched.
+    // Writes one pixel of the eight-bit RGBA, BGRA, RGB and BGR formats (the three-byte ones
+    // drop alpha); other formats leave memory untouched.
     void storeColor(Math::Float4 color, void* pixel) const;
 
     friend constexpr bool operator==(PixelFormat, PixelFormat) = default;

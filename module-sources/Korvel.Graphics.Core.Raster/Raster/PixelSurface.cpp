@@ -25,6 +25,7 @@ bool inside(const IntRectangle& r, Int2 p)
     return p.x >= r.min.x && p.x < r.max.x && p.y >= r.min.y && p.y < r.max.y;
 }
 
+// Blue first: the BGRA and BGRX formats, and the three-byte B8G8R8 pair.
 bool isBgraOrder(std::uint32_t format)
 {
     switch (format) {
@@ -33,7 +34,9 @@ bool isBgraOrder(std::uint32_t format)
     case 90:
     case 91:
     case 92:
-    case 93: return true;
+    case 93:
+    case PixelFormat::B8G8R8_UNORM:
+    case PixelFormat::B8G8R8_UNORM_SRGB: return true;
     default: return false;
     }
 }

@@ -131,6 +131,8 @@ TEST(PixelSurfaceTest, CopyConvertsPixelsBetweenFormats)
         {PixelFormat::R8_UNORM, {200}, PixelFormat::R8G8B8A8_UNORM, {200, 0, 0, 255}},
         {PixelFormat::B8G8R8A8_UNORM, {1, 2, 3, 4}, PixelFormat::A8_UNORM, {4}},
         {PixelFormat::R8G8B8A8_UNORM, {1, 2, 3, 4}, PixelFormat::R8G8B8_UNORM, {1, 2, 3}},
+        {PixelFormat::B8G8R8_UNORM, {1, 2, 3}, PixelFormat::R8G8B8A8_UNORM, {3, 2, 1, 255}},
+        {PixelFormat::R8G8B8A8_UNORM, {1, 2, 3, 4}, PixelFormat::B8G8R8_UNORM_SRGB, {3, 2, 1}},
     };
     for (const Case& c : cases) {
         auto source = Form::create({2, 1}, c.sourceFormat);

@@ -120,6 +120,7 @@ TEST(PixelFormatTest, LoadColorPerFormat)
 {
     const std::uint8_t bytes[4] = {10, 20, 30, 40};
     const std::uint8_t negative[1] = {0x81}; // -127
+    const std::uint8_t signedRgb[3] = {0x81, 0, 127};
     const float floats[4] = {0.5f, -2.0f, 3.0f, 7.0f};
     auto u = [](float a, float b, float c, float d) { return Float4{a, b, c, d} / 255.0f; };
     using Korvel::Graphics::Math::srgba8ToLinearColor;
@@ -154,7 +155,13 @@ TEST(PixelFormatTest, LoadColorPerFormat)
         {3, bytes, {}},
         {10, bytes, {}},
         {30, bytes, {}},
-        {own(1), bytes, {}},
+        // The three-byte formats read as opaque.
+        {own(1), bytes, u(10, 20, 30, 255)},
+        {own(2), bytes, srgba8ToLinearColor(10, 20, 30, 255)},
+        {own(3), signedRgb, {-1, 0, 1, 1}},
+        {own(4), bytes, u(30, 20, 10, 255)},
+        {own(5), bytes, srgba8ToLinearColor(30, 20, 10, 255)},
+        {own(6), bytes, {}},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(sameColor(PixelFormat(c.format).loadColor(c.pixel), c.expected)) << c.format;
@@ -195,6 +202,14 @@ TEST(PixelFormatTest, StoreColorClampsAndTruncates)
         {93, color, {b, g, r, 0}},
         {28, {nan, 1.001f, 0, nan}, {0, 255, 0, 0}},
         {29, {1.001f, 0.5f, 0, 1.2f}, {255, 187, 0, 255}},
+        // The three-byte formats write three bytes and drop alpha.
+        {own(1), color, {254, 127, 255, 4}},
+        {own(4), color, {255, 127, 254, 4}},
+        {own(2), color, {r, g, b, 4}},
+        {own(5), color, {b, g, r, 4}},
+        // Signed: clamped to [-1, 1], scaled by 127 and truncated toward zero; NaN gives 0.
+        {own(3), {-2.0f, -0.999f, nan, 0}, {0x81, 0x82, 0, 4}},
+        {own(3), {0.999f, 1.0f, 0.5f, 0}, {126, 127, 63, 4}},
     };
     for (const Case& c : cases) {
         Bytes pixel{1, 2, 3, 4};
@@ -205,7 +220,7 @@ TEST(PixelFormatTest, StoreColorClampsAndTruncates)
 
 TEST(PixelFormatTest, StoreColorLeavesOtherFormatsUntouched)
 {
-    for (std::uint32_t format : {0u, 2u, 30u, 61u, 65u, 71u, own(1)}) {
+    for (std::uint32_t format : {0u, 2u, 30u, 61u, 65u, 71u, own(6), own(0xe)}) {
         std::array<std::uint8_t, 16> pixel;
         pixel.fill(0xab);
         PixelFormat(format).storeColor({0.5f, 0.5f, 0.5f, 0.5f}, pixel.data());

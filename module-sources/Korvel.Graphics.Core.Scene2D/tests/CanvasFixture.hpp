@@ -3,6 +3,7 @@
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvasVisitor.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/DrawableImage.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include <cstdint>
@@ -30,9 +31,21 @@ public:
     int endings = 0;
 };
 
-inline SharedPointer<Form> rgbaForm(int width, int height)
+// An image over a form, as a software texture image gives one.
+class FormImage : public Korvel::Graphics::Raster::DrawableImage {
+    KORVEL_CLASS(FormImage, Korvel::Graphics::Raster::DrawableImage)
+    bool isTextureImage() const override { return true; }
+    Korvel::Graphics::Raster::PixelSurface getPixelSurface() const override
+    {
+        return Korvel::Graphics::Raster::PixelSurface::fromForm(*form);
+    }
+    SharedPointer<Form> form;
+};
+
+inline SharedPointer<Form> rgbaForm(
+    int width, int height, std::uint32_t format = Korvel::Graphics::Raster::PixelFormat::R8G8B8A8_UNORM)
 {
-    return Form::create({width, height}, Korvel::Graphics::Raster::PixelFormat::R8G8B8A8_UNORM);
+    return Form::create({width, height}, format);
 }
 
 inline const std::uint8_t* pixelAt(const Form& form, int x, int y)
@@ -55,11 +68,11 @@ inline std::vector<std::string> maskOf(const Form& form)
     return rows;
 }
 
-// Draws the tree on a transparent black form of the given size.
-inline SharedPointer<Form> draw(
-    const SharedPointer<Korvel::Graphics::Scene2D::Scene2DNode>& root, int width, int height)
+// Draws the tree on a transparent black four-byte form of the given size.
+inline SharedPointer<Form> draw(const SharedPointer<Korvel::Graphics::Scene2D::Scene2DNode>& root, int width,
+    int height, std::uint32_t format = Korvel::Graphics::Raster::PixelFormat::R8G8B8A8_UNORM)
 {
-    SharedPointer<Form> form = rgbaForm(width, height);
+    SharedPointer<Form> form = rgbaForm(width, height, format);
     FormTarget target(form);
     Korvel::Graphics::Scene2D::drawScene2DTree(target, Color{0, 0, 0, 0}, root);
     return form;

@@ -35,17 +35,6 @@ std::array<int, 4> rgbaAt(const Form& form, int x, int y)
     return {p[0], p[1], p[2], p[3]};
 }
 
-// An image over a form, as a software texture image gives one.
-class FormImage : public Korvel::Graphics::Raster::DrawableImage {
-    KORVEL_CLASS(FormImage, Korvel::Graphics::Raster::DrawableImage)
-    bool isTextureImage() const override { return true; }
-    Korvel::Graphics::Raster::PixelSurface getPixelSurface() const override
-    {
-        return Korvel::Graphics::Raster::PixelSurface::fromForm(*form);
-    }
-    SharedPointer<Form> form;
-};
-
 // 2 x 2: red, green / blue, white (top row first), all opaque.
 SharedPointer<FormImage> quadrantImage()
 {
