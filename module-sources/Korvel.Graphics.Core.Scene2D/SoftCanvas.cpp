@@ -40,6 +40,29 @@ float edge(Float2 a, Float2 b, Float2 p)
     return (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
 }
 
+// The edge function of p against a → b, computed from the endpoint that sorts first, so that
+// the two triangles on either side of a shared edge get exactly opposite values.
+float sharedEdge(Float2 a, Float2 b, Float2 p)
+{
+    const bool ordered = a.y < b.y || (a.y == b.y && a.x <= b.x);
+    return ordered ? edge(a, b, p) : -edge(b, a, p);
+}
+
+// Whether a pixel centre exactly on a → b belongs to the triangle: it does on the triangle's
+// top and left edges (direction taken in its positive-area winding), so of two triangles that
+// share the edge exactly one takes it, and an axis-aligned rectangle keeps its top and left.
+bool ownsCentresOn(Float2 a, Float2 b, float area)
+{
+    const Float2 d = area > 0.0f ? b - a : a - b;
+    return d.y < 0.0f || (d.y == 0.0f && d.x > 0.0f);
+}
+
+bool insideEdge(float value, float area, bool ownsCentres)
+{
+    const float side = area > 0.0f ? value : -value;
+    return side > 0.0f || (side == 0.0f && ownsCentres);
+}
+
 // The texel nearest to (u, v) in the surface's bounds; v = 1 is the top row.
 Math::Float4 sampleNearest(const Raster::PixelSurface& image, Float2 uv)
 {
@@ -159,20 +182,38 @@ void SoftCanvas::drawTriangle(
     if (area >= -1e-5f && area <= 1e-5f)
         return;
 
+    if (!textured) {
+        // Solid colours replace the pixels, so centres on an edge go to both triangles.
+        for (std::int32_t y = min0.y; y < max0.y; ++y) {
+            for (std::int32_t x = min0.x; x < max0.x; ++x) {
+                const Float2 sample{float(x) + 0.5f, float(y) + 0.5f};
+                const float w1 = edge(q2, q3, sample) / area;
+                const float w2 = edge(q3, q1, sample) / area;
+                const float w3 = edge(q1, q2, sample) / area;
+                if (w1 < 0.0f || w2 < 0.0f || w3 < 0.0f)
+                    continue;
+                Raster::PixelCursor::at(target, {x, y}).storeColor(k1 * w1 + k2 * w2 + k3 * w3);
+            }
+        }
+        return;
+    }
+
+    // Images are blended, and a stretched image is two triangles with a shared diagonal: a
+    // centre on an edge goes to one triangle only, so no pixel is blended twice.
+    const bool owns1 = ownsCentresOn(q2, q3, area);
+    const bool owns2 = ownsCentresOn(q3, q1, area);
+    const bool owns3 = ownsCentresOn(q1, q2, area);
     for (std::int32_t y = min0.y; y < max0.y; ++y) {
         for (std::int32_t x = min0.x; x < max0.x; ++x) {
             const Float2 sample{float(x) + 0.5f, float(y) + 0.5f};
-            const float w1 = edge(q2, q3, sample) / area;
-            const float w2 = edge(q3, q1, sample) / area;
-            const float w3 = edge(q1, q2, sample) / area;
-            if (w1 < 0.0f || w2 < 0.0f || w3 < 0.0f)
+            const float e1 = sharedEdge(q2, q3, sample);
+            const float e2 = sharedEdge(q3, q1, sample);
+            const float e3 = sharedEdge(q1, q2, sample);
+            if (!insideEdge(e1, area, owns1) || !insideEdge(e2, area, owns2) || !insideEdge(e3, area, owns3))
                 continue;
+            const float w1 = e1 / area, w2 = e2 / area, w3 = e3 / area;
             const Math::Float4 colour = k1 * w1 + k2 * w2 + k3 * w3;
             const Raster::PixelCursor pixel = Raster::PixelCursor::at(target, {x, y});
-            if (!textured) {
-                pixel.storeColor(colour);
-                continue;
-            }
             const Math::Float4 texel = sampleNearest(image, uv1 * w1 + uv2 * w2 + uv3 * w3);
             if (blendingMode == copyMode)
                 pixel.storeColor(texel * colour);

@@ -210,6 +210,37 @@ TEST(SoftCanvasTest, StretchedImagesSampleTheirNearestTexel)
         4, 4));
 }
 
+TEST(SoftCanvasTest, StretchedImagesBlendEveryPixelOnce)
+{
+    // Half-transparent white over transparent black: once gives about 128 in every channel,
+    // twice about 191 in red, green and blue and 255 in alpha.
+    auto image = makeSharedObject<FormImage>();
+    image->form = rgbaForm(2, 2);
+    const std::uint8_t halfWhite[4] = {255, 255, 255, 128};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            std::copy_n(halfWhite, 4, image->form->row(y) + 4 * x);
+    auto node = [&] { return Scene2DTexturedRectangleNode::create(image, Rectangle::minMax({0, 0}, {2, 2})); };
+    struct Case {
+        const char* name;
+        Float2 xAxis, yAxis, translation;
+    } cases[] = {
+        // The shared diagonal runs through the pixel centres of the main diagonal ...
+        {"scaled by 2", {2, 0}, {0, 2}, {0, 0}},
+        // ... and of the other one.
+        {"scaled by 2 and turned a quarter", {0, 2}, {-2, 0}, {4, 0}},
+    };
+    for (const Case& c : cases) {
+        auto form = draw(Scene2DTransformNode::create(c.xAxis, c.yAxis, c.translation, node()), 4, 4);
+        const std::array<int, 4> once = rgbaAt(*form, 1, 0); // on neither diagonal
+        for (int channel : once)
+            EXPECT_NEAR(channel, 128, 1) << c.name;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(rgbaAt(*form, x, y), once) << c.name << " at " << x << "," << y;
+    }
+}
+
 TEST(SoftCanvasTest, StateIsRestoredWhenDrawingFails)
 {
     auto form = rgbaForm(8, 8);
