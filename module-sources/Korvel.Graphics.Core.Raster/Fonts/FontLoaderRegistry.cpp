@@ -1,7 +1,10 @@
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoaderRegistry.hpp"
 
+#include "Korvel.Graphics.Core.Raster/Raster/DiagnosticLine.hpp"
+
 #include "Korvel.Core/ObjectFactory.hpp"
 #include "Korvel.Core/OnceFlag.hpp"
+#include "Korvel.Core/StandardErrorStream.hpp"
 
 #include <utility>
 
@@ -52,6 +55,10 @@ Core::SharedPointer<ScalableFontFace> FontLoaderRegistry::loadFaceOrDefault(cons
     Core::SharedPointer<ScalableFontFace> face = loadFace(path);
     if (face)
         return face;
+    // The null face draws no text and raises nothing; the first one says why, once.
+    if (!reportedUnloadableFace_.exchange(true))
+        writeDiagnosticLine(Core::standardErrorStream(),
+            {"Font file could not be loaded, its text is not drawn: ", std::string_view(path.data(), path.size())});
     return defaultFace();
 }
 

@@ -7,6 +7,8 @@
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Mutex.hpp"
 
+#include <atomic>
+
 namespace Korvel::Graphics::Raster {
 
 class FontLoaderRegistry {
@@ -16,6 +18,7 @@ public:
     void remove(FontLoader* loader);
     // The first face a loader gives, or null. A loader's error goes on to the caller.
     Core::SharedPointer<ScalableFontFace> loadFace(const Basl::String& path);
+    // The first path that gives the null face here is named on standard error.
     Core::SharedPointer<ScalableFontFace> loadFaceOrDefault(const Basl::String& path);
     // Made on first need under the mutex, then kept until the registry goes.
     Core::SharedPointer<NullScalableFontFace> defaultFace();
@@ -26,6 +29,7 @@ private:
     Core::Mutex mutex;
     Basl::Vector<FontLoader*> loaders;
     Core::SharedPointer<NullScalableFontFace> defaultFace_;
+    std::atomic<bool> reportedUnloadableFace_ = false;
 };
 
 // Created on the first call.

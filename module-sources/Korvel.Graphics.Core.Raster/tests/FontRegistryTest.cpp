@@ -2,6 +2,8 @@
 #include "Korvel.Graphics.Core.Raster/Fonts/FontCache.hpp"
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoaderRegistry.hpp"
 
+#include "CapturedStandardError.hpp"
+
 #include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/ObjectFactory.hpp"
 
@@ -73,6 +75,20 @@ TEST(FontLoaderRegistryTest, AsksLoadersInOrderAndFallsBackToOneNullFace)
     ASSERT_TRUE(empty);
     EXPECT_EQ(fallback->faceForSize(40), empty);
     EXPECT_EQ(empty->height, 0.0f);
+}
+
+TEST(FontLoaderRegistryTest, TheFirstFaceThatFallsBackIsNamedOnStandardError)
+{
+    FontLoaderRegistry registry;
+    SuffixLoader ttf(".ttf");
+    registry.add(&ttf);
+    CapturedStandardError error;
+    registry.loadFaceOrDefault(text("fonts/found.ttf"));
+    registry.loadFace(text("fonts/asked.pcf"));
+    EXPECT_EQ(error.text(), "") << "a face that loads, or a plain question, says nothing";
+    registry.loadFaceOrDefault(text("fonts/missing.pcf"));
+    registry.loadFaceOrDefault(text("fonts/other.pcf"));
+    EXPECT_EQ(error.text(), "Font file could not be loaded, its text is not drawn: fonts/missing.pcf\r\n");
 }
 
 TEST(FontLoaderRegistryTest, RemoveTakesTheFirstEntryAndRaisesForUnknownLoaders)
