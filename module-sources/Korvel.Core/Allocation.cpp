@@ -4,6 +4,17 @@
 #include <unistd.h>
 
 namespace Korvel::Core {
+namespace {
+
+[[noreturn]] void stopOutOfMemory()
+{
+    static const char message[] = "Out of memory.\r\n";
+    // Nothing may allocate now, so the text goes straight to the descriptor.
+    [[maybe_unused]] auto written = ::write(2, message, sizeof message - 1);
+    std::abort();
+}
+
+} // namespace
 
 void* allocateZeroed(std::uint64_t size)
 {
@@ -14,13 +25,25 @@ void* allocateZeroed(std::uint64_t size)
 void* allocateZeroedOrAbort(std::uint64_t size)
 {
     void* block = allocateZeroed(size);
-    if (block == nullptr) {
-        static const char message[] = "Out of memory.\r\n";
-        // Nothing may allocate now, so the text goes straight to the descriptor.
-        [[maybe_unused]] auto written = ::write(2, message, sizeof message - 1);
-        std::abort();
-    }
+    if (block == nullptr)
+        stopOutOfMemory();
     return block;
+}
+
+void* allocateArrayZeroedOrAbort(std::uint64_t count, std::uint64_t elementSize)
+{
+    std::uint64_t size;
+    if (__builtin_mul_overflow(count, elementSize, &size))
+        stopOutOfMemory();
+    return allocateZeroedOrAbort(size);
+}
+
+std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        stopOutOfMemory();
+    return sum;
 }
 
 void freeAllocation(void* block)

@@ -11,6 +11,15 @@ void* allocateZeroed(std::uint64_t size);
 // (factories, containers) have no way to go on without it.
 void* allocateZeroedOrAbort(std::uint64_t size);
 
+// A zero-filled block of count elements of elementSize bytes each. A count whose byte size does
+// not fit in 64 bits is a block that no heap can supply: it stops the process like any other
+// failed allocation, never allocating less than asked.
+void* allocateArrayZeroedOrAbort(std::uint64_t count, std::uint64_t elementSize);
+
+// a + b for a size that is about to be allocated; a sum beyond 64 bits stops the process as an
+// allocation of that size would.
+std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b);
+
 void freeAllocation(void* block);
 
 } // namespace Korvel::Core

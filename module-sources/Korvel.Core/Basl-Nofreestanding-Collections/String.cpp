@@ -9,6 +9,7 @@ namespace Basl {
 
 using Korvel::Core::allocateZeroedOrAbort;
 using Korvel::Core::freeAllocation;
+using Korvel::Core::sizeSumOrAbort;
 
 String::String(std::uint64_t capacity, const void* bytes, std::uint64_t size)
 {
@@ -135,13 +136,13 @@ void String::release()
 void String::add(char byte)
 {
     if (size_ == capacity_)
-        reallocate(capacity_ * 2 < 12 ? 10 : capacity_ * 2);
+        reallocate(capacity_ < 6 ? 10 : sizeSumOrAbort(capacity_, capacity_));
     storage_[size_++] = byte;
 }
 
 void String::addBytes(const void* bytes, std::uint64_t length)
 {
-    if (capacity_ < size_ + length) {
+    if (capacity_ < sizeSumOrAbort(size_, length)) {
         auto* source = static_cast<const char*>(bytes);
         if (storage_ != nullptr && source >= storage_ && source < storage_ + capacity_) {
             // The bytes are this string's own, and the reallocation would free them.
@@ -149,7 +150,7 @@ void String::addBytes(const void* bytes, std::uint64_t length)
             addBytes(copy.data(), length);
             return;
         }
-        reallocate(size_ + length + 1);
+        reallocate(sizeSumOrAbort(size_ + length, 1));
     }
     auto* source = static_cast<const char*>(bytes);
     for (std::uint64_t i = 0; i < length; ++i)
@@ -166,7 +167,7 @@ String String::concatenate(const void* bytes, std::uint64_t length) const
 {
     if (size_ == 0 && length == 0)
         return {};
-    String result(size_ + length + 1, storage_, size_);
+    String result(sizeSumOrAbort(sizeSumOrAbort(size_, length), 1), storage_, size_);
     if (length != 0)
         std::memcpy(result.storage_ + size_, bytes, length);
     result.size_ = size_ + length;
@@ -201,7 +202,7 @@ const char* String::asCString()
     if (size_ == 0)
         return "";
     if (size_ == capacity_)
-        reallocate(capacity_ + 1);
+        reallocate(sizeSumOrAbort(capacity_, 1));
     return storage_;
 }
 

@@ -17,10 +17,12 @@ namespace Basl {
 
 namespace Detail {
 
-// Capacity that a growth to hold at least n elements chooses.
+// Capacity that a growth to hold at least n elements chooses. Beyond the largest power of two
+// the count itself is asked for, which no heap supplies.
 constexpr std::uint64_t vectorGrowthCapacity(std::uint64_t n)
 {
-    return n <= 8 ? 16 : std::bit_ceil(n);
+    constexpr std::uint64_t largestPowerOfTwo = std::uint64_t{1} << 63;
+    return n <= 8 ? 16 : n > largestPowerOfTwo ? n : std::bit_ceil(n);
 }
 
 // The byte vector keeps the located message of its element check; the instances for other
@@ -106,7 +108,7 @@ public:
     }
 
     // Room for n more elements, grown by the same rule.
-    void reserveAdditional(std::uint64_t n) { reserve(size_ + n); }
+    void reserveAdditional(std::uint64_t n) { reserve(Korvel::Core::sizeSumOrAbort(size_, n)); }
 
     void add(const T& element)
     {
@@ -211,7 +213,7 @@ public:
 private:
     void reallocate(std::uint64_t capacity)
     {
-        T* storage = static_cast<T*>(Korvel::Core::allocateZeroedOrAbort(capacity * sizeof(T)));
+        T* storage = static_cast<T*>(Korvel::Core::allocateArrayZeroedOrAbort(capacity, sizeof(T)));
         for (std::uint64_t i = 0; i < size_; ++i) {
             ::new (static_cast<void*>(storage + i)) T(std::move(storage_[i]));
             storage_[i].~T();

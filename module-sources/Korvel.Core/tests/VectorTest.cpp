@@ -1,10 +1,14 @@
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+#include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/ObjectFactory.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -140,6 +144,38 @@ TEST(Vector, ElementsThatOwnSomethingAreMovedOnGrowthAndReleasedOnFinalize)
         EXPECT_EQ(object.strongCount(), 34);
     }
     EXPECT_EQ(object.strongCount(), 1);
+}
+
+// A size whose bytes do not fit in 64 bits must stop the process as a failed allocation does;
+// wrapping around would give a small block under a huge capacity.
+TEST(ContainerSizesDeathTest, ImpossibleSizesStopTheProcessInsteadOfWrapping)
+{
+    // volatile: the compiler would otherwise warn of the huge sizes it can see.
+    static volatile std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    static const char text[] = "x";
+    const std::function<void()> cases[] = {
+        [] {
+            Vector<std::uint64_t> vector;
+            vector.reserve(std::uint64_t{1} << 61); // 2^64 bytes
+            vector.add(1);
+        },
+        [] {
+            Vector<std::uint8_t> vector;
+            vector.resize(largest); // beyond the largest power of two
+        },
+        [] {
+            Vector<int> vector{1};
+            vector.reserveAdditional(largest);
+            vector.add(2);
+        },
+        [] {
+            Basl::String string = Basl::String::fromCString("a");
+            string.addBytes(text, largest);
+        },
+        [] { Basl::String::fromCString("a").concatenate(text, largest); },
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DEATH(cases[i](), "Out of memory\\.") << "case " << i;
 }
 
 } // namespace
