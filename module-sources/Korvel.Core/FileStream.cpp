@@ -49,14 +49,18 @@ bool openFileByPath(FileStream& stream, const char* path, std::uint32_t mode, mo
     const int flags = openFlagsFor(mode);
     if (flags < 0 || path == nullptr)
         return false;
+    // Opening a FIFO or a device may wait for a peer for ever; the open does not wait, and what
+    // is no regular file is refused for reading (a writer may still write to a device).
     int handle;
     do
-        handle = ::open(path, flags | O_CLOEXEC, permissions);
+        handle = ::open(path, flags | O_CLOEXEC | O_NONBLOCK, permissions);
     while (handle < 0 && errno == EINTR);
     if (handle < 0)
         return false;
     struct stat status;
-    if (::fstat(handle, &status) != 0 || S_ISDIR(status.st_mode)) {
+    const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+    if (::fstat(handle, &status) != 0 || S_ISDIR(status.st_mode) || (!writes && !S_ISREG(status.st_mode)) ||
+        ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(handle);
         return false;
     }

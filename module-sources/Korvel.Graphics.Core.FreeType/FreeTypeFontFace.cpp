@@ -6,6 +6,8 @@
 
 #include FT_SIZES_H
 
+#include <sys/stat.h>
+
 namespace Korvel::Graphics::FreeType {
 
 FreeTypeFontFace::~FreeTypeFontFace()
@@ -23,6 +25,11 @@ Core::SharedPointer<FreeTypeFontFace> FreeTypeFontFace::openFile(const char* pat
 {
     Core::SharedPointer<FreeTypeLibrary> library = freeTypeLibrary();
     if (!library)
+        return {};
+    // FreeType opens the path itself and would wait for ever on a FIFO: only regular files
+    // (or links to them) are font files.
+    struct stat status;
+    if (path == nullptr || ::stat(path, &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     FT_Face face = nullptr;
     if (FT_New_Face(library->handle, path, 0, &face) != 0)

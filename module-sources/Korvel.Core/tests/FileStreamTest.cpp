@@ -3,6 +3,7 @@
 #include "Korvel.Core/FileOpenMode.hpp"
 #include "Korvel.Core/LockedBufferedFileStream.hpp"
 
+#include "FifoOpenWatch.hpp"
 #include "TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +92,30 @@ TEST_F(FileStreamTest, RefusesDirectoriesAndPathsWithNul)
     const std::string withNul = path + std::string(1, '\0') + "x";
     EXPECT_FALSE(stream.open(withNul.data(), withNul.size(), FileOpenMode::readExisting));
     EXPECT_EQ(stream.handle(), FileStream::noHandle);
+}
+
+TEST_F(FileStreamTest, ReadingRefusesWhatIsNoRegularFileWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    for (std::uint32_t mode : {FileOpenMode::readExisting, std::uint32_t{FileOpenMode::read}}) {
+        KorvelTest::FifoOpenWatch watch(path);
+        FileStream stream;
+        EXPECT_FALSE(openPath(stream, path, mode)) << "mode " << mode;
+        EXPECT_FALSE(watch.sawWaitingOpen()) << "mode " << mode;
+    }
+    FileStream device;
+    EXPECT_FALSE(openPath(device, "/dev/zero", FileOpenMode::readExisting));
+
+    // A link to a regular file is read; a device is still written to.
+    const std::string target = folder.file("target.bin"), link = folder.file("link.bin");
+    writeFile(target, "abc");
+    std::filesystem::create_symlink(target, link);
+    FileStream linked;
+    ASSERT_TRUE(openPath(linked, link, FileOpenMode::readExisting));
+    EXPECT_EQ(readSome(linked, 10), "abc");
+    FileStream sink;
+    ASSERT_TRUE(openPath(sink, "/dev/null", FileOpenMode::write | FileOpenMode::mustExist));
+    EXPECT_EQ(sink.write("abc", 3), 3);
 }
 
 TEST_F(FileStreamTest, UnbufferedReadsAndWritesGoStraightToTheFile)

@@ -3,10 +3,17 @@
 
 #include "Korvel.Core/Error.hpp"
 
+#include "FifoOpenWatch.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,6 +156,16 @@ TEST_F(DejaVuSansTest, KerningPairsMoveThePen)
 TEST(FreeTypeFontFaceTest, MissingFileRaisesOrGivesNoFace)
 {
     EXPECT_FALSE(FreeTypeFontFace::openFile("resources/fonts/dejavu/ttf/NoSuchFont.ttf"));
+    EXPECT_FALSE(FreeTypeFontFace::openFile("resources/fonts/dejavu/ttf"));
+    EXPECT_FALSE(FreeTypeFontFace::openFile("/dev/zero"));
+    {
+        const std::string fifo = std::filesystem::temp_directory_path() / ("korvel-font-" + std::to_string(::getpid()));
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        KorvelTest::FifoOpenWatch watch(fifo);
+        EXPECT_FALSE(FreeTypeFontFace::openFile(fifo.c_str()));
+        EXPECT_FALSE(watch.sawWaitingOpen()) << "waited in the open of a FIFO";
+        std::filesystem::remove(fifo);
+    }
     try {
         FreeTypeFontFace::fromFile("resources/fonts/dejavu/ttf/NoSuchFont.ttf");
         FAIL() << "no error";
