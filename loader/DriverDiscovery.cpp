@@ -74,11 +74,19 @@ std::string joinDriverPath(const std::string& folder, const std::string& name)
     return folder + separator + name;
 }
 
+// Only regular files (or links to them) are loaded: the dynamic linker would wait for ever in
+// its open of a FIFO, and a device or a folder is no library.
+bool isRegularFile(const std::string& path)
+{
+    struct stat attributes { };
+    return stat(path.c_str(), &attributes) == 0 && S_ISREG(attributes.st_mode);
+}
+
 // Loads one driver file when its extension is exactly "so" and records its platforms; a
 // library that offers none is unloaded again.
 void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
 {
-    if (!hasDriverExtension(path))
+    if (!hasDriverExtension(path) || !isRegularFile(path))
         return;
     // A name without a folder would make the dynamic linker search its library path: the
     // variable names a file, relative to the working folder like every other path.
@@ -122,14 +130,10 @@ void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
         unloadDriver(module);
 }
 
-// Tries one folder entry, skipping directories and entries that cannot be examined.
+// Tries one folder entry; what is no regular file, or cannot be examined, is skipped.
 void tryOrixDriverEntry(const std::string& folder, const std::string& name, PlatformEntries& entries)
 {
-    const std::string path = joinDriverPath(folder, name);
-    struct stat attributes { };
-    if (stat(path.c_str(), &attributes) != 0 || S_ISDIR(attributes.st_mode))
-        return;
-    loadOrixDriverFile(path, entries);
+    loadOrixDriverFile(joinDriverPath(folder, name), entries);
 }
 
 // Tries every file of a folder, in listing order; a missing folder is no error.

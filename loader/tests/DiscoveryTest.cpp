@@ -2,18 +2,21 @@
 // own environment, over small fake drivers laid out in folders.
 #include "ChildProcess.hpp"
 #include "DriverFolders.hpp"
+#include "FifoOpenWatch.hpp"
 
 #include "orix/orix.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -197,6 +200,25 @@ TEST(OrixLoaderDiscovery, SkipsWhatIsNoDriverAndUnloadsDriversWithoutPlatforms)
     });
     EXPECT_EQ(answer, "cross noentry.so unloaded linksloader.so unloaded empty.so unloaded vanishing.so unloaded "
                       "cross.so loaded no dl error");
+}
+
+TEST(OrixLoaderDiscovery, LoadsOnlyRegularFilesAndLinksToThem)
+{
+    LoaderLayout layout;
+    const std::string fifo = layout.icdFolder + "/x.so";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    copyFakeDriver("strong", layout.extraFolder + "/strong.so");
+    std::filesystem::create_symlink(layout.extraFolder + "/strong.so", layout.icdFolder + "/link.so");
+    const struct {
+        Environment environment;
+        const char* expected;
+    } cases[] = {{{}, "strong"}, {{fifo, std::nullopt}, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.driverPath ? "ORIX_DRIVER_PATH names the FIFO" : "FIFO in OrixIcd");
+        KorvelTest::FifoOpenWatch watch(fifo);
+        EXPECT_EQ(discoveredPlatforms(layout, c.environment), c.expected);
+        EXPECT_FALSE(watch.sawWaitingOpen()) << "the loader waited in an open of the FIFO";
+    }
 }
 
 TEST(OrixLoaderDiscovery, ReadsADriverPathWithoutFolderInTheWorkingFolder)
