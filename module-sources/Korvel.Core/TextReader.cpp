@@ -35,6 +35,14 @@ int TextReader::peek()
     return lookAhead_;
 }
 
+bool TextReader::hasRoomAfter(std::uint64_t length)
+{
+    if (length < maximumLength)
+        return true;
+    failed_ = true;
+    return false;
+}
+
 std::uint64_t TextReader::readTokenInto(char* buffer, std::uint64_t capacity)
 {
     if (capacity == 0)
@@ -57,7 +65,7 @@ Basl::String TextReader::readToken()
     while ((byte = peek()) >= 0 && !isTokenByte(byte))
         consume();
     Basl::String token;
-    while (isTokenByte(byte = peek())) {
+    while (isTokenByte(byte = peek()) && hasRoomAfter(token.size())) {
         token.add(static_cast<char>(byte));
         consume();
     }
@@ -77,6 +85,8 @@ Basl::String TextReader::readLine()
     Basl::String line;
     int byte;
     while ((byte = peek()) >= 0 && !isLineEnd(byte)) {
+        if (!hasRoomAfter(line.size()))
+            return exactCopy(line);
         line.add(static_cast<char>(byte));
         consume();
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -85,6 +87,49 @@ TEST(TextReader, BoundedTokensLeaveTheRestForTheNextRead)
     EXPECT_EQ(std::string(buffer), "def");
     EXPECT_EQ(bounded.readTokenInto(buffer, sizeof buffer), 0u);
     EXPECT_EQ(buffer[0], '\0');
+}
+
+// count copies of one byte, then the end: a stand-in for an endless device such as /dev/zero.
+class RepeatedByteStream final : public Stream {
+    KORVEL_ROOT_CLASS(RepeatedByteStream)
+
+public:
+    RepeatedByteStream(char byte, std::uint64_t count) : byte_(byte), left_(count) { }
+    std::int64_t position() override { return -1; }
+    bool atEnd() override { return left_ == 0; }
+    bool seek(std::int64_t, int) override { return false; }
+    std::int64_t write(const void*, std::uint64_t) override { return -1; }
+    std::int64_t read(void* destination, std::uint64_t count) override
+    {
+        const std::uint64_t n = std::min(count, left_);
+        std::memset(destination, byte_, n);
+        left_ -= n;
+        return static_cast<std::int64_t>(n);
+    }
+
+private:
+    char byte_;
+    std::uint64_t left_;
+};
+
+TEST(TextReader, LinesAndTokensStopAtTheMaximumLength)
+{
+    constexpr std::uint64_t maximum = TextReader::maximumLength;
+    const std::string input = std::string(maximum, 'a') + "\n" + std::string(maximum + 1, 'b') + "\nc\n";
+    MemoryStream stream = MemoryStream::onBytes(input.data(), input.size());
+    TextReader reader = TextReader::make(stream);
+    std::vector<std::uint64_t> lengths;
+    reader.linesDo([&](Basl::String& line) { lengths.push_back(line.size()); });
+    EXPECT_EQ(lengths, std::vector<std::uint64_t>{maximum}); // stops at the line that is too long
+    EXPECT_TRUE(reader.failed());
+
+    for (char byte : {'\0', 'x'}) {
+        RepeatedByteStream endless(byte, 64 * maximum);
+        TextReader endlessReader = TextReader::make(endless);
+        EXPECT_FALSE(endlessReader.failed());
+        EXPECT_EQ((byte == 'x' ? endlessReader.readToken() : endlessReader.readLine()).size(), maximum);
+        EXPECT_TRUE(endlessReader.failed());
+    }
 }
 
 TEST(BinaryReader, ReadsLittleEndianWordsAndRemembersShortReads)
