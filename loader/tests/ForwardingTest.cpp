@@ -17,6 +17,7 @@ template <typename R, typename Handle, typename... Parameters, std::size_t... I>
 void expectForwarded(int word, R (*forwarder)(Handle, Parameters...), std::index_sequence<I...>)
 {
     calls().clear();
+    answers().clear(); // every stub answers its sample, whatever other tests set up
     const auto handle = recordingHandle<Handle>(0);
     const std::tuple<Parameters...> arguments{sample<Parameters>(static_cast<unsigned>(word * 16 + I + 1))...};
     const R result = forwarder(handle, std::get<I>(arguments)...);

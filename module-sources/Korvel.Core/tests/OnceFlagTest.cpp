@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 namespace {
@@ -49,7 +50,10 @@ TEST(OnceFlag, ExactlyOneOfManyThreadsRunsTheInitialisation)
 
 TEST(OnceFlag, FailedInitialisationRaisesTheSameErrorForEveryLaterCaller)
 {
-    static OnceFlag flag; // static: the recorded failure lives as long as the flag
+    // A fresh flag for every run, kept in static storage: the recorded failure lives as long
+    // as its flag, which is never destroyed.
+    static std::deque<OnceFlag> flags;
+    OnceFlag& flag = flags.emplace_back();
     int runs = 0;
     auto initialise = [&] {
         ++runs;

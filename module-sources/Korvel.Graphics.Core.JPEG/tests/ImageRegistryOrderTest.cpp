@@ -34,11 +34,18 @@ TEST(ImageRegistryOrderTest, ModulesRegisterTheirReadersOnce)
     EXPECT_EQ(imageReaderRegistry().findByMimeType(mime.data(), mime.size()), jpeg);
     for (const char* missing : {"PNG", "JPG", "jpe"})
         EXPECT_EQ(byExtension(missing), nullptr) << missing;
+}
 
-    // A second copy goes behind the first: lookups keep finding the first.
-    Korvel::Graphics::Raster::registerImageReadWriter<Korvel::Graphics::JPEG::JpegImageReadWriter>();
-    EXPECT_EQ(imageReaderRegistry().size(), 6u);
-    EXPECT_EQ(byExtension("jpg"), jpeg);
+TEST(ImageRegistryOrderTest, ALaterCopyGoesBehindTheFirst)
+{
+    // A registry of the test's own: the process's registry stays as the modules left it.
+    Korvel::Graphics::Raster::ImageReaderRegistry registry;
+    auto first = Korvel::Core::makeSharedObject<Korvel::Graphics::JPEG::JpegImageReadWriter>();
+    registry.add(first);
+    registry.add(Korvel::Core::makeSharedObject<Korvel::Graphics::JPEG::JpegImageReadWriter>());
+    EXPECT_EQ(registry.size(), 2u);
+    EXPECT_EQ(registry.findByExtension("jpg", 3), first.get());
+    EXPECT_EQ(registry.findByMimeType("image/jpeg", 10), first.get());
 }
 
 TEST(ImageRegistryOrderTest, TextureDataByMimeType)

@@ -18,7 +18,8 @@ protected:
         ASSERT_TRUE(system);
         log = Core::makeSharedObject<EventLog>();
         system->addListener(log);
-        // Use up instance id 0, so that the next controller's id (1) is not its device index (0).
+        // Use up an instance id, so that the next controller's id is not its device index (0)
+        // even in the first test of the process: SDL counts instance ids up from 0.
         const int spent = SDL_JoystickAttachVirtual(
             SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(spent, 0) << SDL_GetError();
@@ -48,7 +49,7 @@ TEST_F(SdlControllerTest, LaterEventsFindTheControllerByItsInstanceId)
     SDL_GameController* controller = system->controllerAt(0);
     ASSERT_NE(controller, nullptr);
     SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
-    ASSERT_EQ(SDL_JoystickInstanceID(joystick), 1);
+    ASSERT_NE(SDL_JoystickInstanceID(joystick), deviceIndex);
 
     log->events.clear();
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 12000);
