@@ -5,7 +5,9 @@
 #       headers of the modules it links, as "<Module>/<path>"; nothing else is on the path.
 #       INITIALIZER: the module defines extern "C" void korvelInitializeModule_<Name_with_underscores>(),
 #       run before main by every program that links the module.
-#   korvel_test(<exe> MODULE <label> SOURCES ... [LINK ...])        GoogleTest suite labelled by module
+#   korvel_test(<exe> MODULE <label> SOURCES ... [LINK ...])        GoogleTest suite labelled by module;
+#       each test runs alone, and the whole suite runs once more as <exe>.Shuffled, twice over
+#       in a shuffled order in one process
 #   korvel_benchmark(<exe> SOURCES ... [LINK ...])                   Google Benchmark program
 #   korvel_fuzzer(<exe> SOURCES ... [LINK ...])                      libFuzzer target (KORVEL_BUILD_FUZZERS)
 #   korvel_program(<exe> SOURCES ... [LINK ...])                     a program; its entry is int korvelMain(int, char**)
@@ -60,6 +62,11 @@ function(korvel_test target)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${ARG_MODULE} TIMEOUT ${ARG_TIMEOUT})
+  # Every test must own its state: the whole suite once more in one process, twice over in a
+  # shuffled order, fails a test that only passes when it runs first or alone.
+  add_test(NAME ${target}.Shuffled COMMAND ${target} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${target}.Shuffled PROPERTIES LABELS ${ARG_MODULE} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 function(korvel_benchmark target)
