@@ -47,7 +47,7 @@ class NullCommandList : public CommandList {
 class NullListDevice : public Testing::CachingDevice {
     KORVEL_CLASS(NullListDevice, Testing::CachingDevice)
     Pointer<CommandList> createCommandList(
-        std::uint32_t, const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override
+        CommandListType, const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override
     {
         return Korvel::Core::makeSharedObject<NullCommandList>();
     }
@@ -80,7 +80,7 @@ BENCHMARK(drawWithUnchangedState);
 void drawAlternatingCullMode(benchmark::State& state)
 {
     TrackerSetup setup;
-    std::uint8_t cullMode = CullMode::Back;
+    CullMode cullMode = CullMode::Back;
     for (auto _ : state) {
         cullMode = cullMode == CullMode::Back ? CullMode::Front : CullMode::Back;
         setup.tracker->setCullMode(cullMode);

@@ -471,10 +471,10 @@ orix_error AbstractStateTracker::memoryBarrier(
 }
 
 orix_error AbstractStateTracker::bufferMemoryBarrier(const orix::ref<orix::buffer>& buffer, uint32_t barrier0,
-    uint32_t barrier1, uint32_t barrier2, uint32_t barrier3, uint32_t barrier4, uint32_t barrier5)
+    uint32_t barrier1, uint32_t barrier2, uint32_t barrier3, uint32_t offset, uint32_t size)
 {
     return passOn<&orix::command_list::bufferMemoryBarrier>(
-        buffer, barrier0, barrier1, barrier2, barrier3, barrier4, barrier5);
+        buffer, barrier0, barrier1, barrier2, barrier3, offset, size);
 }
 
 orix_error AbstractStateTracker::textureMemoryBarrier(const orix::ref<orix::texture>& texture, uint32_t barrier0,

@@ -89,7 +89,7 @@ public:
     orix_error pushConstants(uint32_t offset, uint32_t size, const void* values) override;
     orix_error memoryBarrier(uint32_t barrier0, uint32_t barrier1, uint32_t barrier2, uint32_t barrier3) override;
     orix_error bufferMemoryBarrier(const orix::ref<orix::buffer>& buffer, uint32_t barrier0, uint32_t barrier1,
-        uint32_t barrier2, uint32_t barrier3, uint32_t barrier4, uint32_t barrier5) override;
+        uint32_t barrier2, uint32_t barrier3, uint32_t offset, uint32_t size) override;
     orix_error textureMemoryBarrier(const orix::ref<orix::texture>& texture, uint32_t barrier0, uint32_t barrier1,
         uint32_t barrier2, uint32_t barrier3, const orix_subresource_range* range) override;
     orix_error pushBufferTransitionBarrier(

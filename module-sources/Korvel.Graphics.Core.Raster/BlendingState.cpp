@@ -1,6 +1,7 @@
 #include "Korvel.Graphics.Core.Raster/BlendingState.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
+#include "Korvel.Core/Underlying.hpp"
 
 namespace Korvel::Graphics::Raster {
 
@@ -20,7 +21,7 @@ Float4 splat(float v)
     return {v, v, v, v};
 }
 
-Float4 colorFactor(std::uint8_t factor, const BlendTerms& t)
+Float4 colorFactor(BlendFactor factor, const BlendTerms& t)
 {
     const Float4 ones = Float4::ones();
     switch (factor) {
@@ -48,7 +49,7 @@ Float4 colorFactor(std::uint8_t factor, const BlendTerms& t)
     }
 }
 
-float alphaFactor(std::uint8_t factor, const BlendTerms& t)
+float alphaFactor(BlendFactor factor, const BlendTerms& t)
 {
     switch (factor) {
     case BlendFactor::Zero: return 0.0f;
@@ -81,7 +82,7 @@ float maximum(float a, float b)
 
 // The minimum and maximum act on the already weighted terms (component-wise for colours).
 template <typename T>
-T combine(std::uint8_t operation, T s, T d)
+T combine(BlendOperation operation, T s, T d)
 {
     switch (operation) {
     case BlendOperation::Add: return s + d;
@@ -108,14 +109,16 @@ Float4 BlendingState::blendColors(Float4 source, Float4 destination, Float4 cons
 std::uint64_t BlendingState::hash() const
 {
     using Basl::hashMix32;
-    return hashMix32(sourceFactor) ^ hashMix32(destinationFactor) ^ hashMix32(operation) ^
-           hashMix32(sourceAlphaFactor) ^ hashMix32(destinationAlphaFactor) ^ hashMix32(alphaOperation);
+    using Core::toUnderlying;
+    return hashMix32(toUnderlying(sourceFactor)) ^ hashMix32(toUnderlying(destinationFactor)) ^
+           hashMix32(toUnderlying(operation)) ^ hashMix32(toUnderlying(sourceAlphaFactor)) ^
+           hashMix32(toUnderlying(destinationAlphaFactor)) ^ hashMix32(toUnderlying(alphaOperation));
 }
 
-BlendingState blendingStateForMode(std::uint8_t mode)
+BlendingState blendingStateForMode(BlendingMode mode)
 {
-    using namespace BlendFactor;
-    constexpr std::uint8_t add = BlendOperation::Add;
+    using enum BlendFactor;
+    constexpr BlendOperation add = BlendOperation::Add;
     switch (mode) {
     case BlendingMode::KeepDestination: return {Zero, One, add, Zero, One, add};
     case BlendingMode::AlphaBlend: return {SourceAlpha, InverseSourceAlpha, add, SourceAlpha, InverseSourceAlpha, add};

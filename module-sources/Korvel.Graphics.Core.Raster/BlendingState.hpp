@@ -7,51 +7,52 @@
 
 namespace Korvel::Graphics::Raster {
 
-namespace BlendFactor {
-inline constexpr std::uint8_t Zero = 1;
-inline constexpr std::uint8_t One = 2;
-inline constexpr std::uint8_t SourceColor = 3;
-inline constexpr std::uint8_t InverseSourceColor = 4;
-inline constexpr std::uint8_t SourceAlpha = 5;
-inline constexpr std::uint8_t InverseSourceAlpha = 6;
-inline constexpr std::uint8_t DestinationAlpha = 7;
-inline constexpr std::uint8_t InverseDestinationAlpha = 8;
-inline constexpr std::uint8_t DestinationColor = 9;
-inline constexpr std::uint8_t InverseDestinationColor = 10;
-inline constexpr std::uint8_t SourceAlphaSaturated = 11;
-inline constexpr std::uint8_t BlendConstant = 14;
-inline constexpr std::uint8_t InverseBlendConstant = 15;
-inline constexpr std::uint8_t SecondSourceColor = 16;
-inline constexpr std::uint8_t InverseSecondSourceColor = 17;
-inline constexpr std::uint8_t SecondSourceAlpha = 18;
-inline constexpr std::uint8_t InverseSecondSourceAlpha = 19;
-} // namespace BlendFactor
+enum class BlendFactor : std::uint8_t {
+    Zero = 1,
+    One = 2,
+    SourceColor = 3,
+    InverseSourceColor = 4,
+    SourceAlpha = 5,
+    InverseSourceAlpha = 6,
+    DestinationAlpha = 7,
+    InverseDestinationAlpha = 8,
+    DestinationColor = 9,
+    InverseDestinationColor = 10,
+    SourceAlphaSaturated = 11,
+    BlendConstant = 14,
+    InverseBlendConstant = 15,
+    SecondSourceColor = 16,
+    InverseSecondSourceColor = 17,
+    SecondSourceAlpha = 18,
+    InverseSecondSourceAlpha = 19,
+};
 
-namespace BlendOperation {
-inline constexpr std::uint8_t Add = 1;
-inline constexpr std::uint8_t Subtract = 2; // source term minus destination term
-inline constexpr std::uint8_t ReverseSubtract = 3;
-inline constexpr std::uint8_t Minimum = 4;
-inline constexpr std::uint8_t Maximum = 5;
-} // namespace BlendOperation
+enum class BlendOperation : std::uint8_t {
+    Add = 1,
+    Subtract = 2, // source term minus destination term
+    ReverseSubtract = 3,
+    Minimum = 4,
+    Maximum = 5,
+};
 
-// The blending-mode byte of Scene2D blending nodes and the software canvas.
-namespace BlendingMode {
-inline constexpr std::uint8_t Replace = 0; // also every number above 5
-inline constexpr std::uint8_t KeepDestination = 1;
-inline constexpr std::uint8_t AlphaBlend = 2;
-inline constexpr std::uint8_t PremultipliedAlpha = 3;
-inline constexpr std::uint8_t AlphaBlendAlphaAdded = 4;
-inline constexpr std::uint8_t PremultipliedAlphaAlphaAdded = 5;
-} // namespace BlendingMode
+// The blending-mode byte of Scene2D blending nodes and the software canvas; a number above 5
+// replaces as 0 does.
+enum class BlendingMode : std::uint8_t {
+    Replace = 0,
+    KeepDestination = 1,
+    AlphaBlend = 2,
+    PremultipliedAlpha = 3,
+    AlphaBlendAlphaAdded = 4,
+    PremultipliedAlphaAlphaAdded = 5,
+};
 
 struct BlendingState {
-    std::uint8_t sourceFactor = 0;
-    std::uint8_t destinationFactor = 0;
-    std::uint8_t operation = 0;
-    std::uint8_t sourceAlphaFactor = 0;
-    std::uint8_t destinationAlphaFactor = 0;
-    std::uint8_t alphaOperation = 0;
+    BlendFactor sourceFactor{};
+    BlendFactor destinationFactor{};
+    BlendOperation operation{};
+    BlendFactor sourceAlphaFactor{};
+    BlendFactor destinationAlphaFactor{};
+    BlendOperation alphaOperation{};
 
     bool equals(const BlendingState& other) const { return *this == other; }
     bool differs(const BlendingState& other) const { return !(*this == other); }
@@ -67,6 +68,6 @@ struct BlendingState {
 };
 static_assert(sizeof(BlendingState) == 6);
 
-BlendingState blendingStateForMode(std::uint8_t mode);
+BlendingState blendingStateForMode(BlendingMode mode);
 
 } // namespace Korvel::Graphics::Raster

@@ -7,7 +7,7 @@
 namespace Korvel::Graphics::Scene2D {
 
 Core::SharedPointer<Scene2DBlendingModeNode> Scene2DBlendingModeNode::create(
-    std::uint8_t blendingMode, Core::SharedPointer<Scene2DNode> child)
+    Raster::BlendingMode blendingMode, Core::SharedPointer<Scene2DNode> child)
 {
     auto node = Core::makeSharedObject<Scene2DBlendingModeNode>();
     node->child = std::move(child);

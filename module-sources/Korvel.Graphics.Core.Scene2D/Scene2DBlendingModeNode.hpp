@@ -1,8 +1,8 @@
 #pragma once
-// Draws its child under a blending mode (the numbering of BlendingMode).
+// Draws its child under a blending mode.
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
-#include <cstdint>
+#include "Korvel.Graphics.Core.Raster/BlendingState.hpp"
 
 namespace Korvel::Graphics::Scene2D {
 
@@ -10,10 +10,10 @@ class Scene2DBlendingModeNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DBlendingModeNode, Scene2DNode)
 
     Core::SharedPointer<Scene2DNode> child;
-    std::uint8_t blendingMode = 0;
+    Raster::BlendingMode blendingMode{};
 
     static Core::SharedPointer<Scene2DBlendingModeNode> create(
-        std::uint8_t blendingMode, Core::SharedPointer<Scene2DNode> child);
+        Raster::BlendingMode blendingMode, Core::SharedPointer<Scene2DNode> child);
     void accept(Scene2DNodeVisitor& visitor) override;
 };
 

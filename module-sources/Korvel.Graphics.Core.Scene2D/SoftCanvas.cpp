@@ -16,8 +16,8 @@ using Math::Rectangle;
 
 namespace {
 
-constexpr std::uint8_t copyMode = 0;
-constexpr std::uint8_t alphaOverMode = 4;
+constexpr Raster::BlendingMode copyMode = Raster::BlendingMode::Replace;
+constexpr Raster::BlendingMode alphaOverMode = Raster::BlendingMode::AlphaBlendAlphaAdded;
 
 std::int32_t floorToInt(float v)
 {

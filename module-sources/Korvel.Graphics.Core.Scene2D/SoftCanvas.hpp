@@ -5,6 +5,7 @@
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvasPaint.hpp"
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvasTarget.hpp"
 
+#include "Korvel.Graphics.Core.Raster/BlendingState.hpp"
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
 
 #include "Korvel.Graphics.Core.Math/AffineTransform2D.hpp"
@@ -47,7 +48,7 @@ class SoftCanvas : public Core::Object {
     Raster::TextLayoutState drawText(const char* bytes, std::uint64_t length, const Raster::TextLayoutState& start);
 
     Math::AffineTransform2D transform;
-    std::uint8_t blendingMode = 4;
+    Raster::BlendingMode blendingMode = Raster::BlendingMode::AlphaBlendAlphaAdded;
     SoftCanvasPaint paint;
     Core::SharedPointer<Raster::FontFace> font;
     Math::Rectangle clip = Math::Rectangle::unbounded();

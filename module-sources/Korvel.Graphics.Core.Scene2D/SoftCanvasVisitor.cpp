@@ -70,7 +70,7 @@ void setGradient(SoftCanvas& canvas, Float2 from, Float2 to, Color start, Color 
 
 void SoftCanvasVisitor::visitBlendingModeNode(Scene2DBlendingModeNode& node)
 {
-    Restore<std::uint8_t> mode(canvas->blendingMode);
+    Restore<Raster::BlendingMode> mode(canvas->blendingMode);
     canvas->blendingMode = node.blendingMode;
     Scene2DNode::acceptIfPresent(*this, node.child);
 }

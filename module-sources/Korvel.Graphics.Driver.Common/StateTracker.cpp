@@ -202,15 +202,15 @@ void StateTracker::pushConstants(const void* values, std::uint64_t size, std::ui
     KORVEL_FORWARD(pushConstants(values, size, offset));
 }
 
-void StateTracker::memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+void StateTracker::memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2)
 {
-    KORVEL_FORWARD(memoryBarrier(a, b, c));
+    KORVEL_FORWARD(memoryBarrier(barrier0, barrier1, barrier2));
 }
 
-void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-    std::uint32_t d, std::uint32_t e, std::uint32_t f)
+void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
+    std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3)
 {
-    KORVEL_FORWARD(bufferMemoryBarrier(buffer, a, b, c, d, e, f));
+    KORVEL_FORWARD(bufferMemoryBarrier(buffer, offset, size, barrier0, barrier1, barrier2, barrier3));
 }
 
 void StateTracker::textureMemoryBarrier(const Pointer<Texture>& texture)
@@ -359,22 +359,22 @@ void StateTracker::setComputeStageFromEntryPoint(const ShaderEntryPoint* entryPo
     setComputeStage(stageFor(shaderCache.get(), entryPoint));
 }
 
-void StateTracker::setFrontFace(std::uint8_t frontFace)
+void StateTracker::setFrontFace(FrontFace frontFace)
 {
     changeGraphics(graphicsDescription.frontFace, frontFace);
 }
 
-void StateTracker::setCullMode(std::uint8_t cullMode)
+void StateTracker::setCullMode(CullMode cullMode)
 {
     changeGraphics(graphicsDescription.cullMode, cullMode);
 }
 
-void StateTracker::setPolygonMode(std::uint8_t polygonMode)
+void StateTracker::setPolygonMode(PolygonMode polygonMode)
 {
     changeGraphics(graphicsDescription.polygonMode, polygonMode);
 }
 
-void StateTracker::setPrimitiveType(std::uint8_t topology)
+void StateTracker::setPrimitiveType(PrimitiveTopology topology)
 {
     changeGraphics(graphicsDescription.primitiveTopology, topology);
 }
@@ -402,7 +402,7 @@ void StateTracker::setDepthWriteEnabled(bool enabled)
     changeGraphics(graphicsDescription.depthWriteEnabled, enabled);
 }
 
-void StateTracker::setDepthFunction(std::uint8_t function)
+void StateTracker::setDepthFunction(CompareFunction function)
 {
     changeGraphics(graphicsDescription.depthFunction, function);
 }
@@ -460,7 +460,7 @@ bool StateTracker::flushComputePipeline()
 }
 
 Core::SharedPointer<StateTracker> createStateTracker(
-    RenderingDevice& device, std::uint32_t listType, const Core::SharedPointer<CommandAllocator>& allocator)
+    RenderingDevice& device, CommandListType listType, const Core::SharedPointer<CommandAllocator>& allocator)
 {
     Core::SharedPointer<CommandList> list = device.createCommandListWithoutPipelineState(listType, allocator);
     if (!list)

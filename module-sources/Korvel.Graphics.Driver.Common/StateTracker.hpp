@@ -59,9 +59,9 @@ class StateTracker : public CommandList {
     void resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source) override;
     void resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source) override;
     void pushConstants(const void* values, std::uint64_t size, std::uint64_t offset) override;
-    void memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c) override;
-    void bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-        std::uint32_t d, std::uint32_t e, std::uint32_t f) override;
+    void memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) override;
+    void bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
+        std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3) override;
     void textureMemoryBarrier(const Pointer<Texture>& texture) override;
     void pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage) override;
     void pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage) override;
@@ -90,15 +90,15 @@ class StateTracker : public CommandList {
     virtual void setFifthStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
     virtual void setComputeStageFromEntryPoint(const ShaderEntryPoint* entryPoint);
 
-    virtual void setFrontFace(std::uint8_t frontFace);
-    virtual void setCullMode(std::uint8_t cullMode);
-    virtual void setPolygonMode(std::uint8_t polygonMode);
-    virtual void setPrimitiveType(std::uint8_t topology);
+    virtual void setFrontFace(FrontFace frontFace);
+    virtual void setCullMode(CullMode cullMode);
+    virtual void setPolygonMode(PolygonMode polygonMode);
+    virtual void setPrimitiveType(PrimitiveTopology topology);
     // Blending with this state on every colour attachment of the current render pass.
     virtual void setBlendingState(const Raster::BlendingState& blending);
     virtual void setDepthTestEnabled(bool enabled);
     virtual void setDepthWriteEnabled(bool enabled);
-    virtual void setDepthFunction(std::uint8_t function);
+    virtual void setDepthFunction(CompareFunction function);
     virtual void setDepthBiasConstantFactor(float factor);
     virtual void setDepthBiasSlopeFactor(float factor);
     virtual void setDepthBiasClamp(float clamp);
@@ -132,6 +132,6 @@ private:
 // A tracker over a new list of the device (made without pipeline state) that builds through
 // the device's shader and pipeline-state caches. Empty when the device makes no list.
 Core::SharedPointer<StateTracker> createStateTracker(
-    RenderingDevice& device, std::uint32_t listType, const Core::SharedPointer<CommandAllocator>& allocator);
+    RenderingDevice& device, CommandListType listType, const Core::SharedPointer<CommandAllocator>& allocator);
 
 } // namespace Korvel::Graphics::Driver

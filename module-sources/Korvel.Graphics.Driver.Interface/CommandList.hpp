@@ -49,9 +49,13 @@ class CommandList : public Core::Shareable {
     }
     virtual void resolveTexture(const Core::SharedPointer<Texture>&, const Core::SharedPointer<Texture>&) { }
     virtual void pushConstants(const void* values, std::uint64_t size, std::uint64_t offset) = 0;
-    virtual void memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c) = 0;
-    virtual void bufferMemoryBarrier(const Core::SharedPointer<Buffer>& buffer, std::uint32_t a, std::uint32_t b,
-        std::uint32_t c, std::uint32_t d, std::uint32_t e, std::uint32_t f) = 0;
+    // The barrier values mean what the GPU layer gives them; a GPU driver passes memoryBarrier's on
+    // as (barrier0, barrier2, barrier1) and bufferMemoryBarrier's as (barrier0, barrier2,
+    // barrier1, barrier3, offset, size) after the buffer.
+    virtual void memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) = 0;
+    virtual void bufferMemoryBarrier(const Core::SharedPointer<Buffer>& buffer, std::uint32_t offset,
+        std::uint32_t size, std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2,
+        std::uint32_t barrier3) = 0;
     virtual void textureMemoryBarrier(const Core::SharedPointer<Texture>&) { }
     virtual void pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>& buffer, std::uint32_t newUsage) = 0;
     virtual void pushTextureTransitionBarrier(const Core::SharedPointer<Texture>&, std::uint32_t) { }

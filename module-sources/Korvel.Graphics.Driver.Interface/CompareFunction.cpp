@@ -6,7 +6,7 @@
 
 namespace Korvel::Graphics::Driver {
 
-bool evaluateCompareFunction(std::uint8_t function, float a, float b)
+bool evaluateCompareFunction(CompareFunction function, float a, float b)
 {
     if (function > CompareFunction::GreaterEqual)
         Core::raiseUnreachableCase();

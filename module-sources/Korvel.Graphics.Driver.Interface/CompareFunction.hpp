@@ -5,18 +5,18 @@
 
 namespace Korvel::Graphics::Driver {
 
-namespace CompareFunction {
-inline constexpr std::uint8_t Always = 0;
-inline constexpr std::uint8_t Never = 1;
-inline constexpr std::uint8_t Less = 2;
-inline constexpr std::uint8_t LessEqual = 3;
-inline constexpr std::uint8_t Equal = 4;
-inline constexpr std::uint8_t NotEqual = 5;
-inline constexpr std::uint8_t Greater = 6;
-inline constexpr std::uint8_t GreaterEqual = 7;
-} // namespace CompareFunction
+enum class CompareFunction : std::uint8_t {
+    Always = 0,
+    Never = 1,
+    Less = 2,
+    LessEqual = 3,
+    Equal = 4,
+    NotEqual = 5,
+    Greater = 6,
+    GreaterEqual = 7,
+};
 
 // A NaN operand makes every function but never pass. Raises UnreachableCase above 7.
-bool evaluateCompareFunction(std::uint8_t function, float a, float b);
+bool evaluateCompareFunction(CompareFunction function, float a, float b);
 
 } // namespace Korvel::Graphics::Driver

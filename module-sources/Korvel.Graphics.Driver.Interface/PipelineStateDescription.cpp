@@ -2,15 +2,18 @@
 
 #include "Korvel.Graphics.Driver.Interface/DescriptionHashing.hpp"
 
+#include "Korvel.Core/Underlying.hpp"
+
 namespace Korvel::Graphics::Driver {
 
 using Basl::hashMix32;
+using Core::toUnderlying;
 
 void PipelineStateDescription::initialize()
 {
-    frontFace = 0;
-    cullMode = 0;
-    polygonMode = 0;
+    frontFace = FrontFace::CounterClockwise;
+    cullMode = CullMode::None;
+    polygonMode = PolygonMode::Fill;
     sampleCount = 1;
 }
 
@@ -72,8 +75,9 @@ namespace {
 
 std::uint64_t stencilFaceHash(const StencilFaceState& face)
 {
-    return std::uint64_t(hashMix32(face.failOperation)) ^ hashMix32(face.depthFailOperation) ^
-           hashMix32(face.passOperation) ^ hashMix32(face.compareFunction);
+    return std::uint64_t(hashMix32(toUnderlying(face.failOperation))) ^
+           hashMix32(toUnderlying(face.depthFailOperation)) ^ hashMix32(toUnderlying(face.passOperation)) ^
+           hashMix32(toUnderlying(face.compareFunction));
 }
 
 } // namespace
@@ -83,11 +87,11 @@ std::uint64_t PipelineStateDescription::hash() const
     std::uint64_t h = pointerHash(shaderSignature) ^ pointerHash(vertexStage) ^ pointerHash(fragmentStage) ^
                       pointerHash(geometryStage) ^ pointerHash(tessellationControlStage) ^
                       pointerHash(tessellationEvaluationStage) ^ pointerHash(vertexLayout);
-    h ^= std::uint64_t(hashMix32(frontFace)) ^ hashMix32(cullMode) ^ hashMix32(polygonMode) ^
-         hashMix32(primitiveTopology);
+    h ^= std::uint64_t(hashMix32(toUnderlying(frontFace))) ^ hashMix32(toUnderlying(cullMode)) ^
+         hashMix32(toUnderlying(polygonMode)) ^ hashMix32(toUnderlying(primitiveTopology));
     h ^= attachmentsHash();
     h ^= Basl::hashBoolean(depthTestEnabled) ^ Basl::hashBoolean(depthWriteEnabled);
-    h ^= std::uint64_t(hashMix32(depthStencilFormat)) ^ hashMix32(depthFunction);
+    h ^= std::uint64_t(hashMix32(depthStencilFormat)) ^ hashMix32(toUnderlying(depthFunction));
     h ^= floatBitsHash(depthBiasConstantFactor) ^ floatBitsHash(depthBiasSlopeFactor) ^ floatBitsHash(depthBiasClamp);
     h ^= std::uint64_t(hashMix32(sampleCount)) ^ hashMix32(sampleQuality);
     h ^= Basl::hashBoolean(stencilTestEnabled);

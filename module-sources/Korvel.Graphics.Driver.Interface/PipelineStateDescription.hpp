@@ -1,6 +1,7 @@
 #pragma once
 // Everything a graphics pipeline is built from; also the key of the pipeline-state cache, so
 // equality and hash follow fixed rules (pointers compare by owner).
+#include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/PipelineAttachmentState.hpp"
 #include "Korvel.Graphics.Driver.Interface/StencilFaceState.hpp"
@@ -12,30 +13,36 @@
 
 namespace Korvel::Graphics::Driver {
 
-namespace CullMode {
-inline constexpr std::uint8_t None = 0;
-inline constexpr std::uint8_t Front = 1;
-inline constexpr std::uint8_t Back = 2;
-inline constexpr std::uint8_t FrontAndBack = 3;
-} // namespace CullMode
+enum class CullMode : std::uint8_t {
+    None = 0,
+    Front = 1,
+    Back = 2,
+    FrontAndBack = 3,
+};
 
-namespace FrontFace {
-inline constexpr std::uint8_t CounterClockwise = 0;
-inline constexpr std::uint8_t Clockwise = 1;
-} // namespace FrontFace
+enum class FrontFace : std::uint8_t {
+    CounterClockwise = 0,
+    Clockwise = 1,
+};
 
-namespace PrimitiveTopology {
-inline constexpr std::uint8_t Points = 0;
-inline constexpr std::uint8_t Lines = 1;
-inline constexpr std::uint8_t LinesWithAdjacency = 2;
-inline constexpr std::uint8_t LineStrip = 3;
-inline constexpr std::uint8_t LineStripWithAdjacency = 4;
-inline constexpr std::uint8_t Triangles = 5;
-inline constexpr std::uint8_t TrianglesWithAdjacency = 6;
-inline constexpr std::uint8_t TriangleStrip = 7;
-inline constexpr std::uint8_t TriangleStripWithAdjacency = 8;
-inline constexpr std::uint8_t Patches = 9;
-} // namespace PrimitiveTopology
+enum class PrimitiveTopology : std::uint8_t {
+    Points = 0,
+    Lines = 1,
+    LinesWithAdjacency = 2,
+    LineStrip = 3,
+    LineStripWithAdjacency = 4,
+    Triangles = 5,
+    TrianglesWithAdjacency = 6,
+    TriangleStrip = 7,
+    TriangleStripWithAdjacency = 8,
+    Patches = 9,
+};
+
+// Any number but 0 draws wireframe.
+enum class PolygonMode : std::uint8_t {
+    Fill = 0,
+    Wireframe = 1,
+};
 
 struct PipelineStateDescription {
     Core::SharedPointer<ShaderSignature> shaderSignature;
@@ -44,16 +51,16 @@ struct PipelineStateDescription {
     Core::SharedPointer<ShaderStageHandle> geometryStage;
     Core::SharedPointer<ShaderStageHandle> tessellationControlStage;
     Core::SharedPointer<ShaderStageHandle> tessellationEvaluationStage;
-    std::uint8_t frontFace = 0;
-    std::uint8_t cullMode = 0;
-    std::uint8_t polygonMode = 0; // 0 fill, anything else wireframe
-    std::uint8_t primitiveTopology = 0;
+    FrontFace frontFace{};
+    CullMode cullMode{};
+    PolygonMode polygonMode{};
+    PrimitiveTopology primitiveTopology{};
     Core::SharedPointer<VertexLayout> vertexLayout;
     Basl::Vector<PipelineAttachmentState> colorAttachments;
     bool depthTestEnabled = false;
     bool depthWriteEnabled = false;
     std::uint32_t depthStencilFormat = 0; // 0: no depth-stencil attachment
-    std::uint8_t depthFunction = 0;
+    CompareFunction depthFunction{};
     float depthBiasConstantFactor = 0.0f;
     float depthBiasSlopeFactor = 0.0f;
     float depthBiasClamp = 0.0f;

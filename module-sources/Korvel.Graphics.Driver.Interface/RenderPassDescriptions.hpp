@@ -6,16 +6,17 @@
 
 namespace Korvel::Graphics::Driver {
 
-namespace AttachmentAction {
-inline constexpr std::uint8_t Clear = 1; // as begin action: clear at the beginning of the pass
-} // namespace AttachmentAction
+enum class AttachmentAction : std::uint8_t {
+    Keep = 0,
+    Clear = 1, // as begin action: clear at the beginning of the pass
+};
 
 struct RenderPassAttachmentDescription {
     std::uint32_t format = 0;
     std::uint32_t sampleCount = 0;
     std::uint32_t sampleQuality = 0;
-    std::uint8_t beginAction = 0;
-    std::uint8_t endAction = 0;
+    AttachmentAction beginAction{};
+    AttachmentAction endAction{};
     Math::Float4 clearValue;
 };
 
@@ -23,10 +24,10 @@ struct RenderPassDepthStencilDescription {
     std::uint32_t format = 0;
     std::uint32_t sampleCount = 0;
     std::uint32_t sampleQuality = 0;
-    std::uint8_t beginAction = 0;
-    std::uint8_t endAction = 0;
-    std::uint8_t stencilBeginAction = 0;
-    std::uint8_t stencilEndAction = 0;
+    AttachmentAction beginAction{};
+    AttachmentAction endAction{};
+    AttachmentAction stencilBeginAction{};
+    AttachmentAction stencilEndAction{};
     float clearDepth = 0.0f;
     std::uint8_t clearStencil = 0;
 };

@@ -81,7 +81,7 @@ Core::SharedPointer<Shader> RenderingDevice::createShaderForModule(const ShaderM
 }
 
 Core::SharedPointer<CommandList> RenderingDevice::createCommandListWithoutPipelineState(
-    std::uint32_t listType, const Core::SharedPointer<CommandAllocator>& allocator)
+    CommandListType listType, const Core::SharedPointer<CommandAllocator>& allocator)
 {
     return createCommandList(listType, allocator, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The abstract GPU: creates every device object and hands out the device's caches. Creation
 // reports failure by an empty pointer. Sizes are bytes, 64-bit.
+#include "Korvel.Graphics.Driver.Interface/CommandListType.hpp"
 #include "Korvel.Graphics.Driver.Interface/ComputePipelineDescription.hpp"
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/PipelineStateDescription.hpp"
@@ -51,8 +52,8 @@ class RenderingDevice : public Core::Shareable {
     virtual Pointer<VertexLayout> createVertexLayoutFromDescription(const VertexLayoutDescription& description);
     virtual Pointer<VertexBinding> createVertexBinding(const Pointer<VertexLayout>& layout) = 0;
     virtual Pointer<CommandAllocator> createCommandAllocator(
-        std::uint32_t listType, const Pointer<CommandQueue>& queue) = 0;
-    virtual Pointer<CommandList> createCommandList(std::uint32_t listType, const Pointer<CommandAllocator>& allocator,
+        CommandListType listType, const Pointer<CommandQueue>& queue) = 0;
+    virtual Pointer<CommandList> createCommandList(CommandListType listType, const Pointer<CommandAllocator>& allocator,
         const Pointer<PipelineState>& initialPipelineState) = 0;
     virtual const Pointer<CommandQueue>& getDefaultCommandQueue() = 0;
     virtual Pointer<Shader> createSpirVShader(const void* code, std::uint64_t byteLength) = 0;
@@ -69,9 +70,9 @@ class RenderingDevice : public Core::Shareable {
     // Waits until the device has executed everything submitted.
     virtual void finishExecution() = 0;
     virtual Pointer<CommandList> createCommandListWithoutPipelineState(
-        std::uint32_t listType, const Pointer<CommandAllocator>& allocator);
+        CommandListType listType, const Pointer<CommandAllocator>& allocator);
     virtual Pointer<StateTracker> createStateTracker(
-        std::uint32_t listType, const Pointer<CommandAllocator>& allocator) = 0;
+        CommandListType listType, const Pointer<CommandAllocator>& allocator) = 0;
     virtual bool hasTopLeftNdcOrigin() const = 0;
     virtual bool hasBottomLeftTextureCoordinates() const = 0;
     virtual bool hasSameNdcAndTextureOrigin() const;

@@ -1,19 +1,24 @@
 #pragma once
 // What buffers, textures, texture views and samplers are created from.
+#include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
+
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureType.hpp"
 
 #include <array>
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {
 
-namespace HeapType {
-inline constexpr std::uint8_t DeviceLocal = 0;
-inline constexpr std::uint8_t Upload = 1;   // host to device
-inline constexpr std::uint8_t Readback = 2; // device to host
-inline constexpr std::uint8_t Host = 3;
-inline constexpr std::uint8_t Custom = 4;
-} // namespace HeapType
+using Raster::TextureType;
+
+enum class HeapType : std::uint8_t {
+    DeviceLocal = 0,
+    Upload = 1,   // host to device
+    Readback = 2, // device to host
+    Host = 3,
+    Custom = 4,
+};
 
 namespace BufferUsage {
 inline constexpr std::uint32_t CopyDestination = 0x1;
@@ -32,20 +37,12 @@ inline constexpr std::uint32_t DynamicStorage = 0x10;
 
 struct BufferDescription {
     std::uint64_t size = 0; // bytes
-    std::uint8_t heapType = 0;
+    HeapType heapType{};
     std::uint32_t usageModes = 0;
     std::uint32_t mainUsageMode = 0;
     std::uint32_t mappingFlags = 0;
     std::uint32_t stride = 0; // bytes per element
 };
-
-namespace TextureType {
-inline constexpr std::uint8_t Buffer = 1;
-inline constexpr std::uint8_t OneDimensional = 2;
-inline constexpr std::uint8_t TwoDimensional = 3;
-inline constexpr std::uint8_t Cube = 4;
-inline constexpr std::uint8_t ThreeDimensional = 5;
-} // namespace TextureType
 
 namespace TextureUsage {
 inline constexpr std::uint32_t Sampled = 1;
@@ -59,7 +56,7 @@ inline constexpr std::uint32_t Present = 128;
 } // namespace TextureUsage
 
 struct TextureDescription {
-    std::uint8_t type = 0;
+    TextureType type{};
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t depth = 0;
@@ -68,14 +65,14 @@ struct TextureDescription {
     std::uint32_t format = 0;
     std::uint32_t usageModes = 0;
     std::uint32_t mainUsageMode = 0;
-    std::uint8_t heapType = 0;
+    HeapType heapType{};
     std::uint32_t sampleCount = 0;
     std::uint32_t sampleQuality = 0;
     std::array<std::uint8_t, 4> swizzle{}; // component selectors, passed on to the views
 };
 
 struct TextureViewDescription {
-    std::uint8_t type = 0;
+    TextureType type{};
     std::uint32_t format = 0;
     std::uint32_t sampleCount = 0;
     std::array<std::uint8_t, 4> swizzle{};
@@ -86,23 +83,23 @@ struct TextureViewDescription {
     std::uint32_t layerCount = 0;
 };
 
-namespace AddressMode {
-inline constexpr std::uint8_t Wrap = 1;
-inline constexpr std::uint8_t Mirror = 2;
-inline constexpr std::uint8_t Clamp = 3;
-inline constexpr std::uint8_t Border = 4;
-inline constexpr std::uint8_t MirrorOnce = 5;
-} // namespace AddressMode
+enum class AddressMode : std::uint8_t {
+    Wrap = 1,
+    Mirror = 2,
+    Clamp = 3,
+    Border = 4,
+    MirrorOnce = 5,
+};
 
 struct SamplerDescription {
     std::uint8_t filter = 0; // the GPU layer's filter numbers
-    std::uint8_t addressU = 0;
-    std::uint8_t addressV = 0;
-    std::uint8_t addressW = 0;
+    AddressMode addressU{};
+    AddressMode addressV{};
+    AddressMode addressW{};
     float mipLodBias = 0.0f;
     float maxAnisotropy = 0.0f;
     bool comparisonEnabled = false;
-    std::uint8_t comparisonFunction = 0;
+    CompareFunction comparisonFunction{};
     Math::Float4 borderColor;
     float minLod = 0.0f;
     float maxLod = 0.0f;

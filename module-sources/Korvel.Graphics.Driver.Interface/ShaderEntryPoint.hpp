@@ -7,14 +7,14 @@
 
 namespace Korvel::Graphics::Driver {
 
-namespace ShaderStage {
-inline constexpr std::uint32_t Vertex = 0;
-inline constexpr std::uint32_t Fragment = 1;
-inline constexpr std::uint32_t Geometry = 2;
-inline constexpr std::uint32_t Compute = 3;
-inline constexpr std::uint32_t TessellationControl = 4;
-inline constexpr std::uint32_t TessellationEvaluation = 5;
-} // namespace ShaderStage
+enum class ShaderStage : std::uint32_t {
+    Vertex = 0,
+    Fragment = 1,
+    Geometry = 2,
+    Compute = 3,
+    TessellationControl = 4,
+    TessellationEvaluation = 5,
+};
 
 inline constexpr std::uint32_t spirVMagicNumber = 0x07230203u;
 
@@ -31,7 +31,7 @@ struct ShaderEntryPoint {
     const ShaderModule* module = nullptr;
     NativeShaderFunction nativeFunction = nullptr;
     const char* name = nullptr; // NUL-terminated, fully qualified
-    std::uint32_t stage = 0;
+    ShaderStage stage{};
     std::uint32_t localSize[3] = {}; // compute only
     std::uint64_t reserved[2] = {};
 };

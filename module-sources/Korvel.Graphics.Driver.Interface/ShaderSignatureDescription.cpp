@@ -3,6 +3,8 @@
 #include "Korvel.Graphics.Driver.Interface/DescriptionHashing.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderSignatureBuilder.hpp"
 
+#include "Korvel.Core/Underlying.hpp"
+
 namespace Korvel::Graphics::Driver {
 
 void ShaderSignatureDescription::addBank(const ShaderSignatureBankDescription& bank)
@@ -17,7 +19,7 @@ void ShaderSignatureDescription::buildWith(ShaderSignatureBuilder& builder) cons
 {
     for (const ShaderSignatureBankDescription& bank : banks) {
         builder.beginBindingBank(bank.maxBindings);
-        for (std::uint8_t type : bank.elementTypes)
+        for (ShaderBindingType type : bank.elementTypes)
             builder.addBindingBankElement(type, 1);
     }
     if (pushConstantsSize != 0)
@@ -45,8 +47,8 @@ std::uint64_t ShaderSignatureDescription::hash() const
     std::uint64_t h = Basl::hashMix64(banks.size());
     for (const ShaderSignatureBankDescription& bank : banks) {
         std::uint64_t e = Basl::hashMix64(bank.elementTypes.size());
-        for (std::uint8_t type : bank.elementTypes)
-            e = (e + Basl::hashMix32(type)) * hashSequenceMultiplier;
+        for (ShaderBindingType type : bank.elementTypes)
+            e = (e + Basl::hashMix32(Core::toUnderlying(type))) * hashSequenceMultiplier;
         h = (h + (Basl::hashMix64(bank.maxBindings) ^ e)) * hashSequenceMultiplier;
     }
     return h ^ Basl::hashMix64(pushConstantsSize);

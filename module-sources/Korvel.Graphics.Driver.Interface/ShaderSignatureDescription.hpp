@@ -9,20 +9,11 @@
 
 namespace Korvel::Graphics::Driver {
 
-// Element types 2 and 3 are not used by the system.
-namespace ShaderBindingType {
-inline constexpr std::uint8_t SampledImage = 0;
-inline constexpr std::uint8_t StorageImage = 1;
-inline constexpr std::uint8_t UniformBuffer = 4;
-inline constexpr std::uint8_t StorageBuffer = 5;
-inline constexpr std::uint8_t Sampler = 6;
-} // namespace ShaderBindingType
-
 struct ShaderSignatureBankDescription {
     std::uint64_t maxBindings = 0;
-    Basl::Vector<std::uint8_t> elementTypes;
+    Basl::Vector<ShaderBindingType> elementTypes;
 
-    void addElement(std::uint8_t type) { elementTypes.add(type); }
+    void addElement(ShaderBindingType type) { elementTypes.add(type); }
 };
 
 struct ShaderSignatureDescription {

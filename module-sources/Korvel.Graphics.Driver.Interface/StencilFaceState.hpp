@@ -1,15 +1,27 @@
 #pragma once
-// What the stencil test does on one face. Operations: 0 keep, 1 zero, 2 replace, 3 invert,
-// 4 increment and clamp, 5 increment and wrap, 6 decrement and clamp, 7 decrement and wrap.
+// What the stencil test does on one face.
+#include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {
 
+enum class StencilOperation : std::uint8_t {
+    Keep = 0,
+    Zero = 1,
+    Replace = 2,
+    Invert = 3,
+    IncrementAndClamp = 4,
+    IncrementAndWrap = 5,
+    DecrementAndClamp = 6,
+    DecrementAndWrap = 7,
+};
+
 struct StencilFaceState {
-    std::uint8_t failOperation = 0;
-    std::uint8_t depthFailOperation = 0;
-    std::uint8_t passOperation = 0; // stencil and depth passed
-    std::uint8_t compareFunction = 0;
+    StencilOperation failOperation{};
+    StencilOperation depthFailOperation{};
+    StencilOperation passOperation{}; // stencil and depth passed
+    CompareFunction compareFunction{};
 
     friend constexpr bool operator==(const StencilFaceState&, const StencilFaceState&) = default;
 };

@@ -6,6 +6,7 @@
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftExecutionState.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/CommandList.hpp"
+#include "Korvel.Graphics.Driver.Interface/CommandListType.hpp"
 
 namespace Korvel::Graphics::Driver::SoftRenderer {
 
@@ -14,7 +15,7 @@ using SoftCommand = Function<void(SoftExecutionState&)>;
 class SoftCommandList final : public CommandList {
     KORVEL_CLASS(SoftCommandList, CommandList)
 
-    explicit SoftCommandList(std::uint32_t type = 0) : listType(type) { }
+    explicit SoftCommandList(CommandListType type = {}) : listType(type) { }
 
     // Drops every recorded command and keeps the capacity; the arguments are not used.
     void reset(const Core::SharedPointer<CommandAllocator>& allocator,
@@ -57,7 +58,7 @@ class SoftCommandList final : public CommandList {
     // Runs the recorded commands in order on a zeroed state; a raising command ends the run.
     void execute() const;
 
-    std::uint32_t listType = 0;
+    CommandListType listType{};
     FunctionVector<void(SoftExecutionState&)> commands;
 
 private:

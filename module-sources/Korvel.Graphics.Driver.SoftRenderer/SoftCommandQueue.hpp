@@ -26,11 +26,11 @@ private:
 class SoftCommandAllocator final : public CommandAllocator {
     KORVEL_CLASS(SoftCommandAllocator, CommandAllocator)
 
-    explicit SoftCommandAllocator(std::uint32_t type = 0) : listType(type) { }
+    explicit SoftCommandAllocator(CommandListType type = {}) : listType(type) { }
 
     void reset() override { }
 
-    std::uint32_t listType = 0;
+    CommandListType listType{};
 };
 
 class SoftFence final : public Fence {

@@ -87,13 +87,13 @@ RenderingDevice::Pointer<VertexBinding> SoftRenderingDevice::createVertexBinding
 }
 
 RenderingDevice::Pointer<CommandAllocator> SoftRenderingDevice::createCommandAllocator(
-    std::uint32_t listType, const Pointer<CommandQueue>&)
+    CommandListType listType, const Pointer<CommandQueue>&)
 {
     return Core::makeSharedObject<SoftCommandAllocator>(listType);
 }
 
 RenderingDevice::Pointer<CommandList> SoftRenderingDevice::createCommandList(
-    std::uint32_t listType, const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>&)
+    CommandListType listType, const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>&)
 {
     auto* softAllocator = dynamic_cast<SoftCommandAllocator*>(allocator.get());
     if (softAllocator == nullptr || softAllocator->listType != listType)
@@ -147,7 +147,7 @@ void SoftRenderingDevice::finishExecution()
 }
 
 RenderingDevice::Pointer<StateTracker> SoftRenderingDevice::createStateTracker(
-    std::uint32_t listType, const Pointer<CommandAllocator>& allocator)
+    CommandListType listType, const Pointer<CommandAllocator>& allocator)
 {
     return Driver::createStateTracker(*this, listType, allocator);
 }

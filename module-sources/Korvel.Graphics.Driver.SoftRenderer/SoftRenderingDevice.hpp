@@ -24,9 +24,9 @@ class SoftRenderingDevice final : public RenderingDevice {
     Pointer<VertexLayout> createVertexLayout() override;
     Pointer<VertexBinding> createVertexBinding(const Pointer<VertexLayout>& layout) override;
     Pointer<CommandAllocator> createCommandAllocator(
-        std::uint32_t listType, const Pointer<CommandQueue>& queue) override;
+        CommandListType listType, const Pointer<CommandQueue>& queue) override;
     // Empty unless the allocator was made for the same list type.
-    Pointer<CommandList> createCommandList(std::uint32_t listType, const Pointer<CommandAllocator>& allocator,
+    Pointer<CommandList> createCommandList(CommandListType listType, const Pointer<CommandAllocator>& allocator,
         const Pointer<PipelineState>& initialPipelineState) override;
     const Pointer<CommandQueue>& getDefaultCommandQueue() override { return defaultCommandQueue; }
     // SPIR-V cannot run here.
@@ -42,7 +42,7 @@ class SoftRenderingDevice final : public RenderingDevice {
         const SwapChainCreateInfo& createInfo, const Pointer<CommandQueue>& queue) override;
     void finishExecution() override;
     Pointer<StateTracker> createStateTracker(
-        std::uint32_t listType, const Pointer<CommandAllocator>& allocator) override;
+        CommandListType listType, const Pointer<CommandAllocator>& allocator) override;
     bool hasTopLeftNdcOrigin() const override { return true; }
     bool hasBottomLeftTextureCoordinates() const override { return false; }
 

@@ -12,11 +12,11 @@ void SoftShaderSignatureBuilder::beginBindingBank(std::uint64_t)
     description.addBankWithoutDefault({});
 }
 
-void SoftShaderSignatureBuilder::addBindingBankElement(std::uint8_t type, std::uint32_t count)
+void SoftShaderSignatureBuilder::addBindingBankElement(ShaderBindingType type, std::uint32_t count)
 {
     if (description.banks.isEmpty())
         return;
-    Basl::Vector<std::uint8_t>& types = description.lastBank().elementTypes;
+    Basl::Vector<ShaderBindingType>& types = description.lastBank().elementTypes;
     types.reserveAdditional(count);
     for (std::uint32_t i = 0; i < count; ++i)
         types.add(type);

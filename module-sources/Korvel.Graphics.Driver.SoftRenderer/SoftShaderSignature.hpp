@@ -17,7 +17,7 @@ class SoftShaderSignatureBuilder final : public ShaderSignatureBuilder {
     // Appends an empty bank; the binding count is not kept.
     void beginBindingBank(std::uint64_t maxBindings) override;
     // Nothing before the first bank.
-    void addBindingBankElement(std::uint8_t type, std::uint32_t count) override;
+    void addBindingBankElement(ShaderBindingType type, std::uint32_t count) override;
     void addBindingConstant(std::uint64_t byteSize) override { description.pushConstantsSize += byteSize; }
     Core::SharedPointer<ShaderSignature> build() override;
 

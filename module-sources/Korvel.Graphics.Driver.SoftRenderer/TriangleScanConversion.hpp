@@ -20,12 +20,18 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 inline constexpr float minimumClipW = 1e-5f;
 inline constexpr float degenerateDeterminant = 1e-5f;
 
+// The scan converter's own cull rule, on the signed determinant of the projected triangle; it
+// is not the pipeline's CullMode. Any other number draws nothing.
+enum class RasterCullRule : std::uint8_t {
+    DropDegenerate = 0,   // drops only |det| <= 1e-5
+    DropNegative = 1,     // drops det <= -1e-5
+    KeepOnlyNegative = 2, // keeps only det < -1e-5
+};
+
 struct RasterState {
     Math::IntRectangle clipBounds;
     Math::Float4x4 viewportMatrix;
-    // 0 drops only degenerate triangles, 1 drops det <= -1e-5, 2 keeps only det < -1e-5;
-    // anything else draws nothing.
-    std::uint8_t cullMode = 0;
+    RasterCullRule cullMode = RasterCullRule::DropDegenerate;
     std::uint8_t flipWinding = 0; // 1 negates det before the cull test
 };
 
@@ -39,12 +45,12 @@ inline void rasterViewportMatrix(RasterState& state, Math::Float2 extent)
 
 namespace Detail {
 
-inline bool passesCull(std::uint8_t cullMode, float det)
+inline bool passesCull(RasterCullRule rule, float det)
 {
-    switch (cullMode) {
-    case 0: return det < -degenerateDeterminant || det > degenerateDeterminant;
-    case 1: return det > -degenerateDeterminant;
-    case 2: return det < -degenerateDeterminant;
+    switch (rule) {
+    case RasterCullRule::DropDegenerate: return det < -degenerateDeterminant || det > degenerateDeterminant;
+    case RasterCullRule::DropNegative: return det > -degenerateDeterminant;
+    case RasterCullRule::KeepOnlyNegative: return det < -degenerateDeterminant;
     default: return false;
     }
 }

@@ -150,7 +150,7 @@ TEST(DdsConformance, CorpusFilesLoadAsExpected)
             }
             const Expected& e = expected->second;
             const Expected got = {texture->pixelFormat, texture->srgbPixelFormat, texture->width, texture->height,
-                texture->depth, texture->mipLevelCount, texture->layerCount, texture->type};
+                texture->depth, texture->mipLevelCount, texture->layerCount, std::uint32_t(texture->type)};
             const bool same = std::memcmp(&got, &e, sizeof got) == 0;
             EXPECT_TRUE(same) << name << " loaded with other properties";
             passed += same;

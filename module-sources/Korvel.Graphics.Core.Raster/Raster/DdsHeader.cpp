@@ -84,7 +84,7 @@ DdsHeaderResult parseDdsHeader(const std::uint8_t (&header)[ddsHeaderSize], Text
         readU32(header + sizeOffset) != ddsHeaderSize || (flags & requiredFlags) != requiredFlags)
         return DdsHeaderResult::refused;
 
-    texture.type = TextureData::twoDimensional;
+    texture.type = TextureType::TwoDimensional;
     texture.depth = texture.mipLevelCount = texture.layerCount = 1;
     const auto atLeastOne = [](std::uint32_t value) { return value == 0 ? 1u : value; };
     texture.width = atLeastOne(readU32(header + widthOffset));
@@ -94,11 +94,11 @@ DdsHeaderResult parseDdsHeader(const std::uint8_t (&header)[ddsHeaderSize], Text
 
     const std::uint32_t caps2 = readU32(header + caps2Offset);
     if (caps2 & cubeMapCaps) {
-        texture.type = TextureData::cube;
+        texture.type = TextureType::Cube;
         texture.layerCount = 6;
     }
     if (caps2 & volumeCaps) {
-        texture.type = TextureData::threeDimensional;
+        texture.type = TextureType::ThreeDimensional;
         texture.depth = atLeastOne(readU32(header + depthOffset));
     }
 

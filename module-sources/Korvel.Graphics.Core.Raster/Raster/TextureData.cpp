@@ -31,7 +31,7 @@ Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
 {
     auto result = create();
     TextureData& texture = *result;
-    texture.type = twoDimensional;
+    texture.type = TextureType::TwoDimensional;
     texture.pixelFormat = PixelFormat(form.pixelFormat).asLinear().value;
     texture.srgbPixelFormat = PixelFormat(form.pixelFormat).asSrgb().value;
     texture.width = std::uint32_t(std::max(form.extent.x, 0));

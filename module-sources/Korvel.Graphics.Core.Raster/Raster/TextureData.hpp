@@ -3,6 +3,7 @@
 // byte block, with a record per (layer, level) saying where it lies and how its rows run.
 #include "Korvel.Graphics.Core.Raster/Raster/ByteBlock.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureDataLevel.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureType.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Object.hpp"
@@ -23,13 +24,11 @@ struct Form;
 struct TextureData : Core::Object {
     KORVEL_ROOT_CLASS(TextureData)
 
-    // Texture types, numbered as the rendering device numbers them.
-    static constexpr std::uint8_t twoDimensional = 3, cube = 4, threeDimensional = 5;
     // Longer chains than this are not possible for 32-bit extents.
     static constexpr std::uint32_t maximumMipLevelCount = 32;
     static constexpr std::uint32_t maximumLayerCount = 2048;
 
-    std::uint8_t type = 0;
+    TextureType type{};
     std::uint32_t pixelFormat = 0;
     std::uint32_t srgbPixelFormat = 0;
     std::uint32_t width = 0;

@@ -4,13 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
 using Korvel::Graphics::Math::Float4;
+using Korvel::Graphics::Raster::BlendFactor;
+using Korvel::Graphics::Raster::BlendingMode;
 using Korvel::Graphics::Raster::BlendingState;
-using Korvel::Graphics::Raster::blendingStateForMode;
+using Korvel::Graphics::Raster::BlendOperation;
+
+// The record from its six bytes, as the numbering tables give them.
+BlendingState fromBytes(std::array<std::uint8_t, 6> b)
+{
+    return {BlendFactor(b[0]), BlendFactor(b[1]), BlendOperation(b[2]), BlendFactor(b[3]), BlendFactor(b[4]),
+        BlendOperation(b[5])};
+}
+
+BlendingState blendingStateForMode(int mode)
+{
+    return Korvel::Graphics::Raster::blendingStateForMode(BlendingMode(mode));
+}
 
 testing::AssertionResult nearColor(Float4 a, Float4 b)
 {
@@ -27,17 +43,17 @@ TEST(BlendingStateTest, StateForEachMode)
         int mode;
         BlendingState expected;
     } cases[] = {
-        {0, {2, 1, 1, 2, 1, 1}},
-        {1, {1, 2, 1, 1, 2, 1}},
-        {2, {5, 6, 1, 5, 6, 1}},
-        {3, {2, 6, 1, 2, 6, 1}},
-        {4, {5, 6, 1, 2, 2, 1}},
-        {5, {2, 6, 1, 2, 2, 1}},
-        {6, {2, 1, 1, 2, 1, 1}},
-        {255, {2, 1, 1, 2, 1, 1}},
+        {0, fromBytes({2, 1, 1, 2, 1, 1})},
+        {1, fromBytes({1, 2, 1, 1, 2, 1})},
+        {2, fromBytes({5, 6, 1, 5, 6, 1})},
+        {3, fromBytes({2, 6, 1, 2, 6, 1})},
+        {4, fromBytes({5, 6, 1, 2, 2, 1})},
+        {5, fromBytes({2, 6, 1, 2, 2, 1})},
+        {6, fromBytes({2, 1, 1, 2, 1, 1})},
+        {255, fromBytes({2, 1, 1, 2, 1, 1})},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(blendingStateForMode(std::uint8_t(c.mode)).equals(c.expected)) << c.mode;
+        EXPECT_TRUE(blendingStateForMode(c.mode).equals(c.expected)) << c.mode;
 }
 
 TEST(BlendingStateTest, EqualityComparesEveryByte)
@@ -45,12 +61,9 @@ TEST(BlendingStateTest, EqualityComparesEveryByte)
     BlendingState a = blendingStateForMode(2);
     EXPECT_TRUE(a.equals(blendingStateForMode(2)));
     EXPECT_FALSE(a.differs(blendingStateForMode(2)));
-    std::uint8_t BlendingState::*fields[] = {&BlendingState::sourceFactor, &BlendingState::destinationFactor,
-        &BlendingState::operation, &BlendingState::sourceAlphaFactor, &BlendingState::destinationAlphaFactor,
-        &BlendingState::alphaOperation};
-    for (auto field : fields) {
+    for (std::size_t byte = 0; byte < sizeof(BlendingState); ++byte) {
         BlendingState b = a;
-        b.*field = 3;
+        reinterpret_cast<std::uint8_t*>(&b)[byte] = 3;
         EXPECT_TRUE(a.differs(b));
         EXPECT_FALSE(a.equals(b));
     }
@@ -63,7 +76,7 @@ TEST(BlendingStateTest, HashFoldsTheByteHashesByExclusiveOr)
     EXPECT_EQ(alphaAdded.hash(), hashMix32(5) ^ hashMix32(6));
     EXPECT_EQ(blendingStateForMode(0).hash(), 0u) << "equal bytes cancel";
     BlendingState subtracting = alphaAdded;
-    subtracting.alphaOperation = 2;
+    subtracting.alphaOperation = BlendOperation::Subtract;
     EXPECT_NE(subtracting.hash(), alphaAdded.hash());
 }
 
@@ -111,7 +124,7 @@ TEST(BlendingStateTest, EveryFactorNumber)
     };
     for (const Case& c : cases) {
         std::uint8_t f = std::uint8_t(c.factor);
-        BlendingState state{f, 1, 1, f, 1, 1};
+        BlendingState state = fromBytes({f, 1, 1, f, 1, 1});
         Float4 expected = s * c.colorFactor;
         expected.w = s.w * c.alphaFactor;
         EXPECT_TRUE(nearColor(state.blendColors(s, d, k, t), expected)) << "factor " << c.factor;
@@ -139,14 +152,14 @@ TEST(BlendingStateTest, EveryOperationActsOnWeightedTerms)
     };
     for (const Case& c : cases) {
         std::uint8_t op = std::uint8_t(c.operation);
-        BlendingState state{2, 9, op, 2, 9, op};
+        BlendingState state = fromBytes({2, 9, op, 2, 9, op});
         EXPECT_TRUE(nearColor(state.blendColors(s, d, {}, {}), c.expected)) << "operation " << c.operation;
     }
 }
 
 TEST(BlendingStateTest, ResultsAreNotClamped)
 {
-    BlendingState additive{2, 2, 1, 2, 2, 1};
+    BlendingState additive = fromBytes({2, 2, 1, 2, 2, 1});
     EXPECT_TRUE(nearColor(
         additive.blendColors({0.8f, 0.8f, 0.8f, 0.9f}, {0.5f, 0.5f, 0.5f, 0.5f}, {}, {}), {1.3f, 1.3f, 1.3f, 1.4f}));
 }

@@ -13,6 +13,7 @@ namespace {
 
 using Korvel::Graphics::Raster::DdsImageReadWriter;
 using Korvel::Graphics::Raster::TextureData;
+using Korvel::Graphics::Raster::TextureType;
 
 // A DDS file built field by field; data bytes follow the header (and the DX10 extension).
 struct DdsFile {
@@ -80,7 +81,7 @@ TEST(DdsReaderTest, ReadsMipChains)
 {
     auto texture = read(dxt1Chain().bytes());
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->type, TextureData::twoDimensional);
+    EXPECT_EQ(texture->type, TextureType::TwoDimensional);
     EXPECT_EQ(texture->pixelFormat, 71u);
     EXPECT_EQ(texture->srgbPixelFormat, 72u);
     EXPECT_EQ(texture->mipLevelCount, 9u);
@@ -155,7 +156,7 @@ TEST(DdsReaderTest, CubesAndVolumes)
     cube.dataBytes = 6 * 16384;
     auto texture = read(cube.bytes());
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->type, TextureData::cube);
+    EXPECT_EQ(texture->type, TextureType::Cube);
     EXPECT_EQ(texture->layerCount, 6u);
     EXPECT_EQ(texture->level(5, 0).offset, 5 * 16384u);
     EXPECT_EQ(texture->pixelFormat, 87u);
@@ -167,7 +168,7 @@ TEST(DdsReaderTest, CubesAndVolumes)
     volume.dataBytes = 3 * 16384;
     texture = read(volume.bytes());
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->type, TextureData::threeDimensional);
+    EXPECT_EQ(texture->type, TextureType::ThreeDimensional);
     EXPECT_EQ(texture->depth, 3u);
     EXPECT_EQ(texture->layerCount, 1u);
 }

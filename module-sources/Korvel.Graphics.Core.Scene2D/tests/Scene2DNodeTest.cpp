@@ -47,7 +47,7 @@ TEST(Scene2DNodeTest, EachKindReachesItsOwnOperationAndNodesDoNotWalkChildren)
     auto rectangle = Scene2DRectangleNode::create(square, red);
     auto face = Korvel::Core::makeSharedObject<Korvel::Graphics::Raster::FontFace>();
     SharedPointer<Scene2DNode> nodes[] = {
-        Scene2DBlendingModeNode::create(0, rectangle),
+        Scene2DBlendingModeNode::create(Korvel::Graphics::Raster::BlendingMode::Replace, rectangle),
         Scene2DBorderRectangleNode::createOnePixel(square, red),
         Scene2DClipRectangleNode::create(square, rectangle),
         Scene2DContainerNode::create(),

@@ -172,9 +172,9 @@ TEST(SoftCanvasTest, VerticalGradientRunsFromTopToBottomRow)
 TEST(SoftCanvasTest, ImagesOfTheirOwnSizeAreBlendedOrCopiedAtTheFlooredCorner)
 {
     auto image = quadrantImage();
-    auto place = [&](std::uint8_t mode) {
-        return Scene2DBlendingModeNode::create(
-            mode, Scene2DTexturedRectangleNode::create(image, Rectangle::minMax({1.5f, 1.2f}, {3.5f, 3.2f})));
+    auto place = [&](int mode) {
+        return Scene2DBlendingModeNode::create(Korvel::Graphics::Raster::BlendingMode(mode),
+            Scene2DTexturedRectangleNode::create(image, Rectangle::minMax({1.5f, 1.2f}, {3.5f, 3.2f})));
     };
     const Mask placed{"....", ".##.", ".##.", "...."};
     auto blended = draw(place(4), 4, 4);
@@ -248,12 +248,12 @@ TEST(SoftCanvasTest, StateIsRestoredWhenDrawingFails)
     auto canvas = SoftCanvas::create(target);
     SoftCanvasVisitor visitor(*canvas);
     auto tree = Scene2DTransformNode::createTranslation({3, 3},
-        Scene2DBlendingModeNode::create(
-            0, Scene2DClipRectangleNode::create(Rectangle::minMax({0, 0}, {2, 2}), makeSharedObject<FailingNode>())));
+        Scene2DBlendingModeNode::create(Korvel::Graphics::Raster::BlendingMode::Replace,
+            Scene2DClipRectangleNode::create(Rectangle::minMax({0, 0}, {2, 2}), makeSharedObject<FailingNode>())));
     EXPECT_THROW(tree->accept(visitor), Korvel::Core::Error);
     EXPECT_TRUE(canvas->transform.isTranslationOnly());
     EXPECT_EQ(canvas->transform.translation, (Float2{0, 0}));
-    EXPECT_EQ(canvas->blendingMode, 4);
+    EXPECT_EQ(canvas->blendingMode, Korvel::Graphics::Raster::BlendingMode::AlphaBlendAlphaAdded);
     EXPECT_EQ(canvas->clip, Rectangle::unbounded());
     EXPECT_EQ(target.surface.bounds, (Korvel::Graphics::Math::IntRectangle{{0, 0}, {8, 8}}));
 }
@@ -290,7 +290,7 @@ TEST(SoftCanvasTest, RefusingTargetGetsNoCanvasAndReleasingTheCanvasEndsTheDrawi
     {
         auto canvas = SoftCanvas::create(target);
         ASSERT_TRUE(canvas);
-        EXPECT_EQ(canvas->blendingMode, 4);
+        EXPECT_EQ(canvas->blendingMode, Korvel::Graphics::Raster::BlendingMode::AlphaBlendAlphaAdded);
         EXPECT_EQ(target.endings, 0);
     }
     EXPECT_EQ(target.endings, 1);

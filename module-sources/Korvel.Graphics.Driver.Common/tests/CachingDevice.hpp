@@ -34,7 +34,7 @@ class CachingDevice : public RecordingDevice {
     }
     Pointer<ShaderCache> createShaderCache() override { return Driver::createShaderCache(Core::strongFromSelf(this)); }
     Pointer<StateTracker> createStateTracker(
-        std::uint32_t listType, const Pointer<CommandAllocator>& allocator) override
+        CommandListType listType, const Pointer<CommandAllocator>& allocator) override
     {
         return Driver::createStateTracker(*this, listType, allocator);
     }

@@ -22,7 +22,7 @@ long callsNamed(const Testing::CallLog& log, const std::string& prefix)
     return std::count_if(log.begin(), log.end(), [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
 }
 
-PipelineStateDescription pipelineWithCullMode(std::uint8_t cullMode)
+PipelineStateDescription pipelineWithCullMode(CullMode cullMode)
 {
     PipelineStateDescription description = PipelineStateDescription::withDefaults();
     description.cullMode = cullMode;
@@ -56,9 +56,9 @@ protected:
 TEST_F(DeviceObjectCacheTest, EqualDescriptionsShareOneObject)
 {
     PipelineStateCache& pipelines = *device->getPipelineStateCache();
-    auto first = pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(2));
-    auto again = pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(2));
-    auto other = pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(1));
+    auto first = pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::Back));
+    auto again = pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::Back));
+    auto other = pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::Front));
     ASSERT_TRUE(first);
     EXPECT_EQ(again, first);
     EXPECT_NE(other, first);
@@ -96,9 +96,9 @@ TEST_F(DeviceObjectCacheTest, AFailedBuildIsKeptAndNotRetried)
 {
     device->refusePipelines = true;
     PipelineStateCache& pipelines = *device->getPipelineStateCache();
-    EXPECT_FALSE(pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(0)));
+    EXPECT_FALSE(pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::None)));
     device->refusePipelines = false;
-    EXPECT_FALSE(pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(0)));
+    EXPECT_FALSE(pipelines.getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::None)));
     EXPECT_EQ(callsNamed(device->log, "createGraphicsPipelineState"), 1);
     EXPECT_EQ(pipelines.graphicsPipelineCount(), 1u);
 }
@@ -108,12 +108,12 @@ TEST_F(DeviceObjectCacheTest, ACacheWhoseDeviceDiedAnswersEmptyAndStoresNothing)
     auto pipelines = device->getPipelineStateCache();
     auto layouts = device->getVertexLayoutCache();
     auto shaders = device->getShaderCache();
-    auto kept = pipelines->getOrCreateGraphicsPipelineState(pipelineWithCullMode(2));
+    auto kept = pipelines->getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::Back));
     device.reset();
 
-    EXPECT_FALSE(pipelines->getOrCreateGraphicsPipelineState(pipelineWithCullMode(1)));
+    EXPECT_FALSE(pipelines->getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::Front)));
     EXPECT_EQ(pipelines->graphicsPipelineCount(), 1u);
-    EXPECT_EQ(pipelines->getOrCreateGraphicsPipelineState(pipelineWithCullMode(2)), kept);
+    EXPECT_EQ(pipelines->getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::Back)), kept);
     EXPECT_FALSE(layouts->getOrCreateVertexLayout(layoutWithStride(64)));
     EXPECT_EQ(layouts->size(), 0u);
     static const ShaderModule module{4, nullptr};
@@ -177,9 +177,10 @@ class BlockingLookupDevice : public CachingDevice {
 
     Pointer<PipelineState> createGraphicsPipelineState(const PipelineStateDescription& description) override
     {
-        if (description.cullMode == 3) {
-            auto lookup = std::async(std::launch::async,
-                [this] { return getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(0)); });
+        if (description.cullMode == CullMode::FrontAndBack) {
+            auto lookup = std::async(std::launch::async, [this] {
+                return getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::None));
+            });
             lookupFinished = lookup.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
             if (lookupFinished)
                 lookupResult = lookup.get();
@@ -193,8 +194,10 @@ class BlockingLookupDevice : public CachingDevice {
 TEST(DeviceObjectCacheLockTest, TheDeviceBuildsWithoutTheCacheLock)
 {
     auto device = Core::makeSharedObject<BlockingLookupDevice>();
-    auto stored = device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(0));
-    ASSERT_TRUE(device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(3)));
+    auto stored =
+        device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(pipelineWithCullMode(CullMode::None));
+    ASSERT_TRUE(device->getPipelineStateCache()->getOrCreateGraphicsPipelineState(
+        pipelineWithCullMode(CullMode::FrontAndBack)));
     ASSERT_TRUE(device->lookupFinished);
     EXPECT_EQ(device->lookupResult, stored);
 }

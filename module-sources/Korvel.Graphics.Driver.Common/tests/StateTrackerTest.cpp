@@ -61,12 +61,16 @@ TEST_F(StateTrackerTest, OnlyAChangedValueDropsTheCurrentPipeline)
     };
     const Setter setters[] = {
         {"cull mode", [](auto& t) { t.setCullMode(CullMode::Back); }, [](auto& t) { t.setCullMode(CullMode::Front); }},
-        {"front face", [](auto& t) { t.setFrontFace(0); }, [](auto& t) { t.setFrontFace(1); }},
-        {"polygon mode", [](auto& t) { t.setPolygonMode(0); }, [](auto& t) { t.setPolygonMode(1); }},
-        {"primitive type", [](auto& t) { t.setPrimitiveType(5); }, [](auto& t) { t.setPrimitiveType(7); }},
+        {"front face", [](auto& t) { t.setFrontFace(FrontFace::CounterClockwise); },
+            [](auto& t) { t.setFrontFace(FrontFace::Clockwise); }},
+        {"polygon mode", [](auto& t) { t.setPolygonMode(PolygonMode::Fill); },
+            [](auto& t) { t.setPolygonMode(PolygonMode::Wireframe); }},
+        {"primitive type", [](auto& t) { t.setPrimitiveType(PrimitiveTopology::Triangles); },
+            [](auto& t) { t.setPrimitiveType(PrimitiveTopology::TriangleStrip); }},
         {"depth test", [](auto& t) { t.setDepthTestEnabled(true); }, [](auto& t) { t.setDepthTestEnabled(false); }},
         {"depth write", [](auto& t) { t.setDepthWriteEnabled(false); }, [](auto& t) { t.setDepthWriteEnabled(true); }},
-        {"depth function", [](auto& t) { t.setDepthFunction(7); }, [](auto& t) { t.setDepthFunction(2); }},
+        {"depth function", [](auto& t) { t.setDepthFunction(CompareFunction::GreaterEqual); },
+            [](auto& t) { t.setDepthFunction(CompareFunction::Less); }},
         {"bias constant", [](auto& t) { t.setDepthBiasConstantFactor(-4.0f); },
             [](auto& t) { t.setDepthBiasConstantFactor(std::nanf("")); }},
         {"bias slope", [](auto& t) { t.setDepthBiasSlopeFactor(-1.5f); },
@@ -80,9 +84,9 @@ TEST_F(StateTrackerTest, OnlyAChangedValueDropsTheCurrentPipeline)
         SCOPED_TRACE(setter.name);
         tracker->resetState();
         tracker->setCullMode(CullMode::Back);
-        tracker->setPrimitiveType(5);
+        tracker->setPrimitiveType(PrimitiveTopology::Triangles);
         tracker->setDepthTestEnabled(true);
-        tracker->setDepthFunction(7);
+        tracker->setDepthFunction(CompareFunction::GreaterEqual);
         tracker->setDepthBiasConstantFactor(-4.0f);
         tracker->setDepthBiasSlopeFactor(-1.5f);
         tracker->setVertexStage(stage);
@@ -165,7 +169,9 @@ TEST_F(StateTrackerTest, DrawsAndDispatchesRebindTheirOwnPipelines)
 
 TEST_F(StateTrackerTest, RenderPassSetsTheAttachmentsAndBlendingFollowsIt)
 {
-    const Raster::BlendingState alpha{5, 6, 1, 2, 6, 1};
+    using enum Raster::BlendFactor;
+    const Raster::BlendingState alpha{SourceAlpha, InverseSourceAlpha, Raster::BlendOperation::Add, One,
+        InverseSourceAlpha, Raster::BlendOperation::Add};
     tracker->setBlendingState(alpha); // no attachments yet: lost
     auto pass = Core::makeSharedObject<Testing::FakeRenderPass>(std::vector<std::uint32_t>{28, 91}, 45);
     tracker->beginRenderPass(pass, {}, false);

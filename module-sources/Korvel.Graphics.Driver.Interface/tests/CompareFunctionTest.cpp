@@ -10,7 +10,7 @@ namespace Korvel::Graphics::Driver {
 namespace {
 
 struct CompareCase {
-    std::uint8_t function;
+    CompareFunction function;
     bool less;    // 1 vs 2
     bool equal;   // 2 vs 2
     bool greater; // 3 vs 2
@@ -44,8 +44,8 @@ TEST(CompareFunctionTest, EvaluatesEveryFunctionWithOrderedAndNanOperands)
 
 TEST(CompareFunctionTest, ValuesAboveSevenAreUnreachable)
 {
-    EXPECT_THROW(evaluateCompareFunction(8, 1.0f, 1.0f), Core::UnreachableCase);
-    EXPECT_THROW(evaluateCompareFunction(255, 1.0f, 1.0f), Core::UnreachableCase);
+    EXPECT_THROW(evaluateCompareFunction(CompareFunction(8), 1.0f, 1.0f), Core::UnreachableCase);
+    EXPECT_THROW(evaluateCompareFunction(CompareFunction(255), 1.0f, 1.0f), Core::UnreachableCase);
 }
 
 } // namespace

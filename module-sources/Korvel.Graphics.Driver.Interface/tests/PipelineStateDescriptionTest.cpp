@@ -25,9 +25,9 @@ PipelineStateDescription filledDescription(const Core::SharedPointer<ShaderStage
     d.addColorAttachment(91);
     d.depthTestEnabled = true;
     d.depthStencilFormat = 45;
-    d.depthFunction = 7;
+    d.depthFunction = CompareFunction::GreaterEqual;
     d.depthBiasConstantFactor = -4.0f;
-    d.stencilFrontFace.passOperation = 2;
+    d.stencilFrontFace.passOperation = StencilOperation::Replace;
     return d;
 }
 
@@ -40,23 +40,23 @@ TEST(PipelineStateDescriptionTest, EveryFieldTakesPartInEquality)
         [&](auto& d) { d.vertexStage = otherStage; },
         [&](auto& d) { d.fragmentStage = stage; },
         [&](auto& d) { d.tessellationEvaluationStage = stage; },
-        [](auto& d) { d.frontFace = 1; },
+        [](auto& d) { d.frontFace = FrontFace::Clockwise; },
         [](auto& d) { d.cullMode = CullMode::Front; },
-        [](auto& d) { d.polygonMode = 1; },
+        [](auto& d) { d.polygonMode = PolygonMode::Wireframe; },
         [](auto& d) { d.primitiveTopology = PrimitiveTopology::Lines; },
         [](auto& d) { d.colorAttachmentAt(1).writeBlue = false; },
-        [](auto& d) { d.colorAttachmentAt(0).blending.alphaOperation = 1; },
+        [](auto& d) { d.colorAttachmentAt(0).blending.alphaOperation = Raster::BlendOperation::Add; },
         [](auto& d) { d.colorAttachmentAt(0).blendingEnabled = true; },
         [](auto& d) { d.addColorAttachment(28); },
         [](auto& d) { d.depthWriteEnabled = true; },
         [](auto& d) { d.depthStencilFormat = 0; },
-        [](auto& d) { d.depthFunction = 2; },
+        [](auto& d) { d.depthFunction = CompareFunction::Less; },
         [](auto& d) { d.depthBiasSlopeFactor = -1.5f; },
         [](auto& d) { d.sampleCount = 4; },
         [](auto& d) { d.sampleQuality = 1; },
         [](auto& d) { d.stencilTestEnabled = true; },
         [](auto& d) { d.stencilWriteMask = 0xff; },
-        [](auto& d) { d.stencilBackFace.compareFunction = 3; },
+        [](auto& d) { d.stencilBackFace.compareFunction = CompareFunction::LessEqual; },
     };
     EXPECT_TRUE(base.equals(PipelineStateDescription(base)));
     for (std::size_t i = 0; i < std::size(changes); ++i) {
@@ -112,7 +112,7 @@ TEST(PipelineStateDescriptionTest, DefaultsAndAttachmentEditing)
     EXPECT_EQ(d.sampleCount, 0u);
     d.cullMode = CullMode::Back;
     d.initialize();
-    EXPECT_EQ(d.cullMode, 0);
+    EXPECT_EQ(d.cullMode, CullMode::None);
     EXPECT_EQ(d.sampleCount, 1u);
 
     d.addColorAttachment(28);
@@ -123,7 +123,9 @@ TEST(PipelineStateDescriptionTest, DefaultsAndAttachmentEditing)
     EXPECT_FALSE(first.blendingEnabled);
     EXPECT_EQ(first.blending, Raster::BlendingState{});
 
-    const Raster::BlendingState alpha{5, 6, 1, 2, 6, 1};
+    using enum Raster::BlendFactor;
+    const Raster::BlendingState alpha{SourceAlpha, InverseSourceAlpha, Raster::BlendOperation::Add, One,
+        InverseSourceAlpha, Raster::BlendOperation::Add};
     d.setBlendingStateForAllAttachments(alpha);
     for (std::uint64_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(d.colorAttachmentAt(i).blendingEnabled);

@@ -20,6 +20,7 @@
 #include "Korvel.Graphics.Driver.Interface/VertexLayout.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
+#include "Korvel.Core/Underlying.hpp"
 
 #include <string>
 #include <utility>
@@ -67,9 +68,9 @@ class FakeSignatureBuilder : public ShaderSignatureBuilder {
     KORVEL_CLASS(FakeSignatureBuilder, ShaderSignatureBuilder)
     explicit FakeSignatureBuilder(CallLog* log = nullptr) : log(log) { }
     void beginBindingBank(std::uint64_t maxBindings) override { log->push_back(joined("bank", {maxBindings})); }
-    void addBindingBankElement(std::uint8_t type, std::uint32_t count) override
+    void addBindingBankElement(ShaderBindingType type, std::uint32_t count) override
     {
-        log->push_back(joined("element", {type, count}));
+        log->push_back(joined("element", {Core::toUnderlying(type), count}));
     }
     void addBindingConstant(std::uint64_t byteSize) override { log->push_back(joined("constant", {byteSize})); }
     Core::SharedPointer<ShaderSignature> build() override
@@ -237,14 +238,14 @@ class RecordingCommandList : public CommandList {
     {
         record(joined("pushConstants", {size, offset}));
     }
-    void memoryBarrier(std::uint32_t a, std::uint32_t b, std::uint32_t c) override
+    void memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) override
     {
-        record(joined("memoryBarrier", {a, b, c}));
+        record(joined("memoryBarrier", {barrier0, barrier1, barrier2}));
     }
-    void bufferMemoryBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-        std::uint32_t d, std::uint32_t e, std::uint32_t f) override
+    void bufferMemoryBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t offset, std::uint32_t size,
+        std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3) override
     {
-        record(joined("bufferMemoryBarrier", {a, b, c, d, e, f}));
+        record(joined("bufferMemoryBarrier", {offset, size, barrier0, barrier1, barrier2, barrier3}));
     }
     void pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t usage) override
     {
@@ -286,7 +287,7 @@ class RecordingDevice : public RenderingDevice {
     }
     Pointer<PipelineState> createGraphicsPipelineState(const PipelineStateDescription& description) override
     {
-        log.push_back(joined("createGraphicsPipelineState", {description.cullMode}));
+        log.push_back(joined("createGraphicsPipelineState", {Core::toUnderlying(description.cullMode)}));
         return refusePipelines ? nullptr : Core::makeSharedObject<FakePipelineState>(true);
     }
     Pointer<VertexLayout> createVertexLayout() override
@@ -298,14 +299,15 @@ class RecordingDevice : public RenderingDevice {
     {
         return Core::makeSharedObject<FakeVertexBinding>(layout);
     }
-    Pointer<CommandAllocator> createCommandAllocator(std::uint32_t, const Pointer<CommandQueue>&) override
+    Pointer<CommandAllocator> createCommandAllocator(CommandListType, const Pointer<CommandQueue>&) override
     {
         return Core::makeSharedObject<FakeAllocator>();
     }
     Pointer<CommandList> createCommandList(
-        std::uint32_t listType, const Pointer<CommandAllocator>&, const Pointer<PipelineState>& state) override
+        CommandListType listType, const Pointer<CommandAllocator>&, const Pointer<PipelineState>& state) override
     {
-        log.push_back(joined(state ? "createCommandList with state" : "createCommandList", {listType}));
+        log.push_back(
+            joined(state ? "createCommandList with state" : "createCommandList", {Core::toUnderlying(listType)}));
         if (refuseCommandLists)
             return {};
         return Core::makeSharedObject<RecordingCommandList>(&log);
@@ -330,7 +332,7 @@ class RecordingDevice : public RenderingDevice {
     Pointer<Fence> createFence() override { return {}; }
     Pointer<SwapChain> createSwapChain(const SwapChainCreateInfo&, const Pointer<CommandQueue>&) override { return {}; }
     void finishExecution() override { }
-    Pointer<StateTracker> createStateTracker(std::uint32_t, const Pointer<CommandAllocator>&) override { return {}; }
+    Pointer<StateTracker> createStateTracker(CommandListType, const Pointer<CommandAllocator>&) override { return {}; }
     bool hasTopLeftNdcOrigin() const override { return topLeftNdcOrigin; }
     bool hasBottomLeftTextureCoordinates() const override { return bottomLeftTextureCoordinates; }
     Pointer<ShaderSignatureCache> createShaderSignatureCache() override { return {}; }

@@ -15,7 +15,7 @@ using Testing::RecordingDevice;
 
 constexpr std::uint32_t rgba8 = 28, rgba8Srgb = 29;
 
-Core::SharedPointer<Raster::TextureData> textureData(std::uint8_t type, std::uint32_t layers, std::uint32_t levels)
+Core::SharedPointer<Raster::TextureData> textureData(TextureType type, std::uint32_t layers, std::uint32_t levels)
 {
     auto data = Raster::TextureData::create();
     data->type = type;
@@ -40,7 +40,7 @@ protected:
 TEST_F(RenderingDeviceDefaultsTest, TextureFromDataDescribesTheData)
 {
     struct Case {
-        std::uint8_t type;
+        TextureType type;
         std::uint32_t layers;
         bool srgb;
         std::uint32_t expectedLayers;

@@ -18,7 +18,7 @@ ShaderSignatureBankDescription bankOf(std::uint64_t maxBindings, std::initialize
     ShaderSignatureBankDescription bank;
     bank.maxBindings = maxBindings;
     for (std::uint8_t type : types)
-        bank.addElement(type);
+        bank.addElement(ShaderBindingType(type));
     return bank;
 }
 

@@ -123,11 +123,11 @@ public:
     {
         RenderPassAttachmentDescription color;
         color.format = Raster::PixelFormat::R8G8B8A8_UNORM;
-        color.beginAction = clear.clearColor ? AttachmentAction::Clear : 0;
+        color.beginAction = clear.clearColor ? AttachmentAction::Clear : AttachmentAction::Keep;
         color.clearValue = clear.color;
         RenderPassDepthStencilDescription depth;
         depth.format = Raster::PixelFormat::D32_FLOAT;
-        depth.beginAction = clear.clearDepth ? AttachmentAction::Clear : 0;
+        depth.beginAction = clear.clearDepth ? AttachmentAction::Clear : AttachmentAction::Keep;
         depth.clearDepth = clear.depth;
         return device_->createRenderPass({&color, 1}, &depth);
     }

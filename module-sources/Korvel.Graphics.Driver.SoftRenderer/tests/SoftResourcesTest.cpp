@@ -24,7 +24,7 @@ namespace {
 using Raster::PixelFormat;
 
 TextureDescription textureDescription(std::uint32_t width, std::uint32_t height, std::uint32_t format,
-    std::uint32_t mipLevels = 1, std::uint32_t layers = 1, std::uint8_t type = TextureType::TwoDimensional)
+    std::uint32_t mipLevels = 1, std::uint32_t layers = 1, TextureType type = TextureType::TwoDimensional)
 {
     TextureDescription description;
     description.type = type;
@@ -53,7 +53,7 @@ protected:
 TEST_F(SoftResourcesTest, BufferCopiesAreClampedToTheBuffer)
 {
     const std::uint8_t initial[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    Core::SharedPointer<Buffer> buffer = device->createBuffer({8, 0, 0, 0, 0, 4}, initial);
+    Core::SharedPointer<Buffer> buffer = device->createBuffer({8, HeapType::DeviceLocal, 0, 0, 0, 4}, initial);
     const std::uint8_t patch[4] = {9, 9, 9, 9};
     buffer->uploadBufferData(6, 4, patch);                     // only two bytes fit
     buffer->uploadBufferData(8, 4, patch);                     // starts at the end: nothing
@@ -77,7 +77,7 @@ TEST_F(SoftResourcesTest, BufferAndTextureCreationReportAllocationFailure)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator stops the process instead of failing";
 #else
-    EXPECT_FALSE(device->createBuffer({std::uint64_t(1) << 62, 0, 0, 0, 0, 0}, nullptr));
+    EXPECT_FALSE(device->createBuffer({std::uint64_t(1) << 62, HeapType::DeviceLocal, 0, 0, 0, 0}, nullptr));
     EXPECT_FALSE(device->createTexture(textureDescription(1u << 30, 1u << 29, PixelFormat::R32G32B32A32_FLOAT)));
 #endif
 }

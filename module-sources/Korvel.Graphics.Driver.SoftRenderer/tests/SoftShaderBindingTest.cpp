@@ -56,7 +56,8 @@ TEST_F(SoftShaderBindingTest, BuilderAddsElementsToTheLastBankOnly)
     const ShaderSignatureDescription& description = static_cast<SoftShaderSignatureBuilder&>(*builder).description;
     ASSERT_EQ(description.banks.size(), 1u);
     EXPECT_EQ(description.banks.at(0).maxBindings, 0u);
-    EXPECT_THAT(description.banks.at(0).elementTypes, testing::ElementsAre(4, 4));
+    EXPECT_THAT(description.banks.at(0).elementTypes,
+        testing::ElementsAre(ShaderBindingType::UniformBuffer, ShaderBindingType::UniformBuffer));
     EXPECT_EQ(description.pushConstantsSize, 24u);
 }
 
@@ -64,7 +65,8 @@ TEST_F(SoftShaderBindingTest, ResourceBindingsResolveBuffersToAddresses)
 {
     ShaderSignatureDescription description;
     ShaderSignatureBankDescription bank;
-    bank.elementTypes = {4, 4, 5};
+    bank.elementTypes = {
+        ShaderBindingType::UniformBuffer, ShaderBindingType::UniformBuffer, ShaderBindingType::StorageBuffer};
     description.addBank(bank);
     Core::SharedPointer<ShaderSignature> signature = device->createShaderSignature(description);
     Core::SharedPointer<ShaderResourceBinding> binding = signature->createShaderResourceBinding(0);

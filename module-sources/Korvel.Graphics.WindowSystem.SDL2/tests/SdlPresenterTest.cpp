@@ -187,7 +187,7 @@ TEST_F(SdlPresenterTest, SoftwareBuffersAreMadeAsTheSoftwareRendererMakesThem)
     EXPECT_EQ(chain->getDepthStencilFormat(), 45u);
     ASSERT_EQ(device->textureDescriptions.size(), 1u);
     const Driver::TextureDescription& d = device->textureDescriptions[0];
-    EXPECT_EQ(d.type, 3);
+    EXPECT_EQ(d.type, Driver::TextureType::TwoDimensional);
     EXPECT_EQ(d.width, 5u);
     EXPECT_EQ(d.height, 1u);
     EXPECT_EQ(d.depth, 1u);

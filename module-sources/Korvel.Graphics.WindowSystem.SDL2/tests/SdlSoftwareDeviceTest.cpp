@@ -26,7 +26,8 @@ void clearBackBuffer(Driver::RenderingDevice& device, Driver::SwapChain& chain, 
     attachment.clearValue = color;
     auto pass = device.createRenderPass({&attachment, 1}, nullptr);
     const auto& queue = device.getDefaultCommandQueue();
-    auto list = device.createCommandList(0, device.createCommandAllocator(0, queue), {});
+    auto list = device.createCommandList(
+        Driver::CommandListType::Direct, device.createCommandAllocator(Driver::CommandListType::Direct, queue), {});
     ASSERT_TRUE(pass && list);
     list->beginRenderPass(pass, chain.getCurrentBackBuffer(), false);
     list->endRenderPass();
