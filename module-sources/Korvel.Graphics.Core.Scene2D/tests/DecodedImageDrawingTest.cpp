@@ -83,8 +83,8 @@ TEST(DecodedImageDrawingTest, ThreeByteImagesDrawOpaqueInBlendAndCopyModes)
         for (const Placement& placement : placements) {
             for (std::uint8_t mode : {4, 0}) {
                 // An sRGB target gives the file's bytes back.
-                auto form = draw(Scene2DBlendingModeNode::create(
-                                     mode, Scene2DTexturedRectangleNode::create(image.image, placement.area)),
+                auto form = draw(Scene2DBlendingModeNode::create(Korvel::Graphics::Raster::BlendingMode(mode),
+                                     Scene2DTexturedRectangleNode::create(image.image, placement.area)),
                     4, 4, PixelFormat::R8G8B8A8_UNORM_SRGB);
                 const std::string what =
                     std::string(image.name) + " " + placement.name + " in mode " + std::to_string(mode);
