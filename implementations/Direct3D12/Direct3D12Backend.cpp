@@ -1,5 +1,6 @@
 // The backend's entry points for the platform object.
 #include "CInterface/LayerFactories.hpp"
+#include "Direct3D12/ODXDevice.hpp"
 
 namespace OrixD3D12 {
 
@@ -8,10 +9,9 @@ bool isBackendAvailable()
     return true;
 }
 
-orix::ref<orix::device> openDevice(const orix_device_open_info*)
+orix::ref<orix::device> openDevice(const orix_device_open_info* openInfo)
 {
-    // The backend's device classes are not part of this library yet: no device opens.
-    return {};
+    return ODXDevice::open(openInfo);
 }
 
 } // namespace OrixD3D12

@@ -117,10 +117,17 @@ TEST_F(OrixDriverLibrary, PlatformCompilesGLSLToSPIRV)
     EXPECT_EQ(table->orixReleaseOfflineShaderCompiler(compiler), ORIX_OK);
 }
 
-TEST_F(OrixDriverLibrary, DeviceOpeningFailsCleanlyWithoutABackend)
+TEST_F(OrixDriverLibrary, OpensADeviceWhoseHandlesShareTheTable)
 {
     const orix_device_open_info openInfo{};
-    EXPECT_EQ(table->orixOpenDevice(platform, &openInfo), nullptr);
+    orix_device device = table->orixOpenDevice(platform, &openInfo);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(ORIX_ICD_DISPATCH_OF(device), table);
+    orix_command_queue queue = table->orixGetDefaultCommandQueue(device);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(ORIX_ICD_DISPATCH_OF(queue), table);
+    EXPECT_EQ(table->orixReleaseCommandQueue(queue), ORIX_OK);
+    EXPECT_EQ(table->orixReleaseDevice(device), ORIX_OK);
 }
 
 TEST_F(OrixDriverLibrary, GetPlatformsFollowsTheCountAndCopyProtocol)

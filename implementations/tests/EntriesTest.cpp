@@ -91,8 +91,13 @@ TEST_F(OrixEntries, PlatformOpensDevicesThroughTheBackendFactory)
     EXPECT_EQ(strongCount(device), 2);
     EXPECT_EQ(orixReleaseDevice(device), ORIX_OK);
 
+    lastOpenInfo = nullptr;
     OrixCommon::installDeviceFactory(nullptr);
-    EXPECT_EQ(orixOpenDevice(platform, &openInfo), nullptr) << "no backend device without the fake";
+    orix_device backendDevice = orixOpenDevice(platform, &openInfo);
+    EXPECT_EQ(lastOpenInfo, nullptr) << "without the fake the backend opens the device";
+    if (backendDevice != nullptr) {
+        EXPECT_EQ(orixReleaseDevice(backendDevice), ORIX_OK);
+    }
 }
 
 TEST_F(OrixEntries, TextureReleasedWhileItsViewLivesIsGone)
