@@ -24,6 +24,7 @@ namespace {
 using namespace Korvel::Graphics::Scene2D;
 using namespace Scene2DTesting;
 using Korvel::Graphics::Math::Rectangle;
+using Korvel::Graphics::Raster::BlendingMode;
 using Korvel::Graphics::Raster::PixelFormat;
 using Mask = std::vector<std::string>;
 
@@ -81,13 +82,13 @@ TEST(DecodedImageDrawingTest, ThreeByteImagesDrawOpaqueInBlendAndCopyModes)
         ASSERT_TRUE(image.image->form) << image.name;
         ASSERT_EQ(image.image->form->pixelFormat, PixelFormat::R8G8B8_UNORM_SRGB) << image.name;
         for (const Placement& placement : placements) {
-            for (std::uint8_t mode : {4, 0}) {
+            for (const BlendingMode mode : {BlendingMode::AlphaBlendAlphaAdded, BlendingMode::Replace}) {
                 // An sRGB target gives the file's bytes back.
                 auto form = draw(Scene2DBlendingModeNode::create(Korvel::Graphics::Raster::BlendingMode(mode),
                                      Scene2DTexturedRectangleNode::create(image.image, placement.area)),
                     4, 4, PixelFormat::R8G8B8A8_UNORM_SRGB);
                 const std::string what =
-                    std::string(image.name) + " " + placement.name + " in mode " + std::to_string(mode);
+                    std::string(image.name) + " " + placement.name + " in mode " + std::to_string(int(mode));
                 EXPECT_EQ(maskOf(*form), placement.mask) << what;
                 const std::uint8_t* inside = pixelAt(*form, 2, 2);
                 for (int channel = 0; channel < 3; ++channel)
