@@ -1,0 +1,14 @@
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetBufferView.hpp"
+
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ByteRange.hpp"
+
+namespace Brevon::Runtime::ModelImporters {
+
+Korvel::Core::MemoryStream ModelAssetBufferView::makeReadStream() const
+{
+    if (buffer && rangeFits(byteOffset, byteLength, buffer->readableSize()))
+        return Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(buffer->bytes() + byteOffset), byteLength);
+    return Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(nullptr), 0);
+}
+
+} // namespace Brevon::Runtime::ModelImporters

@@ -1,0 +1,12 @@
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetMesh.hpp"
+
+#include "Korvel.Core/ObjectFactory.hpp"
+
+namespace Brevon::Runtime::ModelImporters {
+
+Korvel::Core::SharedPointer<ModelAssetMeshPrimitive> ModelAssetMeshPrimitive::create()
+{
+    return Korvel::Core::makeSharedObject<ModelAssetMeshPrimitive>();
+}
+
+} // namespace Brevon::Runtime::ModelImporters

@@ -1,0 +1,35 @@
+// The meshes of a model and their primitives: geometry with one vertex binding, optional
+// indices and a material each.
+#pragma once
+
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetMaterial.hpp"
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetVertexBinding.hpp"
+
+#include "Korvel.Graphics.Driver.Interface/PipelineStateDescription.hpp"
+
+namespace Brevon::Runtime::ModelImporters {
+
+// In no asset list: its mesh holds it, so its index stays 0 and its asset reference empty.
+class ModelAssetMeshPrimitive : public ModelAssetElement {
+    KORVEL_CLASS(ModelAssetMeshPrimitive, ModelAssetElement)
+
+    static Korvel::Core::SharedPointer<ModelAssetMeshPrimitive> create();
+
+    bool isTriangleList() const { return topology == Korvel::Graphics::Driver::PrimitiveTopology::Triangles; }
+
+    Korvel::Core::SharedPointer<ModelAssetVertexBinding> vertexBinding;
+    // Empty for geometry without indices.
+    Korvel::Core::SharedPointer<ModelAssetAccessor> indices;
+    Korvel::Core::SharedPointer<ModelAssetMetallicRoughnessMaterial> material;
+    // The device's primitive topology numbers: 0 points, 1 lines, 3 line strip, 5 triangles,
+    // 7 triangle strip.
+    std::uint8_t topology = Korvel::Graphics::Driver::PrimitiveTopology::Points;
+};
+
+class ModelAssetMesh : public ModelAssetElement {
+    KORVEL_CLASS(ModelAssetMesh, ModelAssetElement)
+
+    Basl::Vector<Korvel::Core::SharedPointer<ModelAssetMeshPrimitive>> primitives;
+};
+
+} // namespace Brevon::Runtime::ModelImporters

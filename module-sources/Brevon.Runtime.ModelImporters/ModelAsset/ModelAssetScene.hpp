@@ -1,0 +1,14 @@
+// A scene of a model: its root nodes.
+#pragma once
+
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetNode.hpp"
+
+namespace Brevon::Runtime::ModelImporters {
+
+class ModelAssetScene : public ModelAssetElement {
+    KORVEL_CLASS(ModelAssetScene, ModelAssetElement)
+
+    Basl::Vector<Korvel::Core::SharedPointer<ModelAssetNode>> nodes;
+};
+
+} // namespace Brevon::Runtime::ModelImporters

@@ -1,0 +1,29 @@
+// A texture of a model: an image with a sampler. Materials mark the image with the role that
+// each of their texture slots gives it.
+#pragma once
+
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetImage.hpp"
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetSampler.hpp"
+
+namespace Brevon::Runtime::ModelImporters {
+
+class ModelAssetTexture : public ModelAssetElement {
+    KORVEL_CLASS(ModelAssetTexture, ModelAssetElement)
+
+    // Set the usage of the texture's image; nothing happens without an image.
+    void useAsColor() { setImageUsage(ModelAssetImageUsage::Color); }
+    void useAsNormalMap() { setImageUsage(ModelAssetImageUsage::NormalMap); }
+    void useAsLinearData() { setImageUsage(ModelAssetImageUsage::Linear); }
+
+    Korvel::Core::SharedPointer<ModelAssetImage> image;
+    Korvel::Core::SharedPointer<ModelAssetSampler> sampler;
+
+private:
+    void setImageUsage(ModelAssetImageUsage usage)
+    {
+        if (image)
+            image->usage = usage;
+    }
+};
+
+} // namespace Brevon::Runtime::ModelImporters
