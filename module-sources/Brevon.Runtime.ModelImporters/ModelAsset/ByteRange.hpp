@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 // Whether count elements of elementSize bytes, the first at offset and each following one
 // stride bytes further, all end within available bytes. count 0 always fits.
@@ -25,4 +25,4 @@ inline bool rangeFits(std::uint64_t offset, std::uint64_t length, std::uint64_t 
     return offset <= available && length <= available - offset;
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -2,7 +2,7 @@
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 using Korvel::Core::SharedPointer;
 using Korvel::Graphics::Raster::PixelFormat;
@@ -129,4 +129,4 @@ void ModelAsset::buildSkeletons()
         skins[i]->computeJointIndices();
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -12,7 +12,7 @@
 
 #include "Korvel.Core/FileReference.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 template <class Element>
 using ElementList = Basl::Vector<Korvel::Core::SharedPointer<Element>>;
@@ -97,4 +97,4 @@ private:
     Korvel::Core::SharedPointer<Element> addElement(ElementList<Element>& list);
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

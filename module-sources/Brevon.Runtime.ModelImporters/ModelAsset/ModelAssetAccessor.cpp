@@ -4,7 +4,7 @@
 
 #include "Korvel.Core/Raise.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 namespace {
 
 using Korvel::Graphics::Raster::PixelFormat;
@@ -74,4 +74,4 @@ ModelAssetAccessor::IndexData ModelAssetAccessor::indexData() const
     return {bytes, elementSize, triangleCount};
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetAccessor : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetAccessor, ModelAssetElement)
@@ -77,4 +77,4 @@ private:
     }
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

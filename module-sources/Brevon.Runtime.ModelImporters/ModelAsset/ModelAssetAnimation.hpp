@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 enum class ModelAssetAnimationInterpolation : std::uint8_t {
     Linear = 0,
@@ -66,4 +66,4 @@ class ModelAssetAnimation : public ModelAssetElement {
     Basl::Vector<Korvel::Core::SharedPointer<ModelAssetAnimationSampler>> samplers;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetBinaryBuffer : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetBinaryBuffer, ModelAssetElement)
@@ -24,4 +24,4 @@ class ModelAssetBinaryBuffer : public ModelAssetElement {
     std::uint64_t size = 0;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -2,7 +2,7 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ByteRange.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 Korvel::Core::MemoryStream ModelAssetBufferView::makeReadStream() const
 {
@@ -11,4 +11,4 @@ Korvel::Core::MemoryStream ModelAssetBufferView::makeReadStream() const
     return Korvel::Core::MemoryStream::onBytes(static_cast<const void*>(nullptr), 0);
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetBufferView : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetBufferView, ModelAssetElement)
@@ -25,4 +25,4 @@ class ModelAssetBufferView : public ModelAssetElement {
     std::uint32_t usage = 0;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAsset;
 
@@ -24,4 +24,4 @@ class ModelAssetElement : public Korvel::Core::Shareable {
     Korvel::Core::WeakPointer<ModelAsset> modelAsset;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 // What the image's pixels hold; it decides the mipmap filter and the device format.
 enum class ModelAssetImageUsage : std::uint8_t {
@@ -26,4 +26,4 @@ class ModelAssetImage : public ModelAssetElement {
     ModelAssetImageUsage usage = ModelAssetImageUsage::Color;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

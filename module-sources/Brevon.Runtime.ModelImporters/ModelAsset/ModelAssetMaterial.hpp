@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 enum class ModelAssetAlphaMode : std::uint8_t {
     Opaque = 0,
@@ -40,4 +40,4 @@ class ModelAssetMetallicRoughnessMaterial : public ModelAssetMaterial {
     Korvel::Core::SharedPointer<ModelAssetTexture> metallicRoughnessTexture;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

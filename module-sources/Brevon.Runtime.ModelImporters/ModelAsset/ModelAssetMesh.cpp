@@ -2,11 +2,11 @@
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 Korvel::Core::SharedPointer<ModelAssetMeshPrimitive> ModelAssetMeshPrimitive::create()
 {
     return Korvel::Core::makeSharedObject<ModelAssetMeshPrimitive>();
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -7,7 +7,7 @@
 
 #include "Korvel.Graphics.Driver.Interface/PipelineStateDescription.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 // In no asset list: its mesh holds it, so its index stays 0 and its asset reference empty.
 class ModelAssetMeshPrimitive : public ModelAssetElement {
@@ -32,4 +32,4 @@ class ModelAssetMesh : public ModelAssetElement {
     Basl::Vector<Korvel::Core::SharedPointer<ModelAssetMeshPrimitive>> primitives;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

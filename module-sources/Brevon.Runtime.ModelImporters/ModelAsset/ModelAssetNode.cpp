@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 ModelAssetNode::~ModelAssetNode()
 {
@@ -25,4 +25,4 @@ ModelAssetNode::~ModelAssetNode()
     }
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

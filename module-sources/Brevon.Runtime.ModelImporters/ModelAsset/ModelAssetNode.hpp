@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetSkin;
 
@@ -37,4 +37,4 @@ class ModelAssetNode : public ModelAssetElement {
     Korvel::Graphics::Math::Float3 translation{0.0f, 0.0f, 0.0f};
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

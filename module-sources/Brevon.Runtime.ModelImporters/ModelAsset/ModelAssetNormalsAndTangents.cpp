@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 namespace {
 
 using Korvel::Core::SharedPointer;
@@ -265,4 +265,4 @@ void ModelAsset::generateMissingTangents()
     });
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -3,10 +3,10 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetElement.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetSampler : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetSampler, ModelAssetElement)
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -3,7 +3,7 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetNode.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetScene : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetScene, ModelAssetElement)
@@ -11,4 +11,4 @@ class ModelAssetScene : public ModelAssetElement {
     Basl::Vector<Korvel::Core::SharedPointer<ModelAssetNode>> nodes;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

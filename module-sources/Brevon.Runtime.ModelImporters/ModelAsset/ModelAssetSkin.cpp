@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 namespace {
 
 constexpr char jointCountCheck[] =
@@ -71,4 +71,4 @@ void ModelAssetSkin::computeJointIndices()
         Korvel::Core::raiseAssertionFailure(jointCountCheck);
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetSkin : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetSkin, ModelAssetElement)
@@ -28,4 +28,4 @@ class ModelAssetSkin : public ModelAssetElement {
     Korvel::Core::SharedPointer<ModelAssetNode> skeleton;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

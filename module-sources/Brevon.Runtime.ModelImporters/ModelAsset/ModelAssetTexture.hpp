@@ -5,7 +5,7 @@
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetImage.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetSampler.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 class ModelAssetTexture : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetTexture, ModelAssetElement)
@@ -26,4 +26,4 @@ private:
     }
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

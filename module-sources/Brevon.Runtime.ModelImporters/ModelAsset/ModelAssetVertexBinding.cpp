@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 using Korvel::Core::SharedPointer;
 
@@ -66,4 +66,4 @@ void ModelAssetVertexBinding::setPositionBounds(const Korvel::Graphics::Math::Bo
     }
 }
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -6,7 +6,7 @@
 
 #include "Korvel.Graphics.Core.Math/Box.hpp"
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 struct ModelAssetVertexAttribute {
     Korvel::Core::SharedPointer<ModelAssetAccessor> accessor;
@@ -37,4 +37,4 @@ class ModelAssetVertexBinding : public ModelAssetElement {
     Basl::Vector<ModelAssetVertexAttribute> attributes;
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace Brevon::Runtime::ModelImporters {
+namespace Brevon::Runtime {
 
 enum class VertexAttributeLocation : std::int32_t {
     Position = 0,
@@ -16,4 +16,4 @@ enum class VertexAttributeLocation : std::int32_t {
     Weights = 7,
 };
 
-} // namespace Brevon::Runtime::ModelImporters
+} // namespace Brevon::Runtime

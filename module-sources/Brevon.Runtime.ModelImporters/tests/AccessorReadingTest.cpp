@@ -8,8 +8,8 @@
 
 namespace {
 
-using namespace Brevon::Runtime::ModelImporters;
-using namespace Brevon::Runtime::ModelImporters::Testing;
+using namespace Brevon::Runtime;
+using namespace Brevon::Runtime::ModelTesting;
 using Korvel::Graphics::Math::Float2;
 using Korvel::Graphics::Math::Float3;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Brevon::Runtime::ModelImporters::Testing {
+namespace Brevon::Runtime::ModelTesting {
 
 using Korvel::Core::SharedPointer;
 using Korvel::Graphics::Raster::PixelFormat;
@@ -70,4 +70,4 @@ std::string raisedBy(Call&& call)
 
 inline const std::string generatedCheckFailure = "AssertionFailure: Assertion  FAILED in generated:0:0";
 
-} // namespace Brevon::Runtime::ModelImporters::Testing
+} // namespace Brevon::Runtime::ModelTesting

@@ -10,8 +10,8 @@
 
 namespace {
 
-using namespace Brevon::Runtime::ModelImporters;
-using namespace Brevon::Runtime::ModelImporters::Testing;
+using namespace Brevon::Runtime;
+using namespace Brevon::Runtime::ModelTesting;
 
 struct Hierarchy {
     Hierarchy() = default;
