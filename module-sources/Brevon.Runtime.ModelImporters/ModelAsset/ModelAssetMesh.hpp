@@ -21,9 +21,8 @@ class ModelAssetMeshPrimitive : public ModelAssetElement {
     // Empty for geometry without indices.
     Korvel::Core::SharedPointer<ModelAssetAccessor> indices;
     Korvel::Core::SharedPointer<ModelAssetMetallicRoughnessMaterial> material;
-    // The device's primitive topology numbers: 0 points, 1 lines, 3 line strip, 5 triangles,
-    // 7 triangle strip.
-    std::uint8_t topology = Korvel::Graphics::Driver::PrimitiveTopology::Points;
+    // Points, lines, line strips, triangles or triangle strips.
+    Korvel::Graphics::Driver::PrimitiveTopology topology = Korvel::Graphics::Driver::PrimitiveTopology::Points;
 };
 
 class ModelAssetMesh : public ModelAssetElement {

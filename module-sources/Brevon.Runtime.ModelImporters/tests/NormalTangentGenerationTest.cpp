@@ -122,7 +122,7 @@ TEST(NormalTangentGeneration, VerticesWithoutTrianglesGetAUnitNormal)
 {
     const struct {
         const char* name;
-        std::uint8_t topology;
+        Korvel::Graphics::Driver::PrimitiveTopology topology;
         std::vector<float> positions;
     } cases[] = {
         {"lines only", Korvel::Graphics::Driver::PrimitiveTopology::Lines, squarePositions},
