@@ -54,6 +54,12 @@ bool JpegDecoder::readHeader(JpegImageLayout& layout)
     layout.width = decompressor.image_width;
     layout.height = decompressor.image_height;
     layout.components = std::uint32_t(decompressor.num_components);
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < decompressor.num_components; ++i) {
+        const jpeg_component_info& component = decompressor.comp_info[i];
+        blocks += std::uint64_t(component.width_in_blocks) * component.height_in_blocks;
+    }
+    layout.leastDataBytes = (blocks + 7) / 8;
     return true;
 }
 

@@ -22,6 +22,9 @@ struct JpegImageLayout {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t components = 0;
+    // The fewest bytes that can hold the frame's data: a Huffman code of at least one bit for
+    // every 8 x 8 block of every component.
+    std::uint64_t leastDataBytes = 0;
 };
 
 class JpegDecoder {

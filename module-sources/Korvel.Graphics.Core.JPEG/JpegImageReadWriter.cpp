@@ -4,9 +4,13 @@
 #include "Korvel.Graphics.Core.JPEG/JpegReadError.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/DiagnosticLine.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/StreamLookahead.hpp"
+
+#include "Korvel.Core/StandardErrorStream.hpp"
+#include "Korvel.Core/StandardStreams.hpp"
 
 namespace Korvel::Graphics::JPEG {
 
@@ -38,10 +42,11 @@ Core::SharedPointer<Raster::Form> JpegImageReadWriter::readFormFromStream(Core::
         else
             return {};
         // A truncated image is finished with what it has, so a header alone would otherwise
-        // make the full image; it must at least come with believably much data.
-        const std::uint64_t pixels = std::uint64_t(layout.width) * layout.height;
-        if (!input.ensureSeen(pixels / maximumPixelsPerInputByte))
+        // make the full image; the file must be able to hold the data of its frame.
+        if (!input.ensureSeen(layout.leastDataBytes)) {
+            Raster::writeDiagnosticLine(Core::standardErrorStream(), {"Jpeg data too short for its frame"});
             return {};
+        }
         Core::SharedPointer<Raster::Form> form =
             Raster::Form::createWithPitch({std::int32_t(layout.width), std::int32_t(layout.height)}, format,
                 std::uint64_t(layout.width) * layout.components);

@@ -78,21 +78,60 @@ TEST(JpegReaderTest, TruncatedImagesAreFinishedWithWhatIsThere)
     EXPECT_EQ(form->extent, (Korvel::Graphics::Math::Int2{64, 64}));
 }
 
-TEST(JpegReaderTest, HugeExtentInFewBytesGivesNothingWithoutAllocating)
+// The file with its frame header (FFC0, length, precision, height, width) saying another extent.
+std::vector<std::uint8_t> withFrameExtent(std::vector<std::uint8_t> file, std::uint16_t width, std::uint16_t height)
 {
-    std::vector<std::uint8_t> file = encodeJpeg(8, 8, 3, std::vector<std::uint8_t>(192, 128));
-    // Patch the frame header (FFC0, length, precision, height, width) to 65500 x 65500.
-    bool patched = false;
     for (std::size_t i = 0; i + 9 < file.size(); ++i)
         if (file[i] == 0xff && file[i + 1] == 0xc0) {
-            file[i + 5] = file[i + 7] = 0xff;
-            file[i + 6] = file[i + 8] = 0xdc;
-            patched = true;
-            break;
+            file[i + 5] = std::uint8_t(height >> 8);
+            file[i + 6] = std::uint8_t(height);
+            file[i + 7] = std::uint8_t(width >> 8);
+            file[i + 8] = std::uint8_t(width);
+            return file;
         }
-    ASSERT_TRUE(patched);
-    EXPECT_LT(file.size(), 1000u);
-    EXPECT_FALSE(readJpeg(file));
+    ADD_FAILURE() << "no frame header";
+    return file;
+}
+
+// The file with an application segment of count bytes after its start marker.
+std::vector<std::uint8_t> withPadding(std::vector<std::uint8_t> file, std::uint16_t count)
+{
+    const std::uint16_t length = count + 2;
+    std::vector<std::uint8_t> segment{0xff, 0xe2, std::uint8_t(length >> 8), std::uint8_t(length)};
+    segment.resize(segment.size() + count, 0x55);
+    file.insert(file.begin() + 2, segment.begin(), segment.end());
+    return file;
+}
+
+// libjpeg fills what the data lacks with grey, so the frame header alone would choose the
+// size of the image: a file must hold at least one bit of data per 8 x 8 block.
+TEST(JpegReaderTest, FramesLargerThanTheirDataCanHoldGiveNothing)
+{
+    CapturedStandardOutput skips;
+    const auto small = encodeJpeg(8, 8, 3, std::vector<std::uint8_t>(192, 128));
+    const struct {
+        const char* title;
+        std::vector<std::uint8_t> file;
+    } cases[] = {
+        {"65500 x 65500 in a few hundred bytes", withFrameExtent(small, 65500, 65500)},
+        {"1400 x 65000 in 6 KB", withPadding(withFrameExtent(small, 1400, 65000), 6000)},
+        {"8000 x 8000 gray in 5 KB",
+            withPadding(withFrameExtent(encodeJpeg(8, 8, 1, std::vector<std::uint8_t>(64, 128)), 8000, 8000), 5000)},
+    };
+    for (const auto& c : cases) {
+        CapturedStandardError error;
+        EXPECT_FALSE(readJpeg(c.file)) << c.title;
+        EXPECT_EQ(error.text(), "Jpeg data too short for its frame\r\n") << c.title;
+    }
+
+    // A well compressed but complete image is believable: a flat progressive 1024 x 1024 gray
+    // image needs about two bits a block.
+    const auto flat = encodeJpeg(1024, 1024, 1, std::vector<std::uint8_t>(1024 * 1024, 90), true);
+    EXPECT_LT(flat.size(), 8192u); // about 4.3 KB, twice the least that such a frame needs
+    const auto form = readJpeg(flat);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->extent, (Korvel::Graphics::Math::Int2{1024, 1024}));
+    EXPECT_NEAR(form->row(1023)[1023], 90, 2);
 }
 
 class RaisingStream : public Korvel::Core::GrowableMemoryStream {

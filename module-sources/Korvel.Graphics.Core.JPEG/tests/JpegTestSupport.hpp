@@ -8,9 +8,9 @@
 #include <jpeglib.h>
 
 // A JPEG of the given samples (components per pixel: 1 gray, 3 RGB, 4 CMYK), with an APP1
-// marker that the reader skips.
+// marker that the reader skips; baseline, or progressive with optimised Huffman tables.
 inline std::vector<std::uint8_t> encodeJpeg(
-    int width, int height, int components, const std::vector<std::uint8_t>& samples)
+    int width, int height, int components, const std::vector<std::uint8_t>& samples, bool progressive = false)
 {
     jpeg_compress_struct compressor{};
     jpeg_error_mgr errors{};
@@ -25,6 +25,10 @@ inline std::vector<std::uint8_t> encodeJpeg(
     compressor.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&compressor);
     jpeg_set_quality(&compressor, 100, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&compressor);
+        compressor.optimize_coding = TRUE;
+    }
     jpeg_start_compress(&compressor, TRUE);
     const JOCTET app1[5] = {'t', 'e', 's', 't', 0};
     jpeg_write_marker(&compressor, JPEG_APP0 + 1, app1, sizeof app1);
