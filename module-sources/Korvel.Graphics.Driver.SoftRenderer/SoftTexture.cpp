@@ -9,6 +9,7 @@
 #include "Korvel.Core/ObjectFactory.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace Korvel::Graphics::Driver::SoftRenderer {
@@ -21,6 +22,12 @@ std::uint32_t levelDimension(std::uint32_t size, std::uint32_t level)
     return std::max<std::uint32_t>(1, level < 32 ? size >> level : 0);
 }
 
+// The longest mip chain of the extent: each level halves it, down to 1 x 1 x 1.
+std::uint32_t mipLevelsAllowed(const TextureDescription& description)
+{
+    return std::uint32_t(std::bit_width(std::max({description.width, description.height, description.depth, 1u})));
+}
+
 bool multiplyChecked(std::uint64_t a, std::uint64_t b, std::uint64_t& product)
 {
     return !__builtin_mul_overflow(a, b, &product);
@@ -30,6 +37,8 @@ bool multiplyChecked(std::uint64_t a, std::uint64_t b, std::uint64_t& product)
 
 Core::SharedPointer<SoftTexture> SoftTexture::create(const TextureDescription& description)
 {
+    if (description.mipLevels > mipLevelsAllowed(description))
+        return {};
     Core::SharedPointer<SoftTexture> texture = Core::makeSharedObject<SoftTexture>();
     texture->description = description;
     const std::uint64_t bytesPerPixel = Raster::PixelFormat(description.format).bytesPerPixel();

@@ -72,6 +72,24 @@ TEST_F(SoftResourcesTest, TextureSizesBeyond64BitsAreRefused)
         device->createTexture(textureDescription(1u << 16, 1u << 16, PixelFormat::R32G32B32A32_FLOAT, 1, 0xffffffffu)));
 }
 
+TEST_F(SoftResourcesTest, MipChainsEndAtOnePixel)
+{
+    const struct {
+        std::uint32_t width, height, depth, mipLevels;
+        bool created;
+    } cases[] = {
+        {1, 1, 1, 1, true}, {1, 1, 1, 2, false}, {1, 1, 1, 0xffffffffu, false}, {4, 1, 1, 3, true}, {4, 1, 1, 4, false},
+        {5, 300, 1, 9, true}, {5, 300, 1, 10, false}, {1, 1, 8, 4, true}, {0, 0, 0, 1, true}, // laid out as 1 x 1 x 1
+    };
+    for (const auto& c : cases) {
+        TextureDescription description = textureDescription(c.width, c.height, PixelFormat::R8_UNORM, c.mipLevels);
+        description.depth = c.depth;
+        description.type = c.depth > 1 ? TextureType::ThreeDimensional : TextureType::TwoDimensional;
+        EXPECT_EQ(bool(device->createTexture(description)), c.created)
+            << c.width << " x " << c.height << " x " << c.depth << " with " << c.mipLevels << " levels";
+    }
+}
+
 TEST_F(SoftResourcesTest, BufferAndTextureCreationReportAllocationFailure)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -90,11 +108,12 @@ TEST_F(SoftResourcesTest, LevelsAreLaidOutWithFourByteRows)
     EXPECT_EQ(texture->level(1).rowPitch, 4u);
     EXPECT_EQ(texture->layerSize(), 8u);
 
-    auto empty = SoftTexture::create(textureDescription(0, 0, PixelFormat::R8G8B8A8_UNORM, 3));
+    // A width of 0 is laid out as 1 at every level; the height sets the length of the chain.
+    auto empty = SoftTexture::create(textureDescription(0, 4, PixelFormat::R8G8B8A8_UNORM, 3));
     ASSERT_TRUE(empty);
     for (std::uint32_t level = 0; level < 3; ++level) {
         EXPECT_EQ(empty->level(level).width, 1u);
-        EXPECT_EQ(empty->level(level).height, 1u);
+        EXPECT_EQ(empty->level(level).height, 4u >> level);
     }
 }
 
