@@ -13,6 +13,8 @@ using Pointer = Korvel::Core::SharedPointer<T>;
 // Records nothing, so that the figures are the tracker's and the cache's own.
 class NullCommandList : public CommandList {
     KORVEL_CLASS(NullCommandList, CommandList)
+
+public:
     void reset(const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override { }
     void close() override { }
     void setShaderSignature(const Pointer<ShaderSignature>&) override { }
@@ -46,6 +48,8 @@ class NullCommandList : public CommandList {
 
 class NullListDevice : public Testing::CachingDevice {
     KORVEL_CLASS(NullListDevice, Testing::CachingDevice)
+
+public:
     Pointer<CommandList> createCommandList(
         CommandListType, const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override
     {

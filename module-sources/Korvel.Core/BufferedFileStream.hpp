@@ -17,6 +17,7 @@ enum class BufferingMode : std::uint32_t {
 class BufferedFileStream : public FileStream {
     KORVEL_CLASS(BufferedFileStream, FileStream)
 
+public:
     static constexpr std::uint64_t bufferSize = 4096;
 
     explicit BufferedFileStream(BufferingMode mode = BufferingMode::full) : bufferingMode_(mode) { }

@@ -14,6 +14,7 @@ using DebugOutputSink = void (*)(const char* piece);
 class DebugOutputStream : public Stream {
     KORVEL_ROOT_CLASS(DebugOutputStream)
 
+public:
     static constexpr std::uint64_t pieceSize = 4095;
 
     std::int64_t position() override { return -1; }

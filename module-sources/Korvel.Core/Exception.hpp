@@ -7,14 +7,18 @@
 #include <string_view>
 
 // Put at the top of an exception class body: its descriptor, its message constructors and
-// raise, which throws the object by its own class.
+// raise, which throws the object by its own class. Leaves the access at private, as
+// KORVEL_CLASS does.
 #define KORVEL_EXCEPTION_CLASS(Name, Base)   \
     KORVEL_CLASS(Name, Base)                 \
+public:                                      \
     using Base::Base;                        \
     [[noreturn]] void raise() const override \
     {                                        \
         throw *this;                         \
-    }
+    }                                        \
+                                             \
+private:
 
 namespace Korvel::Core {
 
@@ -23,6 +27,7 @@ class Stream;
 class Exception : public Object {
     KORVEL_ROOT_CLASS(Exception)
 
+public:
     Exception() = default;
     Exception(const char* message, std::uint64_t length) : message_(message), messageLength_(length) { }
 

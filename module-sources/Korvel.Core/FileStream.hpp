@@ -10,6 +10,7 @@ namespace Korvel::Core {
 class FileStream : public Stream {
     KORVEL_ROOT_CLASS(FileStream)
 
+public:
     static constexpr int noHandle = -1;
 
     FileStream() = default;

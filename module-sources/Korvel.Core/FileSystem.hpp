@@ -18,6 +18,7 @@ using FileReferenceAction = std::function<void(const FileReference& child)>;
 class FileSystem : public Shareable {
     KORVEL_CLASS(FileSystem, Shareable)
 
+public:
     virtual bool isNative() const = 0;
     virtual bool exists(const char* path, std::uint64_t length) = 0;
     virtual bool isFile(const char* path, std::uint64_t length) = 0;

@@ -10,6 +10,7 @@ namespace Korvel::Core {
 class GrowableMemoryStream : public Stream {
     KORVEL_ROOT_CLASS(GrowableMemoryStream)
 
+public:
     GrowableMemoryStream() = default;
 
     const Basl::Vector<std::uint8_t>& bytes() const { return bytes_; }

@@ -9,6 +9,7 @@ namespace Korvel::Core {
 class LockedBufferedFileStream : public BufferedFileStream {
     KORVEL_CLASS(LockedBufferedFileStream, BufferedFileStream)
 
+public:
     LockedBufferedFileStream() = default;
     ~LockedBufferedFileStream() override;
 

@@ -10,6 +10,7 @@ namespace Korvel::Core {
 class MemoryStream : public Stream {
     KORVEL_ROOT_CLASS(MemoryStream)
 
+public:
     // Reading and writing over bytes the caller keeps alive.
     static MemoryStream onBytes(void* bytes, std::uint64_t size) { return MemoryStream(bytes, bytes, size); }
     // Reading only: writes store nothing and give 0.

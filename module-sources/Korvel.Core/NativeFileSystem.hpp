@@ -8,6 +8,7 @@ namespace Korvel::Core {
 class NativeFileSystem final : public FileSystem {
     KORVEL_CLASS(NativeFileSystem, FileSystem)
 
+public:
     bool isNative() const override { return true; }
     bool exists(const char* path, std::uint64_t length) override;
     bool isFile(const char* path, std::uint64_t length) override;

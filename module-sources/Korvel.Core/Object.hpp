@@ -6,7 +6,8 @@
 #include <cstddef>
 
 // Put at the top of a class body: names the superclass and makes the class's descriptor
-// reachable from its objects. Leaves the access at public.
+// reachable from its objects. Leaves the access at private, in classes and structs alike, so
+// the class states its own access after it.
 #define KORVEL_CLASS(Name, Base)                                          \
 public:                                                                   \
     using Superclass = Base;                                              \
@@ -17,7 +18,9 @@ public:                                                                   \
     const ::Korvel::Core::TypeDescriptor& typeDescriptor() const override \
     {                                                                     \
         return ::Korvel::Core::typeDescriptorFor<Name>();                 \
-    }
+    }                                                                     \
+                                                                          \
+private:
 
 #define KORVEL_ROOT_CLASS(Name) KORVEL_CLASS(Name, void)
 

@@ -13,6 +13,7 @@ namespace Korvel::Graphics::FreeType {
 class FreeTypeFontFace : public Raster::ScalableFontFace {
     KORVEL_CLASS(FreeTypeFontFace, Raster::ScalableFontFace)
 
+public:
     FreeTypeFontFace() = default;
     FreeTypeFontFace(const FreeTypeFontFace&) = delete;
     FreeTypeFontFace& operator=(const FreeTypeFontFace&) = delete;

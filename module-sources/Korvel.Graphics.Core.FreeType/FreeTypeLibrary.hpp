@@ -12,6 +12,7 @@ namespace Korvel::Graphics::FreeType {
 class FreeTypeLibrary : public Core::Shareable {
     KORVEL_CLASS(FreeTypeLibrary, Core::Shareable)
 
+public:
     FreeTypeLibrary() = default;
     FreeTypeLibrary(const FreeTypeLibrary&) = delete;
     FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;

@@ -17,6 +17,7 @@ class FreeTypeFontFace;
 class FreeTypeSizedFontFace : public Raster::FontFace {
     KORVEL_CLASS(FreeTypeSizedFontFace, Raster::FontFace)
 
+public:
     FreeTypeSizedFontFace() = default;
     FreeTypeSizedFontFace(const FreeTypeSizedFontFace&) = delete;
     FreeTypeSizedFontFace& operator=(const FreeTypeSizedFontFace&) = delete;

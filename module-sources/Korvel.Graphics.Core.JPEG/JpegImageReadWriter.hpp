@@ -10,6 +10,7 @@ namespace Korvel::Graphics::JPEG {
 class JpegImageReadWriter : public Raster::ImageReadWriter {
     KORVEL_CLASS(JpegImageReadWriter, Raster::ImageReadWriter)
 
+public:
     bool supportsExtension(const char* bytes, std::uint64_t length) const override;
     bool supportsMimeType(const char* bytes, std::uint64_t length) const override;
     Core::SharedPointer<Raster::Form> readFormFromStream(Core::Stream& stream) override;

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::PNG {
 class PngImageReadWriter : public Raster::ImageReadWriter {
     KORVEL_CLASS(PngImageReadWriter, Raster::ImageReadWriter)
 
+public:
     bool supportsExtension(const char* bytes, std::uint64_t length) const override;
     bool supportsMimeType(const char* bytes, std::uint64_t length) const override;
     Core::SharedPointer<Raster::Form> readFormFromStream(Core::Stream& stream) override;

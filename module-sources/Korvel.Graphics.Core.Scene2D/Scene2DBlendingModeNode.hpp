@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DBlendingModeNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DBlendingModeNode, Scene2DNode)
 
+public:
     Core::SharedPointer<Scene2DNode> child;
     Raster::BlendingMode blendingMode{};
 

@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DBorderRectangleNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DBorderRectangleNode, Scene2DNode)
 
+public:
     Math::Rectangle rectangle;
     CornerColors colors;
     Math::Float4 borderWidths;

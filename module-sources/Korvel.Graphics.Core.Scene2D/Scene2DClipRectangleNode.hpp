@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DClipRectangleNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DClipRectangleNode, Scene2DNode)
 
+public:
     Math::Rectangle rectangle;
     Core::SharedPointer<Scene2DNode> child;
 

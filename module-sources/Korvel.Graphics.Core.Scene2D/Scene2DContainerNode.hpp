@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DContainerNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DContainerNode, Scene2DNode)
 
+public:
     Basl::Vector<Core::SharedPointer<Scene2DNode>> children;
 
     static Core::SharedPointer<Scene2DContainerNode> create();

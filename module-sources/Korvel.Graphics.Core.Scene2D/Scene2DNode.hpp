@@ -11,6 +11,7 @@ class Scene2DNodeVisitor;
 class Scene2DNode : public Core::Shareable {
     KORVEL_CLASS(Scene2DNode, Core::Shareable)
 
+public:
     virtual void accept(Scene2DNodeVisitor& visitor) = 0;
     // other empty: this node; otherwise a new container holding [this, other]. A container
     // appends instead, so a.add(b).add(c) gives one container [a, b, c].

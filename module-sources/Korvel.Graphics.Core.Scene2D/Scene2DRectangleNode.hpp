@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DRectangleNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DRectangleNode, Scene2DNode)
 
+public:
     Math::Rectangle rectangle;
     CornerColors colors;
 

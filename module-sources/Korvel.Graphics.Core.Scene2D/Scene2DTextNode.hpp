@@ -15,6 +15,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DTextNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DTextNode, Scene2DNode)
 
+public:
     Math::Rectangle rectangle;
     Basl::String text;
     Core::SharedPointer<Raster::FontFace> face;

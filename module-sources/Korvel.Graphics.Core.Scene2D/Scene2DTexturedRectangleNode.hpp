@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DTexturedRectangleNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DTexturedRectangleNode, Scene2DNode)
 
+public:
     Math::Rectangle rectangle;
     Core::SharedPointer<Raster::DrawableImage> texture;
 

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DTransformNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DTransformNode, Scene2DNode)
 
+public:
     Math::AffineTransform2D transform;
     Core::SharedPointer<Scene2DNode> child;
 

@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Scene2D {
 class Scene2DTriangleNode : public Scene2DNode {
     KORVEL_CLASS(Scene2DTriangleNode, Scene2DNode)
 
+public:
     // The union of the three points.
     Math::Rectangle bounds;
     Math::Float2 p1, p2, p3;

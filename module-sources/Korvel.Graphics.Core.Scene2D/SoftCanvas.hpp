@@ -21,6 +21,7 @@ namespace Korvel::Graphics::Scene2D {
 class SoftCanvas : public Core::Object {
     KORVEL_ROOT_CLASS(SoftCanvas)
 
+public:
     // Null when the target refuses to begin drawing; otherwise the whole surface is drawable.
     static Core::OwnedPointer<SoftCanvas> create(SoftCanvasTarget& target);
 

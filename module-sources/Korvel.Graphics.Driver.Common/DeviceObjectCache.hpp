@@ -23,6 +23,7 @@ using DeviceObjectDictionary = Basl::Dictionary<Key, Core::SharedPointer<Value>,
 class DeviceObjectCache : public Core::Shareable {
     KORVEL_CLASS(DeviceObjectCache, Core::Shareable)
 
+public:
     void setDevice(const Core::WeakPointer<RenderingDevice>& device) { device_ = device; }
 
 protected:

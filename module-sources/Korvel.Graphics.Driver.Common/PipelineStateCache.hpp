@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Driver {
 class PipelineStateCache : public DeviceObjectCache {
     KORVEL_CLASS(PipelineStateCache, DeviceObjectCache)
 
+public:
     static Core::SharedPointer<PipelineStateCache> create();
 
     virtual Core::SharedPointer<PipelineState> getOrCreateGraphicsPipelineState(

@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver {
 class ShaderCache : public DeviceObjectCache {
     KORVEL_CLASS(ShaderCache, DeviceObjectCache)
 
+public:
     static Core::SharedPointer<ShaderCache> create();
 
     // Empty for a null module.

@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Driver {
 class ShaderSignatureCache : public DeviceObjectCache {
     KORVEL_CLASS(ShaderSignatureCache, DeviceObjectCache)
 
+public:
     static Core::SharedPointer<ShaderSignatureCache> create();
 
     virtual Core::SharedPointer<ShaderSignature> getOrCreateShaderSignature(

@@ -8,6 +8,7 @@ namespace Korvel::Graphics::Driver {
 class SoftGlyphAtlasCache : public GlyphAtlasCache {
     KORVEL_CLASS(SoftGlyphAtlasCache, GlyphAtlasCache)
 
+public:
     static Core::SharedPointer<SoftGlyphAtlasCache> create();
 
     Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(

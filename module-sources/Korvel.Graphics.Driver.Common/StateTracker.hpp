@@ -16,6 +16,7 @@ namespace Korvel::Graphics::Driver {
 class StateTracker : public CommandList {
     KORVEL_CLASS(StateTracker, CommandList)
 
+public:
     template <class T>
     using Pointer = Core::SharedPointer<T>;
 

@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Driver {
 class VertexLayoutCache : public DeviceObjectCache {
     KORVEL_CLASS(VertexLayoutCache, DeviceObjectCache)
 
+public:
     static Core::SharedPointer<VertexLayoutCache> create();
 
     virtual Core::SharedPointer<VertexLayout> getOrCreateVertexLayout(const VertexLayoutDescription& description);

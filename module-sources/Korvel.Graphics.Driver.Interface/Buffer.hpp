@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Driver {
 class Buffer : public Core::Shareable {
     KORVEL_CLASS(Buffer, Core::Shareable)
 
+public:
     virtual BufferDescription getDescription() const = 0;
     virtual std::uint32_t getStride() const = 0;
     virtual std::uint64_t getSize() const = 0;

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Driver {
 class CommandAllocator : public Core::Shareable {
     KORVEL_CLASS(CommandAllocator, Core::Shareable)
 
+public:
     virtual void reset() = 0;
 };
 

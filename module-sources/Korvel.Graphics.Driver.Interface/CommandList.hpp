@@ -15,6 +15,7 @@ namespace Korvel::Graphics::Driver {
 class CommandList : public Core::Shareable {
     KORVEL_CLASS(CommandList, Core::Shareable)
 
+public:
     // The list that does the recording: itself, or the list that a wrapper forwards to.
     virtual CommandList* getImplementationList() { return this; }
     virtual void reset(const Core::SharedPointer<CommandAllocator>& allocator,

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Driver {
 class CommandQueue : public Core::Shareable {
     KORVEL_CLASS(CommandQueue, Core::Shareable)
 
+public:
     virtual void addCommandList(const Core::SharedPointer<CommandList>& list) = 0;
     virtual void finishExecution() = 0;
     virtual void signalFence(const Core::SharedPointer<Fence>& fence) = 0;

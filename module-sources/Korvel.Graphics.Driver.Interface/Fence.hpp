@@ -7,6 +7,7 @@ namespace Korvel::Graphics::Driver {
 class Fence : public Core::Shareable {
     KORVEL_CLASS(Fence, Core::Shareable)
 
+public:
     // Blocks the calling thread until the fence is signalled.
     virtual void waitOnClient() = 0;
 };

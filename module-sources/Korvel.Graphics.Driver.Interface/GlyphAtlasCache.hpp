@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Driver {
 class GlyphAtlasCache : public Core::Shareable {
     KORVEL_CLASS(GlyphAtlasCache, Core::Shareable)
 
+public:
     // The face as this device draws it; empty for an empty face.
     virtual Core::SharedPointer<Raster::FontFace> getOrCreateFontFace(
         const Core::SharedPointer<Raster::FontFace>& face) = 0;

@@ -7,6 +7,7 @@ namespace Korvel::Graphics::Driver {
 class PipelineState : public Core::Shareable {
     KORVEL_CLASS(PipelineState, Core::Shareable)
 
+public:
     virtual bool isGraphicsPipelineState() const = 0;
     virtual bool isComputePipelineState() const = 0;
 };

@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Driver {
 class RenderPass : public Core::Shareable {
     KORVEL_CLASS(RenderPass, Core::Shareable)
 
+public:
     virtual void setColorClearValue(std::uint32_t attachmentIndex, const Math::Color& color) = 0;
     // Pixel format numbers, one per colour attachment, in attachment order.
     virtual std::span<const std::uint32_t> getColorAttachmentFormats() const = 0;

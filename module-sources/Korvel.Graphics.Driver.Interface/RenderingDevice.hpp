@@ -28,6 +28,7 @@ namespace Korvel::Graphics::Driver {
 class RenderingDevice : public Core::Shareable {
     KORVEL_CLASS(RenderingDevice, Core::Shareable)
 
+public:
     // What the limit getters answer when the device reads none from the GPU layer.
     static constexpr std::uint32_t defaultLimitValue = 256;
 

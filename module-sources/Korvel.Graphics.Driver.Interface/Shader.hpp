@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Driver {
 class Shader : public Core::Shareable {
     KORVEL_CLASS(Shader, Core::Shareable)
 
+public:
     virtual Core::SharedPointer<ShaderStageHandle> createStageForEntryPoint(const ShaderEntryPoint& entryPoint) = 0;
 };
 

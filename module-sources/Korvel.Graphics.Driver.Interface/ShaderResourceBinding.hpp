@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Driver {
 class ShaderResourceBinding : public Core::Shareable {
     KORVEL_CLASS(ShaderResourceBinding, Core::Shareable)
 
+public:
     using Location = std::uint32_t;
 
     virtual void bindUniformBuffer(Location location, const Core::SharedPointer<Buffer>& buffer) = 0;

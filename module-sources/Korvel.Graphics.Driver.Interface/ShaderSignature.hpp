@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Driver {
 class ShaderSignature : public Core::Shareable {
     KORVEL_CLASS(ShaderSignature, Core::Shareable)
 
+public:
     virtual Core::SharedPointer<ShaderResourceBinding> createShaderResourceBinding(std::uint32_t bankIndex) = 0;
 };
 

@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Driver {
 class ShaderSignatureBuilder : public Core::Shareable {
     KORVEL_CLASS(ShaderSignatureBuilder, Core::Shareable)
 
+public:
     static constexpr std::uint64_t defaultMaxBindings = 1024;
 
     virtual void beginBindingBank(std::uint64_t maxBindings) = 0;

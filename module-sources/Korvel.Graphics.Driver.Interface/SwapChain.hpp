@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver {
 class SwapChain : public Core::Shareable {
     KORVEL_CLASS(SwapChain, Core::Shareable)
 
+public:
     virtual std::uint32_t getColorBufferFormat() const = 0;
     virtual std::uint32_t getDepthStencilFormat() const = 0;
     // Lets a new swap chain take the window.

@@ -18,6 +18,7 @@ namespace Korvel::Graphics::Driver {
 class Texture : public Core::Shareable {
     KORVEL_CLASS(Texture, Core::Shareable)
 
+public:
     virtual TextureDescription getDescription() const = 0;
     // Null when the level cannot be mapped; a null region maps the whole level.
     virtual void* mapLevel(

@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Driver {
 class TextureImage : public Raster::DrawableImage {
     KORVEL_CLASS(TextureImage, Raster::DrawableImage)
 
+public:
     TextureImage() = default;
     TextureImage(Core::SharedPointer<Texture> texture, Core::SharedPointer<TextureView> view);
 

@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver {
 class TextureImageFactory : public Core::Shareable {
     KORVEL_CLASS(TextureImageFactory, Core::Shareable)
 
+public:
     virtual Core::SharedPointer<TextureImage> createImageForTextureView(
         const Core::SharedPointer<Texture>& texture, const Core::SharedPointer<TextureView>& view) = 0;
     // Empty where the device cannot draw Forms directly.

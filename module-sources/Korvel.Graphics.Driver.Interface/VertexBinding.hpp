@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Driver {
 class VertexBinding : public Core::Shareable {
     KORVEL_CLASS(VertexBinding, Core::Shareable)
 
+public:
     virtual Core::SharedPointer<VertexLayout> getVertexLayout() const = 0;
     virtual void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>& buffers) = 0;
     // Both vectors the same size.

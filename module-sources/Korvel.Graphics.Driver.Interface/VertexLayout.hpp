@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Driver {
 class VertexLayout : public Core::Shareable {
     KORVEL_CLASS(VertexLayout, Core::Shareable)
 
+public:
     virtual void addVertexAttributeBindings(
         std::span<const std::uint32_t> strides, std::span<const VertexAttributeDescription> attributes) = 0;
 };

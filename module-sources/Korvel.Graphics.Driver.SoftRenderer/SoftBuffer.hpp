@@ -8,6 +8,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftBuffer final : public Buffer {
     KORVEL_CLASS(SoftBuffer, Buffer)
 
+public:
     // Empty when the storage cannot be allocated; initialData may be null.
     static Core::SharedPointer<SoftBuffer> create(const BufferDescription& description, const void* initialData);
 

@@ -15,6 +15,7 @@ using SoftCommand = Function<void(SoftExecutionState&)>;
 class SoftCommandList final : public CommandList {
     KORVEL_CLASS(SoftCommandList, CommandList)
 
+public:
     explicit SoftCommandList(CommandListType type = {}) : listType(type) { }
 
     // Drops every recorded command and keeps the capacity; the arguments are not used.

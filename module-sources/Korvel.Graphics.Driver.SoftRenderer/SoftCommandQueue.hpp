@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftCommandQueue final : public CommandQueue {
     KORVEL_CLASS(SoftCommandQueue, CommandQueue)
 
+public:
     // Lists of other devices are ignored.
     void addCommandList(const Core::SharedPointer<CommandList>& list) override;
     void finishExecution() override { }
@@ -26,6 +27,7 @@ private:
 class SoftCommandAllocator final : public CommandAllocator {
     KORVEL_CLASS(SoftCommandAllocator, CommandAllocator)
 
+public:
     explicit SoftCommandAllocator(CommandListType type = {}) : listType(type) { }
 
     void reset() override { }
@@ -36,6 +38,7 @@ class SoftCommandAllocator final : public CommandAllocator {
 class SoftFence final : public Fence {
     KORVEL_CLASS(SoftFence, Fence)
 
+public:
     void waitOnClient() override { }
 };
 

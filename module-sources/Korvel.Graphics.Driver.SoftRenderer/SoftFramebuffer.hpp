@@ -16,6 +16,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftFramebuffer final : public Framebuffer {
     KORVEL_CLASS(SoftFramebuffer, Framebuffer)
 
+public:
     // Empty when a colour view is empty or not a software view.
     static Core::SharedPointer<SoftFramebuffer> create(Math::Int2 extent,
         std::span<const Core::SharedPointer<TextureView>> colorViews,

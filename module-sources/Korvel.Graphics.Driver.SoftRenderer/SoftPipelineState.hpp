@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftPipelineState final : public PipelineState {
     KORVEL_CLASS(SoftPipelineState, PipelineState)
 
+public:
     // Nothing is validated; a stage that is absent leaves its function null.
     static Core::SharedPointer<SoftPipelineState> create(const PipelineStateDescription& description);
 

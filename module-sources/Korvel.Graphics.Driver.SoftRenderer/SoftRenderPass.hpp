@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftRenderPass final : public RenderPass {
     KORVEL_CLASS(SoftRenderPass, RenderPass)
 
+public:
     // depthStencil may be null.
     static Core::SharedPointer<SoftRenderPass> create(
         std::span<const RenderPassAttachmentDescription> colors, const RenderPassDepthStencilDescription* depthStencil);

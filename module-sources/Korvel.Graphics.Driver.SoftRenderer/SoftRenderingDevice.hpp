@@ -8,6 +8,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftRenderingDevice final : public RenderingDevice {
     KORVEL_CLASS(SoftRenderingDevice, RenderingDevice)
 
+public:
     // Creates the queue, then the caches in the order signature, vertex layout, shader,
     // pipeline state, glyph atlas.
     void initialize() override;

@@ -8,6 +8,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftSampler final : public Sampler {
     KORVEL_CLASS(SoftSampler, Sampler)
 
+public:
     SamplerDescription description;
 };
 

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftShaderStageHandle final : public ShaderStageHandle {
     KORVEL_CLASS(SoftShaderStageHandle, ShaderStageHandle)
 
+public:
     static Core::SharedPointer<SoftShaderStageHandle> create(const ShaderEntryPoint& entryPoint);
 
     ShaderEntryPoint entryPoint;
@@ -17,6 +18,7 @@ class SoftShaderStageHandle final : public ShaderStageHandle {
 class SoftShader final : public Shader {
     KORVEL_CLASS(SoftShader, Shader)
 
+public:
     // Empty for an entry point of another module.
     Core::SharedPointer<ShaderStageHandle> createStageForEntryPoint(const ShaderEntryPoint& entryPoint) override;
 

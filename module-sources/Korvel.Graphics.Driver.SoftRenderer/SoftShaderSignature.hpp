@@ -14,6 +14,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftShaderSignatureBuilder final : public ShaderSignatureBuilder {
     KORVEL_CLASS(SoftShaderSignatureBuilder, ShaderSignatureBuilder)
 
+public:
     // Appends an empty bank; the binding count is not kept.
     void beginBindingBank(std::uint64_t maxBindings) override;
     // Nothing before the first bank.
@@ -27,6 +28,7 @@ class SoftShaderSignatureBuilder final : public ShaderSignatureBuilder {
 class SoftShaderSignature final : public ShaderSignature {
     KORVEL_CLASS(SoftShaderSignature, ShaderSignature)
 
+public:
     // Raises the assertion failure for a bank index past the banks.
     Core::SharedPointer<ShaderResourceBinding> createShaderResourceBinding(std::uint32_t bankIndex) override;
 
@@ -36,6 +38,7 @@ class SoftShaderSignature final : public ShaderSignature {
 class SoftShaderResourceBinding final : public ShaderResourceBinding {
     KORVEL_CLASS(SoftShaderResourceBinding, ShaderResourceBinding)
 
+public:
     void bindUniformBuffer(Location location, const Core::SharedPointer<Buffer>& buffer) override;
     // A location past the bank's elements is ignored; an empty buffer unbinds.
     void bindUniformBufferRange(Location location, const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset,

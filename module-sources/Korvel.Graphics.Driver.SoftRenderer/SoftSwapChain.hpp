@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftSwapChain : public SwapChain {
     KORVEL_CLASS(SoftSwapChain, SwapChain)
 
+public:
     std::uint32_t getColorBufferFormat() const override { return createInfo.colorFormat; }
     std::uint32_t getDepthStencilFormat() const override { return createInfo.depthStencilFormat; }
     void releaseNativeSwapChain() override { }

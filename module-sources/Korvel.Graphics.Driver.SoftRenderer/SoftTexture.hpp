@@ -19,6 +19,7 @@ struct SoftTextureLevel {
 class SoftTexture final : public Texture {
     KORVEL_CLASS(SoftTexture, Texture)
 
+public:
     // Empty when the storage cannot be allocated or its size does not fit in 64 bits.
     static Core::SharedPointer<SoftTexture> create(const TextureDescription& description);
 

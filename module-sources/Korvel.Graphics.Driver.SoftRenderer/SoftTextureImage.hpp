@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class FormSurface final : public TextureView {
     KORVEL_CLASS(FormSurface, TextureView)
 
+public:
     Raster::PixelSurface surface;
     Core::SharedPointer<Raster::Form> form;
 };
@@ -20,6 +21,7 @@ class FormSurface final : public TextureView {
 class SoftTextureImage final : public TextureImage {
     KORVEL_CLASS(SoftTextureImage, TextureImage)
 
+public:
     using TextureImage::TextureImage;
 
     // The view's surface; all zero for an empty view.
@@ -29,6 +31,7 @@ class SoftTextureImage final : public TextureImage {
 class SoftTextureImageFactory final : public TextureImageFactory {
     KORVEL_CLASS(SoftTextureImageFactory, TextureImageFactory)
 
+public:
     Core::SharedPointer<TextureImage> createImageForTextureView(
         const Core::SharedPointer<Texture>& texture, const Core::SharedPointer<TextureView>& view) override;
     Core::SharedPointer<TextureImage> createImageForForm(const Core::SharedPointer<Raster::Form>& form) override;

@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftTextureView final : public TextureView {
     KORVEL_CLASS(SoftTextureView, TextureView)
 
+public:
     Core::WeakPointer<Texture> texture;
     Raster::PixelSurface surface;
 };

@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftVertexBinding final : public VertexBinding {
     KORVEL_CLASS(SoftVertexBinding, VertexBinding)
 
+public:
     // Empty for an empty layout or one of another device.
     static Core::SharedPointer<SoftVertexBinding> create(const Core::SharedPointer<VertexLayout>& layout);
 

@@ -7,6 +7,7 @@ namespace Korvel::Graphics::Driver::SoftRenderer {
 class SoftVertexLayout final : public VertexLayout {
     KORVEL_CLASS(SoftVertexLayout, VertexLayout)
 
+public:
     // A further call appends further strides and attributes.
     void addVertexAttributeBindings(
         std::span<const std::uint32_t> newStrides, std::span<const VertexAttributeDescription> newAttributes) override

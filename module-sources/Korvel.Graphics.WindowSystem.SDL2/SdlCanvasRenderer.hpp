@@ -12,6 +12,7 @@ class SdlWindow;
 class SdlCanvasRenderer final : public CanvasRenderer {
     KORVEL_CLASS(SdlCanvasRenderer, CanvasRenderer)
 
+public:
     // Empty when SDL refuses a renderer for the window.
     static Core::SharedPointer<SdlCanvasRenderer> create(SdlWindow& window);
     ~SdlCanvasRenderer() override { releaseResources(); }

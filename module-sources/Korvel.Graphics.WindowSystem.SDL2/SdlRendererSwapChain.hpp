@@ -18,6 +18,7 @@ namespace Korvel::Graphics::WindowSystem::SDL2 {
 class SdlRendererSwapChain final : public Driver::SwapChain {
     KORVEL_CLASS(SdlRendererSwapChain, Driver::SwapChain)
 
+public:
     // Empty when SDL refuses a renderer for the window or the device refuses a buffer.
     static Core::SharedPointer<SdlRendererSwapChain> create(
         SDL_Window* window, const Driver::SwapChainCreateInfo& info, Driver::RenderingDevice& device);

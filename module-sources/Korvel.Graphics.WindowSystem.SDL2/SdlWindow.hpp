@@ -19,6 +19,7 @@ void installGpuCanvasRendererFactory(GpuCanvasRendererFactory factory);
 class SdlWindow final : public Window {
     KORVEL_CLASS(SdlWindow, Window)
 
+public:
     SdlWindow(SDL_Window* handle, SdlWindowSystem* owner) : handle_(handle), owner_(owner) { }
     void initialize() override;
     ~SdlWindow() override;

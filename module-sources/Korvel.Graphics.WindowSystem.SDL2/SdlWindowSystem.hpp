@@ -16,6 +16,7 @@ namespace Korvel::Graphics::WindowSystem::SDL2 {
 class SdlWindowSystem final : public WindowSystem {
     KORVEL_CLASS(SdlWindowSystem, WindowSystem)
 
+public:
     static constexpr std::uint32_t cursorSlotCount = 13;
     static constexpr std::uint32_t controllerSlotCount = 8;
 

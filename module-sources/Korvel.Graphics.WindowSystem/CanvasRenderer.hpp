@@ -14,6 +14,7 @@ namespace Korvel::Graphics::WindowSystem {
 class CanvasRenderer : public Core::Shareable {
     KORVEL_CLASS(CanvasRenderer, Core::Shareable)
 
+public:
     // Frees what the renderer holds of the platform; it draws nothing afterwards.
     virtual void releaseResources() = 0;
     // Turns textures or Forms into images the tree can draw.

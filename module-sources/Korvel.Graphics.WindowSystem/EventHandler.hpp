@@ -16,6 +16,7 @@ KORVEL_EVENT_KINDS(KORVEL_DECLARE_EVENT_TYPE)
 class EventHandler : public Core::Shareable {
     KORVEL_CLASS(EventHandler, Core::Shareable)
 
+public:
     virtual void dispatch(const Event& event);
 
 #define KORVEL_DECLARE_EVENT_OPERATION(Type, operation) \

@@ -18,6 +18,7 @@ namespace Korvel::Graphics::WindowSystem {
 class Window : public Core::Shareable {
     KORVEL_CLASS(Window, Core::Shareable)
 
+public:
     // Closes the native window; the window system forgets it.
     virtual void destroy() = 0;
     // Hands the event to the event handler, when there is one.

@@ -14,6 +14,7 @@ namespace Korvel::Graphics::WindowSystem {
 class WindowSystem : public Core::Shareable {
     KORVEL_CLASS(WindowSystem, Core::Shareable)
 
+public:
     // Empty when the platform refuses the window.
     virtual Core::SharedPointer<Window> createWindow(const WindowCreateInfo& info) = 0;
     virtual Core::SharedPointer<Window> createWindow(const Basl::String& title, Math::Int2 extent);

@@ -8,6 +8,7 @@
 class RecordingStream final : public Korvel::Core::Stream {
     KORVEL_ROOT_CLASS(RecordingStream)
 
+public:
     std::int64_t position() override { return static_cast<std::int64_t>(text().size()); }
     bool atEnd() override { return true; }
     bool seek(std::int64_t, int) override { return false; }

@@ -15,6 +15,7 @@ using namespace Korvel::Core;
 class Probe : public Shareable {
     KORVEL_CLASS(Probe, Shareable)
 
+public:
     explicit Probe(std::vector<const char*>* events = nullptr) : events_(events) { }
     ~Probe() override { log("finalize"); }
 
@@ -40,6 +41,8 @@ private:
 
 class Plain : public Object {
     KORVEL_ROOT_CLASS(Plain)
+
+public:
     explicit Plain(int* finalized) : finalized_(finalized) { }
     ~Plain() override { ++*finalized_; }
 
@@ -53,6 +56,8 @@ struct Part {
 
 class Whole : public Object {
     KORVEL_ROOT_CLASS(Whole)
+
+public:
     Part first{1};
     Part second{2};
 };
@@ -94,6 +99,8 @@ TEST(SharedPointer, WeakPointerKeepsTheBlockButNotTheObject)
 
 class DyingProbe : public Probe {
     KORVEL_CLASS(DyingProbe, Probe)
+
+public:
     explicit DyingProbe(bool* sawSelf) : sawSelf_(sawSelf) { }
     ~DyingProbe() override { *sawSelf_ = !strongFromSelf(this).isEmpty(); }
 

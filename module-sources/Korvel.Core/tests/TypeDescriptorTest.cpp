@@ -18,17 +18,23 @@ struct Record {
 
 class Base : public Object {
     KORVEL_ROOT_CLASS(Base)
+
+public:
     std::string name = "base";
 };
 
 class Uncopyable : public Object {
     KORVEL_ROOT_CLASS(Uncopyable)
+
+public:
     Uncopyable() = default;
     Uncopyable(const Uncopyable&) = delete;
 };
 
 class Derived : public Base {
     KORVEL_CLASS(Derived, Base)
+
+public:
     int extra = 5;
 };
 

@@ -136,6 +136,8 @@ TEST(JpegReaderTest, FramesLargerThanTheirDataCanHoldGiveNothing)
 
 class RaisingStream : public Korvel::Core::GrowableMemoryStream {
     KORVEL_CLASS(RaisingStream, Korvel::Core::GrowableMemoryStream)
+
+public:
     std::int64_t read(void*, std::uint64_t) override { Korvel::Core::raiseError("stream broke"); }
 };
 

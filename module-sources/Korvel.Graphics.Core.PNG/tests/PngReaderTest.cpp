@@ -153,6 +153,8 @@ TEST(PngReaderTest, HugeExtentInFewBytesGivesNothingWithoutAllocating)
 // Serves a file and remembers the largest read asked of it.
 class RecordingStream : public Korvel::Core::GrowableMemoryStream {
     KORVEL_CLASS(RecordingStream, Korvel::Core::GrowableMemoryStream)
+
+public:
     std::vector<std::uint8_t> file;
     std::size_t position = 0;
     std::uint64_t largestRequest = 0;
@@ -187,6 +189,8 @@ TEST(PngReaderTest, OversizedAncillaryChunksAreSkippedUnbuffered)
 // Raises from its read after handing out some bytes.
 class RaisingStream : public Korvel::Core::GrowableMemoryStream {
     KORVEL_CLASS(RaisingStream, Korvel::Core::GrowableMemoryStream)
+
+public:
     std::vector<std::uint8_t> file;
     std::size_t position = 0;
     std::int64_t read(void* destination, std::uint64_t count) override

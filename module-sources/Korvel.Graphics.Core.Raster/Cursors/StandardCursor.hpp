@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Raster {
 class StandardCursor : public Core::Shareable {
     KORVEL_CLASS(StandardCursor, Core::Shareable)
 
+public:
     static constexpr std::uint32_t kindCount = 13;
 
     virtual bool isStandard() const { return true; }

@@ -19,6 +19,7 @@ namespace Korvel::Graphics::Raster {
 class FontFace : public Core::Shareable {
     KORVEL_CLASS(FontFace, Core::Shareable)
 
+public:
     // (largest advance at this size, 0)
     Math::Float2 maximumAdvance;
     // Baseline up to the top of the line: positive.

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Raster {
 struct FontFamily : Core::Object {
     KORVEL_ROOT_CLASS(FontFamily)
 
+public:
     FontFamily() = default;
     FontFamily(const FontFamily&) = delete;
     FontFamily& operator=(const FontFamily&) = delete;

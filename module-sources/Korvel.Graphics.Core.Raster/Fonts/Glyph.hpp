@@ -12,6 +12,7 @@ namespace Korvel::Graphics::Raster {
 class Glyph : public Core::Shareable {
     KORVEL_CLASS(Glyph, Core::Shareable)
 
+public:
     // Top-left corner of the image relative to the pen on the baseline (y down, so negative
     // for glyphs above the baseline).
     Math::Float2 offset;

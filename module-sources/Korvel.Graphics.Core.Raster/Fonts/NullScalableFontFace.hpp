@@ -7,6 +7,7 @@ namespace Korvel::Graphics::Raster {
 class NullScalableFontFace : public ScalableFontFace {
     KORVEL_CLASS(NullScalableFontFace, ScalableFontFace)
 
+public:
     void initialize() override;
     Core::SharedPointer<FontFace> faceForSize(std::uint32_t pixelSize) override;
 

@@ -11,6 +11,7 @@ namespace Korvel::Graphics::Raster {
 class ScalableFontFace : public Core::Shareable {
     KORVEL_CLASS(ScalableFontFace, Core::Shareable)
 
+public:
     virtual Core::SharedPointer<FontFace> faceForSize(std::uint32_t pixelSize) = 0;
 };
 

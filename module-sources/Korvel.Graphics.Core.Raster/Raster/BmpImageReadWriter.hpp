@@ -8,6 +8,7 @@ namespace Korvel::Graphics::Raster {
 class BmpImageReadWriter : public ImageReadWriter {
     KORVEL_CLASS(BmpImageReadWriter, ImageReadWriter)
 
+public:
     bool supportsExtension(const char* bytes, std::uint64_t length) const override;
     bool supportsMimeType(const char* bytes, std::uint64_t length) const override;
 };

@@ -8,6 +8,7 @@ namespace Korvel::Graphics::Raster {
 class DdsImageReadWriter : public ImageReadWriter {
     KORVEL_CLASS(DdsImageReadWriter, ImageReadWriter)
 
+public:
     bool supportsExtension(const char* bytes, std::uint64_t length) const override;
     bool supportsMimeType(const char* bytes, std::uint64_t length) const override;
     // Empty, without a message, for every malformed, truncated or unsupported file.

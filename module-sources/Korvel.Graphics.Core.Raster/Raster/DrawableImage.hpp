@@ -10,6 +10,7 @@ namespace Korvel::Graphics::Raster {
 class DrawableImage : public Core::Shareable {
     KORVEL_CLASS(DrawableImage, Core::Shareable)
 
+public:
     // The kind test of the texture images of the device layer.
     virtual bool isTextureImage() const { return false; }
     // A view of the image's pixel memory; all zero (no pixels) for an image held by a GPU.

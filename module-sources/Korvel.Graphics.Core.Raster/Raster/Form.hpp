@@ -15,6 +15,7 @@ namespace Korvel::Graphics::Raster {
 struct Form : Core::Object {
     KORVEL_ROOT_CLASS(Form)
 
+public:
     Math::Int2 extent;
     std::uint32_t pixelFormat = 0;
     std::uint32_t pitch = 0;

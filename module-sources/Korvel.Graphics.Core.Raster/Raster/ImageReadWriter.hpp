@@ -21,6 +21,7 @@ struct TextureData;
 class ImageReadWriter : public Core::Object {
     KORVEL_ROOT_CLASS(ImageReadWriter)
 
+public:
     // Exact, case-sensitive names without a leading dot.
     virtual bool supportsExtension(const char* bytes, std::uint64_t length) const = 0;
     virtual bool supportsMimeType(const char* bytes, std::uint64_t length) const = 0;

@@ -24,6 +24,7 @@ struct Form;
 struct TextureData : Core::Object {
     KORVEL_ROOT_CLASS(TextureData)
 
+public:
     // Longer chains than this are not possible for 32-bit extents.
     static constexpr std::uint32_t maximumMipLevelCount = 32;
     static constexpr std::uint32_t maximumLayerCount = 2048;

@@ -9,6 +9,7 @@ namespace Korvel::Graphics::Raster {
 class TgaImageReadWriter : public ImageReadWriter {
     KORVEL_CLASS(TgaImageReadWriter, ImageReadWriter)
 
+public:
     static constexpr std::uint32_t maximumExtent = 65535;
 
     bool supportsExtension(const char* bytes, std::uint64_t length) const override;

@@ -15,6 +15,8 @@ namespace Korvel::Graphics::Raster::Fuzzing {
 // Diagnostics of broken inputs would only slow the fuzzer down.
 class DiscardingStream : public Core::Stream {
     KORVEL_ROOT_CLASS(DiscardingStream)
+
+public:
     std::int64_t position() override { return 0; }
     bool atEnd() override { return true; }
     bool seek(std::int64_t, int) override { return false; }

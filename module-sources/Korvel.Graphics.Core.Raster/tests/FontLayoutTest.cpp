@@ -24,6 +24,7 @@ using Korvel::Graphics::Raster::TextLayoutState;
 class FixedFace : public FontFace {
     KORVEL_CLASS(FixedFace, FontFace)
 
+public:
     void initialize() override
     {
         ascender = 14.0f;

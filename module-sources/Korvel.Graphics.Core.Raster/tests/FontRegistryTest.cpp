@@ -26,6 +26,8 @@ using Korvel::Graphics::Raster::ScalableFontFace;
 
 class SizedOnlyFace : public ScalableFontFace {
     KORVEL_CLASS(SizedOnlyFace, ScalableFontFace)
+
+public:
     SharedPointer<FontFace> faceForSize(std::uint32_t) override { return {}; }
 };
 

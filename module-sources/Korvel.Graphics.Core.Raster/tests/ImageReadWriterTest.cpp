@@ -170,6 +170,8 @@ TEST(TgaWriterTest, RedFirstFormsAreWrittenBlueFirst)
 // Accepts only the first few bytes of every write.
 class ShortStream : public Korvel::Core::GrowableMemoryStream {
     KORVEL_CLASS(ShortStream, Korvel::Core::GrowableMemoryStream)
+
+public:
     std::uint64_t room = 20;
     std::int64_t write(const void* bytes, std::uint64_t count) override
     {

@@ -34,6 +34,8 @@ public:
 // An image over a form, as a software texture image gives one.
 class FormImage : public Korvel::Graphics::Raster::DrawableImage {
     KORVEL_CLASS(FormImage, Korvel::Graphics::Raster::DrawableImage)
+
+public:
     bool isTextureImage() const override { return true; }
     Korvel::Graphics::Raster::PixelSurface getPixelSurface() const override
     {

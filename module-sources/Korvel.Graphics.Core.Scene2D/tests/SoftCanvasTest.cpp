@@ -51,6 +51,8 @@ SharedPointer<FormImage> quadrantImage()
 // Raises when it is drawn.
 class FailingNode : public Scene2DNode {
     KORVEL_CLASS(FailingNode, Scene2DNode)
+
+public:
     void accept(Scene2DNodeVisitor&) override { Korvel::Core::raiseError("drawing failed"); }
 };
 
@@ -261,6 +263,8 @@ TEST(SoftCanvasTest, StateIsRestoredWhenDrawingFails)
 // Empties its container when it is drawn.
 class ShrinkingNode : public Scene2DNode {
     KORVEL_CLASS(ShrinkingNode, Scene2DNode)
+
+public:
     void accept(Scene2DNodeVisitor&) override { container->children.clear(); }
     Scene2DContainerNode* container = nullptr;
 };

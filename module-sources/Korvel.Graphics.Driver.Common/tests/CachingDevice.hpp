@@ -13,6 +13,7 @@ namespace Korvel::Graphics::Driver::Testing {
 class CachingDevice : public RecordingDevice {
     KORVEL_CLASS(CachingDevice, RecordingDevice)
 
+public:
     void initialize() override
     {
         shaderSignatureCache = createShaderSignatureCache();

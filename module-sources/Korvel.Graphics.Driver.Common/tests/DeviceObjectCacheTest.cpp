@@ -175,6 +175,7 @@ TEST_F(DeviceObjectCacheTest, EveryEntryIsFoundAgainAfterTheDictionaryGrows)
 class BlockingLookupDevice : public CachingDevice {
     KORVEL_CLASS(BlockingLookupDevice, CachingDevice)
 
+public:
     Pointer<PipelineState> createGraphicsPipelineState(const PipelineStateDescription& description) override
     {
         if (description.cullMode == CullMode::FrontAndBack) {
@@ -206,6 +207,7 @@ TEST(DeviceObjectCacheLockTest, TheDeviceBuildsWithoutTheCacheLock)
 class CountingSignatureDevice : public CachingDevice {
     KORVEL_CLASS(CountingSignatureDevice, CachingDevice)
 
+public:
     Pointer<ShaderSignature> createShaderSignature(const ShaderSignatureDescription&) override
     {
         ++builds;

@@ -43,11 +43,15 @@ inline std::string joined(const char* name, std::initializer_list<std::uint64_t>
 
 class FakeStage : public ShaderStageHandle {
     KORVEL_CLASS(FakeStage, ShaderStageHandle)
+
+public:
     const ShaderEntryPoint* entryPoint = nullptr;
 };
 
 class FakeShader : public Shader {
     KORVEL_CLASS(FakeShader, Shader)
+
+public:
     explicit FakeShader(CallLog* log = nullptr) : log(log) { }
     Core::SharedPointer<ShaderStageHandle> createStageForEntryPoint(const ShaderEntryPoint& entryPoint) override
     {
@@ -61,11 +65,15 @@ class FakeShader : public Shader {
 
 class FakeSignature : public ShaderSignature {
     KORVEL_CLASS(FakeSignature, ShaderSignature)
+
+public:
     Core::SharedPointer<ShaderResourceBinding> createShaderResourceBinding(std::uint32_t) override { return {}; }
 };
 
 class FakeSignatureBuilder : public ShaderSignatureBuilder {
     KORVEL_CLASS(FakeSignatureBuilder, ShaderSignatureBuilder)
+
+public:
     explicit FakeSignatureBuilder(CallLog* log = nullptr) : log(log) { }
     void beginBindingBank(std::uint64_t maxBindings) override { log->push_back(joined("bank", {maxBindings})); }
     void addBindingBankElement(ShaderBindingType type, std::uint32_t count) override
@@ -83,6 +91,8 @@ class FakeSignatureBuilder : public ShaderSignatureBuilder {
 
 class FakePipelineState : public PipelineState {
     KORVEL_CLASS(FakePipelineState, PipelineState)
+
+public:
     explicit FakePipelineState(bool graphics = true) : graphics(graphics) { }
     bool isGraphicsPipelineState() const override { return graphics; }
     bool isComputePipelineState() const override { return !graphics; }
@@ -91,6 +101,8 @@ class FakePipelineState : public PipelineState {
 
 class FakeVertexLayout : public VertexLayout {
     KORVEL_CLASS(FakeVertexLayout, VertexLayout)
+
+public:
     void addVertexAttributeBindings(
         std::span<const std::uint32_t> newStrides, std::span<const VertexAttributeDescription> newAttributes) override
     {
@@ -103,6 +115,8 @@ class FakeVertexLayout : public VertexLayout {
 
 class FakeVertexBinding : public VertexBinding {
     KORVEL_CLASS(FakeVertexBinding, VertexBinding)
+
+public:
     explicit FakeVertexBinding(Core::SharedPointer<VertexLayout> layout = {}) : layout(std::move(layout)) { }
     Core::SharedPointer<VertexLayout> getVertexLayout() const override { return layout; }
     void bindVertexBuffers(const Basl::Vector<Core::SharedPointer<Buffer>>&) override { }
@@ -119,6 +133,8 @@ class FakeTextureView : public TextureView {
 
 class FakeTexture : public Texture {
     KORVEL_CLASS(FakeTexture, Texture)
+
+public:
     FakeTexture() = default;
     FakeTexture(const TextureDescription& description, CallLog* log) : description(description), log(log) { }
     TextureDescription getDescription() const override { return description; }
@@ -152,6 +168,8 @@ class FakeTexture : public Texture {
 
 class FakeRenderPass : public RenderPass {
     KORVEL_CLASS(FakeRenderPass, RenderPass)
+
+public:
     FakeRenderPass() = default;
     FakeRenderPass(std::vector<std::uint32_t> formats, std::uint32_t depthFormat)
         : formats(std::move(formats)), depthFormat(depthFormat)
@@ -166,12 +184,16 @@ class FakeRenderPass : public RenderPass {
 
 class FakeAllocator : public CommandAllocator {
     KORVEL_CLASS(FakeAllocator, CommandAllocator)
+
+public:
     void reset() override { }
 };
 
 // Writes every operation that reaches it, with its scalar arguments.
 class RecordingCommandList : public CommandList {
     KORVEL_CLASS(RecordingCommandList, CommandList)
+
+public:
     explicit RecordingCommandList(CallLog* log = nullptr) : log(log) { }
     void record(std::string text) { log->push_back("list." + std::move(text)); }
 
@@ -262,6 +284,7 @@ class RecordingCommandList : public CommandList {
 class RecordingDevice : public RenderingDevice {
     KORVEL_CLASS(RecordingDevice, RenderingDevice)
 
+public:
     template <class T>
     using Pointer = Core::SharedPointer<T>;
 

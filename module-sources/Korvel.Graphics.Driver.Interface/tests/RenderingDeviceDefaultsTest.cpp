@@ -163,6 +163,8 @@ TEST_F(RenderingDeviceDefaultsTest, SameNdcAndTextureOriginWhenExactlyOneIsFlipp
 
 class ViewRecordingBinding : public ShaderResourceBinding {
     KORVEL_CLASS(ViewRecordingBinding, ShaderResourceBinding)
+
+public:
     void bindUniformBuffer(Location, const Core::SharedPointer<Buffer>&) override { }
     void bindUniformBufferRange(Location, const Core::SharedPointer<Buffer>&, std::uint64_t, std::uint64_t) override { }
     void bindStorageBuffer(Location, const Core::SharedPointer<Buffer>&) override { }

@@ -19,6 +19,8 @@ using Math::Float4;
 // A compute pipeline state of some other device.
 class ComputeState final : public PipelineState {
     KORVEL_CLASS(ComputeState, PipelineState)
+
+public:
     bool isGraphicsPipelineState() const override { return false; }
     bool isComputePipelineState() const override { return true; }
 };

@@ -20,6 +20,7 @@ namespace {
 class RecordingSwapChain final : public SoftSwapChain {
     KORVEL_CLASS(RecordingSwapChain, SoftSwapChain)
 
+public:
     void presentBackBufferView(const Core::SharedPointer<TextureView>& view) override
     {
         presented.push_back(view.get());

@@ -197,6 +197,8 @@ TEST_F(SdlEventTranslationTest, EventsOfUnknownWindowsAreDroppedWithoutChangingS
 // Destroys its window on the close request, as a program does.
 class ClosingHandler : public EventHandler {
     KORVEL_CLASS(ClosingHandler, EventHandler)
+
+public:
     void onWindowClose(const WindowCloseEvent&) override { window->destroy(); }
     Core::SharedPointer<Window> window;
 };

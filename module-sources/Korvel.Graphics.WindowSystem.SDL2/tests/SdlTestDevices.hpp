@@ -15,6 +15,8 @@ using Driver::Testing::CallLog;
 // Four bytes per pixel, tightly packed; every pixel starts as fillBytes.
 class PixelTexture : public Driver::Testing::FakeTexture {
     KORVEL_CLASS(PixelTexture, Driver::Testing::FakeTexture)
+
+public:
     PixelTexture(const Driver::TextureDescription& description, CallLog* log)
         : FakeTexture(description, log), pixels(std::uint64_t(description.width) * description.height * 4)
     {
@@ -40,6 +42,8 @@ class FakeFramebuffer : public Driver::Framebuffer {
 
 class FakeImageFactory : public Driver::TextureImageFactory {
     KORVEL_CLASS(FakeImageFactory, Driver::TextureImageFactory)
+
+public:
     Core::SharedPointer<Driver::TextureImage> createImageForTextureView(
         const Core::SharedPointer<Driver::Texture>&, const Core::SharedPointer<Driver::TextureView>&) override
     {
@@ -53,6 +57,8 @@ class FakeImageFactory : public Driver::TextureImageFactory {
 
 class TestSoftDevice : public Driver::Testing::RecordingDevice {
     KORVEL_CLASS(TestSoftDevice, Driver::Testing::RecordingDevice)
+
+public:
     bool isSoftRenderer() const override { return true; }
     Pointer<Driver::Texture> createTexture(const Driver::TextureDescription& description) override
     {
@@ -78,6 +84,8 @@ class TestSoftDevice : public Driver::Testing::RecordingDevice {
 
 class RecordedSwapChain : public Driver::SwapChain {
     KORVEL_CLASS(RecordedSwapChain, Driver::SwapChain)
+
+public:
     RecordedSwapChain(const Driver::SwapChainCreateInfo& info, CallLog* log, std::string name)
         : info(info), log(log), name(std::move(name))
     {
@@ -99,6 +107,8 @@ class RecordedSwapChain : public Driver::SwapChain {
 
 class TestGpuDevice : public Driver::Testing::RecordingDevice {
     KORVEL_CLASS(TestGpuDevice, Driver::Testing::RecordingDevice)
+
+public:
     Pointer<Driver::SwapChain> createSwapChain(
         const Driver::SwapChainCreateInfo& info, const Pointer<Driver::CommandQueue>&) override
     {

@@ -72,6 +72,7 @@ inline void discardPendingEvents()
 class EventLog : public EventHandler {
     KORVEL_CLASS(EventLog, EventHandler)
 
+public:
     explicit EventLog(std::string name = "", std::vector<std::string>* shared = nullptr)
         : name(std::move(name)), shared(shared)
     {

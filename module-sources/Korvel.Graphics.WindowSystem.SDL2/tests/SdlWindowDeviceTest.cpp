@@ -17,6 +17,8 @@ using SdlGpuWindowTest = DisplayFixture;
 
 class FakeCanvas : public CanvasRenderer {
     KORVEL_CLASS(FakeCanvas, CanvasRenderer)
+
+public:
     void releaseResources() override { }
     Core::SharedPointer<Driver::TextureImageFactory> getTextureImageFactory() override { return {}; }
     void setClearColor(Math::Color) override { }
@@ -83,6 +85,8 @@ TEST_F(SdlGpuWindowTest, OnTheGpuDeviceTheCanvasComesFromTheGpuDriverAndIsNotKep
 // A cursor kind past the standard table.
 class OddCursor : public Raster::StandardCursor {
     KORVEL_CLASS(OddCursor, Raster::StandardCursor)
+
+public:
     bool isHidden() const override { return false; }
     std::uint32_t index() const override { return 20; }
 };

@@ -128,6 +128,8 @@ public:
 // Closes its window on the third tick, as a program ends.
 class ClosesOnThirdTick : public EventLog {
     KORVEL_CLASS(ClosesOnThirdTick, EventLog)
+
+public:
     void onTick(const TickEvent& tick) override
     {
         EventLog::onTick(tick);

@@ -14,6 +14,7 @@ namespace {
 class RecordingHandler : public EventHandler {
     KORVEL_CLASS(RecordingHandler, EventHandler)
 
+public:
 #define KORVEL_RECORD_OPERATION(Type, operation) \
     void operation(const Type&) override         \
     {                                            \
@@ -77,6 +78,8 @@ TEST(EventDispatchTest, EveryKindReachesExactlyItsOwnOperation)
 // Overrides one operation only: every other kind falls on the defaults, which do nothing.
 class KeyDownOnly : public EventHandler {
     KORVEL_CLASS(KeyDownOnly, EventHandler)
+
+public:
     void onKeyDown(const KeyDownEvent& event) override { keys.push_back(event.keyCode); }
     std::vector<std::int32_t> keys;
 };
@@ -92,6 +95,8 @@ TEST(EventDispatchTest, AHandlerOverridingOneOperationIgnoresTheOtherKinds)
 // Overriding dispatch sees every kind in one place, before any operation runs.
 class Forwarder : public EventHandler {
     KORVEL_CLASS(Forwarder, EventHandler)
+
+public:
     void dispatch(const Event& event) override
     {
         ++seen;

@@ -11,6 +11,7 @@ namespace Korvel::Graphics::WindowSystem {
 class FakeWindowSystem : public WindowSystem {
     KORVEL_CLASS(FakeWindowSystem, WindowSystem)
 
+public:
     using WindowSystem::createWindow;
     Core::SharedPointer<Window> createWindow(const WindowCreateInfo&) override { return {}; }
     bool isQuitRequested() override { return quitRequested_ || frameCounter_ >= frameLimit; }

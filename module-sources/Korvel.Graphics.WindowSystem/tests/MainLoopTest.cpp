@@ -13,6 +13,8 @@ namespace {
 
 class TickRecorder : public EventHandler {
     KORVEL_CLASS(TickRecorder, EventHandler)
+
+public:
     void onTick(const TickEvent& tick) override
     {
         ticks.push_back(tick);

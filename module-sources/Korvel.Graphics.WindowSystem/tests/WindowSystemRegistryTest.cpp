@@ -13,6 +13,8 @@ namespace {
 
 class NamedWindowSystem : public FakeWindowSystem {
     KORVEL_CLASS(NamedWindowSystem, FakeWindowSystem)
+
+public:
     explicit NamedWindowSystem(std::string name) : name(std::move(name)) { }
     std::string name;
 };

@@ -13,6 +13,7 @@ namespace Korvel::Serialization::JSON {
 class JsonArray : public Core::Object {
     KORVEL_ROOT_CLASS(JsonArray)
 
+public:
     std::size_t size() const { return elements_.size(); }
 
     // An index not below the size raises AssertionFailure.

@@ -22,6 +22,7 @@ class JsonArray;
 class JsonDictionary : public Core::Object {
     KORVEL_ROOT_CLASS(JsonDictionary)
 
+public:
     JsonDictionary() = default;
     // Copies keep every slot where it is; a moved-from dictionary has no slots.
     JsonDictionary(const JsonDictionary& other);

@@ -215,6 +215,7 @@ TEST(JsonReader, StreamPositionAfterParse)
 class FailingStream final : public Korvel::Core::Stream {
     KORVEL_ROOT_CLASS(FailingStream)
 
+public:
     explicit FailingStream(std::string_view bytes) : bytes_(bytes) { }
 
     std::int64_t position() override { return static_cast<std::int64_t>(position_); }
