@@ -20,6 +20,7 @@ using ElementList = Basl::Vector<Korvel::Core::SharedPointer<Element>>;
 class ModelAsset : public Korvel::Core::Shareable {
     KORVEL_CLASS(ModelAsset, Korvel::Core::Shareable)
 
+public:
     static Korvel::Core::SharedPointer<ModelAsset> create();
     // Releases the lists in field order, binary buffers first.
     ~ModelAsset() override;

@@ -20,6 +20,7 @@ namespace Brevon::Runtime {
 class ModelAssetAccessor : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetAccessor, ModelAssetElement)
 
+public:
     // count values for an accessor of format R32G32_FLOAT (R32G32B32_FLOAT); an empty vector for
     // any other format, without a buffer view, or when the elements do not lie in the buffer.
     // A view stride below the element size counts as tightly packed.

@@ -27,6 +27,7 @@ enum class ModelAssetAnimationTargetPath : std::uint8_t {
 struct ModelAssetAnimationSampler : Korvel::Core::Object {
     KORVEL_ROOT_CLASS(ModelAssetAnimationSampler)
 
+public:
     static Korvel::Core::SharedPointer<ModelAssetAnimationSampler> create()
     {
         return Korvel::Core::makeSharedObject<ModelAssetAnimationSampler>();
@@ -43,6 +44,7 @@ struct ModelAssetAnimationSampler : Korvel::Core::Object {
 struct ModelAssetAnimationChannel : Korvel::Core::Object {
     KORVEL_ROOT_CLASS(ModelAssetAnimationChannel)
 
+public:
     static Korvel::Core::SharedPointer<ModelAssetAnimationChannel> create()
     {
         return Korvel::Core::makeSharedObject<ModelAssetAnimationChannel>();
@@ -56,6 +58,7 @@ struct ModelAssetAnimationChannel : Korvel::Core::Object {
 class ModelAssetAnimation : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetAnimation, ModelAssetElement)
 
+public:
     // An index not below the number of samplers raises the generated index-check failure.
     const Korvel::Core::SharedPointer<ModelAssetAnimationSampler>& samplerAt(std::uint64_t index) const
     {

@@ -13,6 +13,7 @@ namespace Brevon::Runtime {
 class ModelAssetBinaryBuffer : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetBinaryBuffer, ModelAssetElement)
 
+public:
     // The number of bytes that readers may use: the declared size when the data holds it all,
     // else 0. A buffer whose file was missing or short thus offers nothing to read.
     std::uint64_t readableSize() const { return data.data() != nullptr && data.size() >= size ? size : 0; }

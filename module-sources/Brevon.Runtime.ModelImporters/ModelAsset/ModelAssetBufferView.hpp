@@ -12,6 +12,7 @@ namespace Brevon::Runtime {
 class ModelAssetBufferView : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetBufferView, ModelAssetElement)
 
+public:
     // A read stream over the view's bytes. A view that reaches past its buffer's readable
     // bytes, or a buffer without data, gives a stream of no bytes.
     Korvel::Core::MemoryStream makeReadStream() const;

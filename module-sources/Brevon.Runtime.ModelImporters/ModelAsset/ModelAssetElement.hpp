@@ -15,6 +15,7 @@ class ModelAsset;
 class ModelAssetElement : public Korvel::Core::Shareable {
     KORVEL_CLASS(ModelAssetElement, Korvel::Core::Shareable)
 
+public:
     // The asset, or an empty reference once it is gone.
     Korvel::Core::SharedPointer<ModelAsset> getModelAsset() const { return modelAsset.lock(); }
 

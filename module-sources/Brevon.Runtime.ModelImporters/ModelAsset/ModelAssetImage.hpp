@@ -17,6 +17,7 @@ enum class ModelAssetImageUsage : std::uint8_t {
 class ModelAssetImage : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetImage, ModelAssetElement)
 
+public:
     // Path of the image file relative to the asset's folder; empty for an image in a buffer view.
     Basl::String uri;
     // Read only for images in buffer views.

@@ -20,6 +20,7 @@ enum class ModelAssetAlphaMode : std::uint8_t {
 class ModelAssetMaterial : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetMaterial, ModelAssetElement)
 
+public:
     Korvel::Graphics::Math::Float3 emissiveFactor{0.0f, 0.0f, 0.0f};
     Korvel::Core::SharedPointer<ModelAssetTexture> emissiveTexture;
     Korvel::Core::SharedPointer<ModelAssetTexture> normalTexture;
@@ -33,6 +34,7 @@ class ModelAssetMaterial : public ModelAssetElement {
 class ModelAssetMetallicRoughnessMaterial : public ModelAssetMaterial {
     KORVEL_CLASS(ModelAssetMetallicRoughnessMaterial, ModelAssetMaterial)
 
+public:
     Korvel::Graphics::Math::Float4 baseColorFactor{1.0f, 1.0f, 1.0f, 1.0f};
     Korvel::Core::SharedPointer<ModelAssetTexture> baseColorTexture;
     float metallicFactor = 0.0f;

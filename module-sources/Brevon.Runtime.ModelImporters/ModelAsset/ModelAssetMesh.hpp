@@ -13,6 +13,7 @@ namespace Brevon::Runtime {
 class ModelAssetMeshPrimitive : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetMeshPrimitive, ModelAssetElement)
 
+public:
     static Korvel::Core::SharedPointer<ModelAssetMeshPrimitive> create();
 
     bool isTriangleList() const { return topology == Korvel::Graphics::Driver::PrimitiveTopology::Triangles; }
@@ -28,6 +29,7 @@ class ModelAssetMeshPrimitive : public ModelAssetElement {
 class ModelAssetMesh : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetMesh, ModelAssetElement)
 
+public:
     Basl::Vector<Korvel::Core::SharedPointer<ModelAssetMeshPrimitive>> primitives;
 };
 

@@ -16,6 +16,7 @@ class ModelAssetSkin;
 class ModelAssetNode : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetNode, ModelAssetElement)
 
+public:
     ModelAssetNode() { transform.setIdentity(); }
     // Releases the subtree without recursion, so that a deep chain of nodes that only this
     // node holds cannot exhaust the stack.

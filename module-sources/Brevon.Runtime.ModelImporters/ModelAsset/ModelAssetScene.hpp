@@ -8,6 +8,7 @@ namespace Brevon::Runtime {
 class ModelAssetScene : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetScene, ModelAssetElement)
 
+public:
     Basl::Vector<Korvel::Core::SharedPointer<ModelAssetNode>> nodes;
 };
 

@@ -12,6 +12,7 @@ namespace Brevon::Runtime {
 class ModelAssetSkin : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetSkin, ModelAssetElement)
 
+public:
     // Numbers the joints: first depth-first from the skeleton root, then from each joint in list
     // order. Raises AssertionFailure "nextJointIndex = joints size" when the numbering does not
     // cover the list exactly once (a node listed twice).

@@ -10,6 +10,7 @@ namespace Brevon::Runtime {
 class ModelAssetTexture : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetTexture, ModelAssetElement)
 
+public:
     // Set the usage of the texture's image; nothing happens without an image.
     void useAsColor() { setImageUsage(ModelAssetImageUsage::Color); }
     void useAsNormalMap() { setImageUsage(ModelAssetImageUsage::NormalMap); }

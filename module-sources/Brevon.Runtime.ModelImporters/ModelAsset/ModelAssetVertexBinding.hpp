@@ -16,6 +16,7 @@ struct ModelAssetVertexAttribute {
 class ModelAssetVertexBinding : public ModelAssetElement {
     KORVEL_CLASS(ModelAssetVertexBinding, ModelAssetElement)
 
+public:
     // A binding without attributes, added to the asset's vertex bindings.
     static Korvel::Core::SharedPointer<ModelAssetVertexBinding> create(ModelAsset& asset);
 
