@@ -1,6 +1,20 @@
-// What every state tracker shares: pipeline state collected piece by piece, built through
-// the state-tracker cache right before a draw or dispatch, and the command-list operations
-// passed on to the list being recorded.
+// The driver's state tracker, behind the Orix C interface: what its direct and frame-buffered
+// forms share. Pipeline state is collected piece by piece, built through the state-tracker
+// cache right before a draw or dispatch, and the command-list operations are passed on to the
+// list being recorded.
+//
+// The other state tracker is the program side's (Korvel::Graphics::Driver::StateTracker, in
+// the module Korvel.Graphics.Driver.Common), a CommandList over any rendering device. Their
+// rules differ:
+// - This one records into command lists of its own, only between beginRecordingCommands and
+//   the end of the recording, and answers every call with an orix_error: -3 outside a
+//   recording, -10 when the pipeline cannot be built (the next draw tries again). The program
+//   side's wraps a list it is given, never fails, and skips a draw it cannot build for.
+// - This one marks its description dirty on every change, sets blending and colour masks per
+//   render-target mask, and always binds from its own description. The program side's drops
+//   its pipeline when a value changes, takes its colour attachments from the render pass, and
+//   uses a pipeline the user binds until the next setter.
+// Both pass commands on the same way: passOn<&List::operation>(arguments).
 #pragma once
 
 #include "Common/ComputePipelineStateDescription.hpp"

@@ -7,13 +7,6 @@
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
-// Every command ends in the wrapped list; a tracker made without one records nothing.
-#define KORVEL_FORWARD(call)   \
-    do {                       \
-        if (commandList)       \
-            commandList->call; \
-    } while (false)
-
 namespace Korvel::Graphics::Driver {
 
 StateTracker::StateTracker(
@@ -21,6 +14,14 @@ StateTracker::StateTracker(
     : commandList(std::move(commandList)), shaderCache(std::move(shaderCache)),
       pipelineStateCache(std::move(pipelineStateCache))
 {
+}
+
+// Every command ends in the wrapped list; a tracker made without one records nothing.
+template <auto Operation, class... Arguments>
+void StateTracker::passOn(const Arguments&... arguments)
+{
+    if (commandList)
+        (commandList.get()->*Operation)(arguments...);
 }
 
 Core::SharedPointer<StateTracker> StateTracker::create()
@@ -40,18 +41,18 @@ CommandList* StateTracker::getImplementationList()
 
 void StateTracker::reset(const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState)
 {
-    KORVEL_FORWARD(reset(allocator, initialPipelineState));
+    passOn<&CommandList::reset>(allocator, initialPipelineState);
     resetState();
 }
 
 void StateTracker::close()
 {
-    KORVEL_FORWARD(close());
+    passOn<&CommandList::close>();
 }
 
 void StateTracker::setShaderSignature(const Pointer<ShaderSignature>& signature)
 {
-    KORVEL_FORWARD(setShaderSignature(signature));
+    passOn<&CommandList::setShaderSignature>(signature);
     graphicsDescription.shaderSignature = signature;
     dropGraphicsPipeline();
     computeDescription.shaderSignature = signature;
@@ -60,17 +61,17 @@ void StateTracker::setShaderSignature(const Pointer<ShaderSignature>& signature)
 
 void StateTracker::setViewport(const Math::IntRectangle& rectangle)
 {
-    KORVEL_FORWARD(setViewport(rectangle));
+    passOn<&CommandList::setViewport>(rectangle);
 }
 
 void StateTracker::setScissor(const Math::IntRectangle& rectangle)
 {
-    KORVEL_FORWARD(setScissor(rectangle));
+    passOn<&CommandList::setScissor>(rectangle);
 }
 
 void StateTracker::usePipelineState(const Pointer<PipelineState>& pipelineState)
 {
-    KORVEL_FORWARD(usePipelineState(pipelineState));
+    passOn<&CommandList::usePipelineState>(pipelineState);
     if (!pipelineState)
         return;
     if (pipelineState->isGraphicsPipelineState()) {
@@ -84,92 +85,92 @@ void StateTracker::usePipelineState(const Pointer<PipelineState>& pipelineState)
 
 void StateTracker::useVertexBinding(const Pointer<VertexBinding>& binding)
 {
-    KORVEL_FORWARD(useVertexBinding(binding));
+    passOn<&CommandList::useVertexBinding>(binding);
     setVertexLayout(binding ? binding->getVertexLayout() : Pointer<VertexLayout>());
 }
 
 void StateTracker::useIndexBuffer(const Pointer<Buffer>& buffer)
 {
-    KORVEL_FORWARD(useIndexBuffer(buffer));
+    passOn<&CommandList::useIndexBuffer>(buffer);
 }
 
 void StateTracker::useIndexBufferAt(const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize)
 {
-    KORVEL_FORWARD(useIndexBufferAt(buffer, offset, indexSize));
+    passOn<&CommandList::useIndexBufferAt>(buffer, offset, indexSize);
 }
 
 void StateTracker::useDrawIndirectBuffer(const Pointer<Buffer>& buffer)
 {
-    KORVEL_FORWARD(useDrawIndirectBuffer(buffer));
+    passOn<&CommandList::useDrawIndirectBuffer>(buffer);
 }
 
 void StateTracker::useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer)
 {
-    KORVEL_FORWARD(useComputeDispatchIndirectBuffer(buffer));
+    passOn<&CommandList::useComputeDispatchIndirectBuffer>(buffer);
 }
 
 void StateTracker::useShaderResources(const Pointer<ShaderResourceBinding>& binding)
 {
-    KORVEL_FORWARD(useShaderResources(binding));
+    passOn<&CommandList::useShaderResources>(binding);
 }
 
 void StateTracker::useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding)
 {
-    KORVEL_FORWARD(useComputeShaderResources(binding));
+    passOn<&CommandList::useComputeShaderResources>(binding);
 }
 
 void StateTracker::drawArrays(
     std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex, std::uint32_t baseInstance)
 {
     if (flushGraphicsPipeline())
-        KORVEL_FORWARD(drawArrays(vertexCount, instanceCount, firstVertex, baseInstance));
+        passOn<&CommandList::drawArrays>(vertexCount, instanceCount, firstVertex, baseInstance);
 }
 
 void StateTracker::drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount)
 {
     if (flushGraphicsPipeline())
-        KORVEL_FORWARD(drawArraysIndirect(offset, drawCount));
+        passOn<&CommandList::drawArraysIndirect>(offset, drawCount);
 }
 
 void StateTracker::drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
     std::int32_t baseVertex, std::uint32_t baseInstance)
 {
     if (flushGraphicsPipeline())
-        KORVEL_FORWARD(drawElements(indexCount, instanceCount, firstIndex, baseVertex, baseInstance));
+        passOn<&CommandList::drawElements>(indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
 }
 
 void StateTracker::drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount)
 {
     if (flushGraphicsPipeline())
-        KORVEL_FORWARD(drawElementsIndirect(offset, drawCount));
+        passOn<&CommandList::drawElementsIndirect>(offset, drawCount);
 }
 
 void StateTracker::dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts)
 {
     if (flushComputePipeline())
-        KORVEL_FORWARD(dispatchCompute(groupCounts));
+        passOn<&CommandList::dispatchCompute>(groupCounts);
 }
 
 void StateTracker::dispatchComputeIndirect(std::uint64_t offset)
 {
     if (flushComputePipeline())
-        KORVEL_FORWARD(dispatchComputeIndirect(offset));
+        passOn<&CommandList::dispatchComputeIndirect>(offset);
 }
 
 void StateTracker::setStencilReference(std::uint32_t reference)
 {
-    KORVEL_FORWARD(setStencilReference(reference));
+    passOn<&CommandList::setStencilReference>(reference);
 }
 
 void StateTracker::executeBundle(const Pointer<CommandList>& bundle)
 {
-    KORVEL_FORWARD(executeBundle(bundle));
+    passOn<&CommandList::executeBundle>(bundle);
 }
 
 void StateTracker::beginRenderPass(
     const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer, bool bundleContent)
 {
-    KORVEL_FORWARD(beginRenderPass(renderPass, framebuffer, bundleContent));
+    passOn<&CommandList::beginRenderPass>(renderPass, framebuffer, bundleContent);
     graphicsDescription.removeAllColorAttachments();
     graphicsDescription.depthStencilFormat = 0;
     if (renderPass) {
@@ -184,74 +185,74 @@ void StateTracker::beginRenderPass(
 
 void StateTracker::endRenderPass()
 {
-    KORVEL_FORWARD(endRenderPass());
+    passOn<&CommandList::endRenderPass>();
 }
 
 void StateTracker::resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source)
 {
-    KORVEL_FORWARD(resolveFramebuffer(target, source));
+    passOn<&CommandList::resolveFramebuffer>(target, source);
 }
 
 void StateTracker::resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source)
 {
-    KORVEL_FORWARD(resolveTexture(target, source));
+    passOn<&CommandList::resolveTexture>(target, source);
 }
 
 void StateTracker::pushConstants(const void* values, std::uint64_t size, std::uint64_t offset)
 {
-    KORVEL_FORWARD(pushConstants(values, size, offset));
+    passOn<&CommandList::pushConstants>(values, size, offset);
 }
 
 void StateTracker::memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2)
 {
-    KORVEL_FORWARD(memoryBarrier(barrier0, barrier1, barrier2));
+    passOn<&CommandList::memoryBarrier>(barrier0, barrier1, barrier2);
 }
 
 void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
     std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3)
 {
-    KORVEL_FORWARD(bufferMemoryBarrier(buffer, offset, size, barrier0, barrier1, barrier2, barrier3));
+    passOn<&CommandList::bufferMemoryBarrier>(buffer, offset, size, barrier0, barrier1, barrier2, barrier3);
 }
 
 void StateTracker::textureMemoryBarrier(const Pointer<Texture>& texture)
 {
-    KORVEL_FORWARD(textureMemoryBarrier(texture));
+    passOn<&CommandList::textureMemoryBarrier>(texture);
 }
 
 void StateTracker::pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage)
 {
-    KORVEL_FORWARD(pushBufferTransitionBarrier(buffer, newUsage));
+    passOn<&CommandList::pushBufferTransitionBarrier>(buffer, newUsage);
 }
 
 void StateTracker::pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage)
 {
-    KORVEL_FORWARD(pushTextureTransitionBarrier(texture, newUsage));
+    passOn<&CommandList::pushTextureTransitionBarrier>(texture, newUsage);
 }
 
 void StateTracker::popBufferTransitionBarrier()
 {
-    KORVEL_FORWARD(popBufferTransitionBarrier());
+    passOn<&CommandList::popBufferTransitionBarrier>();
 }
 
 void StateTracker::popTextureTransitionBarrier()
 {
-    KORVEL_FORWARD(popTextureTransitionBarrier());
+    passOn<&CommandList::popTextureTransitionBarrier>();
 }
 
 void StateTracker::copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset,
     const Pointer<Buffer>& destination, std::uint64_t destinationOffset, std::uint64_t size)
 {
-    KORVEL_FORWARD(copyBuffer(source, sourceOffset, destination, destinationOffset, size));
+    passOn<&CommandList::copyBuffer>(source, sourceOffset, destination, destinationOffset, size);
 }
 
 void StateTracker::copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination)
 {
-    KORVEL_FORWARD(copyBufferToTexture(source, destination));
+    passOn<&CommandList::copyBufferToTexture>(source, destination);
 }
 
 void StateTracker::copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination)
 {
-    KORVEL_FORWARD(copyTextureToBuffer(source, destination));
+    passOn<&CommandList::copyTextureToBuffer>(source, destination);
 }
 
 void StateTracker::resetState()
@@ -439,7 +440,7 @@ bool StateTracker::flushGraphicsPipeline()
     if (!currentGraphicsPipeline)
         return false;
     explicitGraphicsPipeline = false;
-    KORVEL_FORWARD(usePipelineState(currentGraphicsPipeline));
+    passOn<&CommandList::usePipelineState>(currentGraphicsPipeline);
     dropComputePipeline();
     return true;
 }
@@ -454,7 +455,7 @@ bool StateTracker::flushComputePipeline()
     if (!currentComputePipeline)
         return false;
     explicitComputePipeline = false;
-    KORVEL_FORWARD(usePipelineState(currentComputePipeline));
+    passOn<&CommandList::usePipelineState>(currentComputePipeline);
     dropGraphicsPipeline();
     return true;
 }
@@ -470,5 +471,3 @@ Core::SharedPointer<StateTracker> createStateTracker(
 }
 
 } // namespace Korvel::Graphics::Driver
-
-#undef KORVEL_FORWARD

@@ -1,9 +1,21 @@
 #pragma once
-// A command list that wraps another one and lets its user set pipeline state piece by piece.
-// Just before each draw or dispatch it turns the tracked description into a pipeline state
-// through the device's pipeline-state cache and binds it on the wrapped list; a draw whose
-// pipeline cannot be built is skipped. Setters only compare and store. Used by one thread at a
-// time; takes no lock.
+// The program-side state tracker: a command list that wraps another one of its device and lets
+// its user set pipeline state piece by piece. Just before each draw or dispatch it turns the
+// tracked description into a pipeline state through the device's pipeline-state cache and
+// binds it on the wrapped list. Used by one thread at a time; takes no lock.
+//
+// The other state tracker is the driver's (OrixCommon::AbstractStateTracker, in the driver
+// library's common layer), behind the Orix C interface. Their rules differ:
+// - This one is a CommandList of any device and never fails: every command goes straight to
+//   the wrapped list (none without one), and a draw whose pipeline cannot be built is skipped.
+//   The driver's records into lists of its own between beginRecordingCommands and the end of
+//   the recording, and answers an orix_error: -3 outside a recording, -10 for a pipeline that
+//   cannot be built, which the next draw tries again.
+// - Here a setter drops the current pipeline when its value changes, the colour attachments
+//   follow the render pass, and blending applies to all of them; a pipeline the user binds is
+//   used until the next setter. The driver's marks its description dirty, sets blending per
+//   render-target mask, and always binds from its own description.
+// Both pass commands on the same way: passOn<&List::operation>(arguments).
 #include "Korvel.Graphics.Driver.Common/PipelineStateCache.hpp"
 #include "Korvel.Graphics.Driver.Common/ShaderCache.hpp"
 
@@ -116,6 +128,9 @@ private:
     void dropComputePipeline();
     template <class T>
     void changeGraphics(T& field, const T& value);
+    // The operation on the wrapped list with the arguments; nothing without a list.
+    template <auto Operation, class... Arguments>
+    void passOn(const Arguments&... arguments);
     bool flushGraphicsPipeline();
     bool flushComputePipeline();
 
