@@ -151,6 +151,8 @@ TextureViewDescription SoftTexture::getFullViewDescription() const
 
 Core::SharedPointer<TextureView> SoftTexture::createView(const TextureViewDescription& viewDescription)
 {
+    if (viewDescription.baseArrayLayer >= description.layers)
+        return {};
     auto* pixels =
         static_cast<std::uint8_t*>(mapLevel(viewDescription.baseMipLevel, viewDescription.baseArrayLayer, 0, nullptr));
     if (pixels == nullptr)

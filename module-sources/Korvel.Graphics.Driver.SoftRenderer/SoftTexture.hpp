@@ -36,7 +36,7 @@ public:
     void uploadTextureSubData(std::uint32_t level, std::uint32_t layer, std::uint64_t pitch, std::uint64_t slicePitch,
         const TextureExtent* sourceSize, const TextureRegion* destinationRegion, const void* data) override;
     TextureViewDescription getFullViewDescription() const override;
-    // Empty when the base level or layer lies outside the texture.
+    // Empty when the base level or array layer lies outside the texture (a cube's faces are not layers).
     Core::SharedPointer<TextureView> createView(const TextureViewDescription& viewDescription) override;
 
     // A software image over the full view, which answers the view's pixel surface.

@@ -130,6 +130,12 @@ TEST_F(SoftResourcesTest, CubeTexturesStoreSixFacesPerLayerAndUploadsCheckTheLay
     cube->readTextureData(0, 5, 8, 16, read.data());
     EXPECT_EQ(read, face);
     EXPECT_EQ(cube->mapLevel(0, 6, 0, nullptr), nullptr);
+
+    // The faces are no array layers: a one-layer cube has views of layer 0 only.
+    TextureViewDescription view = cube->getFullViewDescription();
+    EXPECT_TRUE(cube->createView(view));
+    view.baseArrayLayer = 1;
+    EXPECT_FALSE(cube->createView(view));
 }
 
 TEST_F(SoftResourcesTest, SubDataMovesRowsWithTheCallersPitch)
