@@ -4,6 +4,7 @@
 #include "CInterface/MakeObject.hpp"
 #include "Common/DirectStateTracker.hpp"
 #include "Common/FrameBufferredStateTracker.hpp"
+#include "Common/ImmediateRenderer.hpp"
 
 namespace OrixCommon {
 namespace {
@@ -85,8 +86,15 @@ orix_state_tracker StateTrackerCache::createStateTrackerWithFrameBuffering(
 
 orix_immediate_renderer StateTrackerCache::createImmediateRenderer()
 {
-    // This driver has no immediate renderer yet.
-    return nullptr;
+    return ImmediateRenderer::create(orix::selfRef<orix::state_tracker_cache>(this)).disownHandle();
+}
+
+const ImmediateSharedObjects* StateTrackerCache::ensureImmediateSharedObjects()
+{
+    std::lock_guard lock(immediateSharedObjectsMutex);
+    if (!immediateSharedObjectsReady)
+        immediateSharedObjectsReady = immediateSharedObjects.create(device);
+    return immediateSharedObjectsReady ? &immediateSharedObjects : nullptr;
 }
 
 orix::ref<orix::pipeline_state> StateTrackerCache::getOrCreateGraphicsPipelineState(

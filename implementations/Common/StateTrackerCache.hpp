@@ -4,6 +4,7 @@
 
 #include "Common/ComputePipelineStateDescription.hpp"
 #include "Common/GraphicsPipelineStateDescription.hpp"
+#include "Common/ImmediateSharedObjects.hpp"
 
 #include <mutex>
 #include <string>
@@ -33,6 +34,12 @@ public:
     orix::ref<orix::pipeline_state> getOrCreateComputePipelineState(
         const ComputePipelineStateDescription& description, std::string& errorText);
 
+    // The immediate renderers' shared objects, made on the first call that finds the device
+    // willing; null while it refuses one of them.
+    const ImmediateSharedObjects* ensureImmediateSharedObjects();
+
+    const orix::ref<orix::device>& getDevice() const { return device; }
+
 private:
     orix::ref<orix::device> device;
     // Each map is locked for a whole lookup, a build on a miss included.
@@ -40,6 +47,9 @@ private:
     std::unordered_map<ComputePipelineStateDescription, orix::ref<orix::pipeline_state>> computePipelineStates;
     std::mutex graphicsPipelineStatesMutex;
     std::unordered_map<GraphicsPipelineStateDescription, orix::ref<orix::pipeline_state>> graphicsPipelineStates;
+    std::mutex immediateSharedObjectsMutex;
+    bool immediateSharedObjectsReady = false;
+    ImmediateSharedObjects immediateSharedObjects;
 };
 
 } // namespace OrixCommon

@@ -1,6 +1,7 @@
 // The glslang offline compiler: result codes, SPIR-V output checked by the validator, log
 // copies, and compilation into a device shader over fake device objects.
 #include "FakeObjects.hpp"
+#include "SpirvValidation.hpp"
 
 #include "CInterface/Direct3D12Platform.hpp"
 #include "CInterface/Handles.hpp"
@@ -12,8 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +22,7 @@
 namespace {
 
 using OrixCommon::GLSLangOfflineShaderCompiler;
+using OrixTest::validatorComplaints;
 
 constexpr const char* vertexGLSL = R"(#version 450
 layout(location = 0) in vec3 position;
@@ -59,24 +59,6 @@ std::string compilationLog(orix::offline_shader_compiler& compiler)
     std::string log(compiler.getCompilationLogLength() + 1, '?');
     EXPECT_EQ(compiler.getCompilationLog(static_cast<uint32_t>(log.size()), log.data()), ORIX_OK);
     return log.c_str();
-}
-
-// Runs the SPIR-V validator on the words; an empty text means the module is valid.
-std::string validatorComplaints(const std::vector<uint32_t>& words, const std::string& name)
-{
-    const auto folder = std::filesystem::temp_directory_path();
-    const auto module = folder / (name + ".spv");
-    const auto report = folder / (name + ".txt");
-    std::ofstream(module, std::ios::binary)
-        .write(reinterpret_cast<const char*>(words.data()), static_cast<std::streamsize>(words.size() * 4));
-    const std::string command =
-        std::string(ORIX_SPIRV_VALIDATOR) + " " + module.string() + " > " + report.string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream reportStream(report);
-    std::string text((std::istreambuf_iterator<char>(reportStream)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(module);
-    std::filesystem::remove(report);
-    return status == 0 ? std::string() : "exit status " + std::to_string(status) + ": " + text;
 }
 
 struct SourceCase {
