@@ -9,6 +9,12 @@
 #include <cstdarg>
 
 namespace D3D12OnVulkan {
+namespace {
+
+// Bounds a record's size; no caller needs more in one call.
+constexpr UINT maximumBarriers = 1u << 16;
+
+} // namespace
 
 CommandList::CommandList(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator)
     : device_(&device), type_(type), allocator_(&allocator)
@@ -91,7 +97,12 @@ void CommandList::CopyBufferRegion(ID3D12Resource* destination, UINT64 destinati
         return fail("CopyBufferRegion: the region passes the end of a buffer.");
     if (to == from && destinationOffset < sourceOffset + byteCount && sourceOffset < destinationOffset + byteCount)
         return fail("CopyBufferRegion: source and destination regions overlap.");
-    commands_.push_back(CopyBufferCommand{to, destinationOffset, from, sourceOffset, byteCount});
+    CopyBufferCommand& command = commands_.append<CopyBufferCommand>();
+    command.destination = to;
+    command.destinationOffset = destinationOffset;
+    command.source = from;
+    command.sourceOffset = sourceOffset;
+    command.byteCount = byteCount;
 }
 
 bool CommandList::checkCopyPlace(const D3D12_TEXTURE_COPY_LOCATION* location, const char* role, TextureCopyPlace& place)
@@ -149,7 +160,7 @@ void CommandList::CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destinati
         command.box = *sourceBox;
     if (const char* problem = copyRegionProblem(command))
         return fail("CopyTextureRegion: %s", problem);
-    commands_.push_back(command);
+    commands_.push(command);
 }
 
 void CommandList::ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barriers)
@@ -160,8 +171,9 @@ void CommandList::ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barr
         return;
     if (!barriers)
         return fail("ResourceBarrier: no barriers given.");
-    BarrierCommand command;
-    command.barriers.reserve(count);
+    if (count > maximumBarriers)
+        return fail("ResourceBarrier: %u barriers in one call; at most %u are taken.", count, maximumBarriers);
+    UINT kept = 0;
     for (UINT i = 0; i < count; ++i) {
         const D3D12_RESOURCE_BARRIER& barrier = barriers[i];
         if (barrier.Type == D3D12_RESOURCE_BARRIER_TYPE_TRANSITION) {
@@ -182,9 +194,17 @@ void CommandList::ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barr
                    barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_ALIASING) {
             return fail("ResourceBarrier: barrier %u has an unknown type.", i);
         }
-        command.barriers.push_back(barrier);
+        ++kept;
     }
-    commands_.push_back(std::move(command));
+    if (kept == 0)
+        return;
+    D3D12_RESOURCE_BARRIER* recorded = nullptr;
+    commands_.append<BarrierCommand>(kept, &recorded).count = kept;
+    for (UINT i = 0; i < count; ++i) {
+        if (barriers[i].Type != D3D12_RESOURCE_BARRIER_TYPE_TRANSITION ||
+            !(barriers[i].Flags & D3D12_RESOURCE_BARRIER_FLAG_BEGIN_ONLY))
+            *recorded++ = barriers[i];
+    }
 }
 
 } // namespace D3D12OnVulkan

@@ -3,7 +3,7 @@
 
 #include "ComObject.hpp"
 #include "CommandAllocator.hpp"
-#include "CommandStream.hpp"
+#include "CommandRecords.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
 
 namespace D3D12OnVulkan {
@@ -22,6 +22,38 @@ public:
     void CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destination, UINT x, UINT y, UINT z,
         const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox) override;
     void ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barriers) override;
+    void ResolveSubresource(ID3D12Resource* destination, UINT destinationSubresource, ID3D12Resource* source,
+        UINT sourceSubresource, DXGI_FORMAT format) override;
+
+    void SetPipelineState(ID3D12PipelineState* pipelineState) override;
+    void SetGraphicsRootSignature(ID3D12RootSignature* rootSignature) override;
+    void SetComputeRootSignature(ID3D12RootSignature* rootSignature) override;
+    void SetDescriptorHeaps(UINT count, ID3D12DescriptorHeap* const* heaps) override;
+    void SetGraphicsRootDescriptorTable(UINT rootParameterIndex, D3D12_GPU_DESCRIPTOR_HANDLE baseDescriptor) override;
+    void SetComputeRootDescriptorTable(UINT rootParameterIndex, D3D12_GPU_DESCRIPTOR_HANDLE baseDescriptor) override;
+    void SetGraphicsRoot32BitConstants(
+        UINT rootParameterIndex, UINT count, const void* values, UINT destinationOffset) override;
+    void SetComputeRoot32BitConstants(
+        UINT rootParameterIndex, UINT count, const void* values, UINT destinationOffset) override;
+
+    void IASetPrimitiveTopology(D3D_PRIMITIVE_TOPOLOGY topology) override;
+    void IASetVertexBuffers(UINT startSlot, UINT count, const D3D12_VERTEX_BUFFER_VIEW* views) override;
+    void IASetIndexBuffer(const D3D12_INDEX_BUFFER_VIEW* view) override;
+    void RSSetViewports(UINT count, const D3D12_VIEWPORT* viewports) override;
+    void RSSetScissorRects(UINT count, const D3D12_RECT* rects) override;
+    void OMSetStencilRef(UINT stencilReference) override;
+    void OMSetRenderTargets(UINT renderTargetCount, const D3D12_CPU_DESCRIPTOR_HANDLE* renderTargets,
+        BOOL singleHandleToDescriptorRange, const D3D12_CPU_DESCRIPTOR_HANDLE* depthStencil) override;
+    void ClearRenderTargetView(D3D12_CPU_DESCRIPTOR_HANDLE renderTarget, const FLOAT color[4], UINT rectCount,
+        const D3D12_RECT* rects) override;
+    void ClearDepthStencilView(D3D12_CPU_DESCRIPTOR_HANDLE depthStencil, D3D12_CLEAR_FLAGS flags, FLOAT depth,
+        UINT8 stencil, UINT rectCount, const D3D12_RECT* rects) override;
+
+    void DrawInstanced(UINT vertexCountPerInstance, UINT instanceCount, UINT startVertex, UINT startInstance) override;
+    void DrawIndexedInstanced(
+        UINT indexCountPerInstance, UINT instanceCount, UINT startIndex, INT baseVertex, UINT startInstance) override;
+    void Dispatch(UINT groupsX, UINT groupsY, UINT groupsZ) override;
+    void ExecuteBundle(ID3D12GraphicsCommandList* bundle) override;
 
     bool isClosed() const { return closed_; }
     const CommandStream& commands() const { return commands_; }

@@ -41,8 +41,14 @@ void CommandTranslator::translate(const CommandStream& commands)
 {
     globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
         VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT);
-    for (const RecordedCommand& command : commands)
-        std::visit(*this, command);
+    commands.forEach([this](const CommandHeader& command) {
+        switch (command.type) {
+        case CommandType::CopyBuffer: return (*this)(recordOf<CopyBufferCommand>(command));
+        case CommandType::CopyTexture: return (*this)(recordOf<CopyTextureCommand>(command));
+        case CommandType::Barrier: return (*this)(recordOf<BarrierCommand>(command));
+        default: return;
+        }
+    });
     globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_HOST_BIT,
         VK_ACCESS_HOST_READ_BIT | VK_ACCESS_HOST_WRITE_BIT);
 }
@@ -139,7 +145,8 @@ void CommandTranslator::record(const Barriers& barriers)
 void CommandTranslator::operator()(const BarrierCommand& command)
 {
     Barriers barriers;
-    for (const D3D12_RESOURCE_BARRIER& barrier : command.barriers) {
+    for (const D3D12_RESOURCE_BARRIER& barrier :
+        CommandStream::elementsOf<BarrierCommand, D3D12_RESOURCE_BARRIER>(command, command.count)) {
         if (barrier.Type != D3D12_RESOURCE_BARRIER_TYPE_TRANSITION) {
             // UAV and aliasing barriers order all earlier memory accesses before all later ones.
             barriers.global = true;

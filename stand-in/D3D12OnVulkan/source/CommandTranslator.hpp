@@ -2,7 +2,7 @@
 // submission mutex, so the resource states it tracks follow the order the GPU executes in.
 #pragma once
 
-#include "CommandStream.hpp"
+#include "CommandRecords.hpp"
 
 #include <vulkan/vulkan.h>
 

@@ -1,7 +1,7 @@
 // The geometry of texture copies: footprint shapes, region checks and the texel region to copy.
 #pragma once
 
-#include "CommandStream.hpp"
+#include "CommandRecords.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "DebugOutput.hpp"
 
 #include "D3D12OnVulkan/Diagnostics.hpp"
+#include "D3D12OnVulkan/PlatformTypes.hpp"
 
 #include <atomic>
 #include <unistd.h>
@@ -50,3 +51,9 @@ DiagnosticCounts diagnosticCounts()
 }
 
 } // namespace D3D12OnVulkan
+
+void OutputDebugStringA(LPCSTR text)
+{
+    if (text)
+        D3D12OnVulkan::writeDebugOutput(text);
+}

@@ -24,8 +24,13 @@ bool isListType(D3D12_COMMAND_LIST_TYPE type)
 } // namespace
 
 Device::Device(std::unique_ptr<VulkanContext> vulkan, bool debugLayer)
-    : vulkan_(std::move(vulkan)), debugLayer_(debugLayer)
+    : vulkan_(std::move(vulkan)), samplers_(*vulkan_), debugLayer_(debugLayer)
 {
+}
+
+UINT64 Device::reserveDescriptorHandles(UINT64 size)
+{
+    return nextDescriptorHandle_.fetch_add(size, std::memory_order_relaxed);
 }
 
 ComPointer<Device> Device::create(bool debugLayer)

@@ -4,8 +4,10 @@
 #include "ComObject.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
 #include "GpuAddressSpace.hpp"
+#include "SamplerCache.hpp"
 #include "VulkanContext.hpp"
 
+#include <atomic>
 #include <cstdarg>
 #include <memory>
 
@@ -35,8 +37,34 @@ public:
     HRESULT CheckFeatureSupport(D3D12_FEATURE feature, void* data, UINT dataSize) override;
     UINT GetNodeCount() override { return 1; }
 
+    HRESULT CreateDescriptorHeap(const D3D12_DESCRIPTOR_HEAP_DESC* desc, REFIID riid, void** heap) override;
+    UINT GetDescriptorHandleIncrementSize(D3D12_DESCRIPTOR_HEAP_TYPE type) override;
+    void CreateShaderResourceView(ID3D12Resource* resource, const D3D12_SHADER_RESOURCE_VIEW_DESC* desc,
+        D3D12_CPU_DESCRIPTOR_HANDLE destination) override;
+    void CreateUnorderedAccessView(ID3D12Resource* resource, ID3D12Resource* counterResource,
+        const D3D12_UNORDERED_ACCESS_VIEW_DESC* desc, D3D12_CPU_DESCRIPTOR_HANDLE destination) override;
+    void CreateConstantBufferView(
+        const D3D12_CONSTANT_BUFFER_VIEW_DESC* desc, D3D12_CPU_DESCRIPTOR_HANDLE destination) override;
+    void CreateRenderTargetView(ID3D12Resource* resource, const D3D12_RENDER_TARGET_VIEW_DESC* desc,
+        D3D12_CPU_DESCRIPTOR_HANDLE destination) override;
+    void CreateDepthStencilView(ID3D12Resource* resource, const D3D12_DEPTH_STENCIL_VIEW_DESC* desc,
+        D3D12_CPU_DESCRIPTOR_HANDLE destination) override;
+    void CreateSampler(const D3D12_SAMPLER_DESC* desc, D3D12_CPU_DESCRIPTOR_HANDLE destination) override;
+    void CopyDescriptorsSimple(UINT count, D3D12_CPU_DESCRIPTOR_HANDLE destinationStart,
+        D3D12_CPU_DESCRIPTOR_HANDLE sourceStart, D3D12_DESCRIPTOR_HEAP_TYPE type) override;
+
+    HRESULT CreateRootSignature(
+        UINT nodeMask, const void* blob, SIZE_T blobSize, REFIID riid, void** rootSignature) override;
+    HRESULT CreateGraphicsPipelineState(
+        const D3D12_GRAPHICS_PIPELINE_STATE_DESC* desc, REFIID riid, void** pipelineState) override;
+    HRESULT CreateComputePipelineState(
+        const D3D12_COMPUTE_PIPELINE_STATE_DESC* desc, REFIID riid, void** pipelineState) override;
+
     VulkanContext& vulkan() { return *vulkan_; }
     GpuAddressSpace& addressSpace() { return addressSpace_; }
+    SamplerCache& samplers() { return samplers_; }
+    // The first of a range of GPU descriptor handles for a shader-visible heap; never 0.
+    UINT64 reserveDescriptorHandles(UINT64 size);
     bool debugLayer() const { return debugLayer_; }
 
     // With the debug layer on, reports a misuse of the interface on standard error.
@@ -48,6 +76,8 @@ private:
 
     std::unique_ptr<VulkanContext> vulkan_;
     GpuAddressSpace addressSpace_;
+    SamplerCache samplers_;
+    std::atomic<UINT64> nextDescriptorHandle_{UINT64(1) << 48};
     bool debugLayer_;
 };
 

@@ -6,6 +6,7 @@
 #include "VulkanStruct.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace D3D12OnVulkan {
 namespace {
@@ -69,9 +70,15 @@ bool imageSupported(Device& device, const VkImageCreateInfo& info)
            info.arrayLayers <= properties.maxArrayLayers && (properties.sampleCounts & info.samples);
 }
 
+struct ImageCreation {
+    VkFormat vulkanFormat = VK_FORMAT_UNDEFINED;
+    bool mutableFormat = false;
+    VkImageUsageFlags usage = 0;
+};
+
 // Creates the unbound Vulkan object of a description that completedDescription accepted.
 HRESULT createVulkanObject(Device& device, const D3D12_RESOURCE_DESC& desc, VkBuffer& buffer, VkImage& image,
-    VkMemoryRequirements& requirements)
+    VkMemoryRequirements& requirements, ImageCreation& created)
 {
     VkDevice vulkan = device.vulkan().device();
     if (desc.Dimension == D3D12_RESOURCE_DIMENSION_BUFFER) {
@@ -87,6 +94,9 @@ HRESULT createVulkanObject(Device& device, const D3D12_RESOURCE_DESC& desc, VkBu
         return E_INVALIDARG;
     if (vkCreateImage(vulkan, &info, nullptr, &image) != VK_SUCCESS)
         return E_OUTOFMEMORY;
+    created.vulkanFormat = info.format;
+    created.mutableFormat = info.flags & VK_IMAGE_CREATE_MUTABLE_FORMAT_BIT;
+    created.usage = info.usage;
     vkGetImageMemoryRequirements(vulkan, image, &requirements);
     return S_OK;
 }
@@ -117,7 +127,8 @@ HRESULT resourceRequirements(Device& device, const D3D12_RESOURCE_DESC& desc, Re
     VkBuffer buffer = VK_NULL_HANDLE;
     VkImage image = VK_NULL_HANDLE;
     VkMemoryRequirements memory;
-    HRESULT result = createVulkanObject(device, *complete, buffer, image, memory);
+    ImageCreation created;
+    HRESULT result = createVulkanObject(device, *complete, buffer, image, memory, created);
     if (buffer)
         vkDestroyBuffer(device.vulkan().device(), buffer, nullptr);
     if (image)
@@ -136,6 +147,8 @@ Resource::Resource(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_RESOUR
 Resource::~Resource()
 {
     Device& device = deviceOf(device_.get());
+    for (const View& view : views_)
+        vkDestroyImageView(device.vulkan().device(), view.view, nullptr);
     if (gpuAddress_)
         device.addressSpace().release(gpuAddress_);
     if (buffer_)
@@ -160,9 +173,13 @@ HRESULT Resource::create(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_
     }
     ComPointer<Resource> created = ComPointer<Resource>::adopt(new Resource(device, *complete, initialState));
     VkMemoryRequirements memory;
-    HRESULT result = createVulkanObject(device, *complete, created->buffer_, created->image_, memory);
+    ImageCreation image;
+    HRESULT result = createVulkanObject(device, *complete, created->buffer_, created->image_, memory, image);
     if (FAILED(result))
         return result;
+    created->vulkanFormat_ = image.vulkanFormat;
+    created->mutableFormat_ = image.mutableFormat;
+    created->imageUsage_ = image.usage;
     requirements = asHeapRequirements(*complete, memory);
     resource = std::move(created);
     return S_OK;
@@ -240,6 +257,28 @@ HRESULT Resource::Map(UINT subresource, const D3D12_RANGE*, void** data)
     if (data)
         *data = base + heapOffset_;
     return S_OK;
+}
+
+VkImageView Resource::imageView(const ImageViewKey& key)
+{
+    std::lock_guard lock(viewsMutex_);
+    for (const View& view : views_) {
+        if (std::memcmp(&view.key, &key, sizeof key) == 0)
+            return view.view;
+    }
+    auto usage = vulkanStruct<VkImageViewUsageCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_VIEW_USAGE_CREATE_INFO);
+    usage.usage = key.usage;
+    auto info = vulkanStruct<VkImageViewCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO, &usage);
+    info.image = image_;
+    info.viewType = key.type;
+    info.format = key.format;
+    info.components = key.components;
+    info.subresourceRange = {key.aspects, key.firstMip, key.mipCount, key.firstLayer, key.layerCount};
+    VkImageView view = VK_NULL_HANDLE;
+    if (vkCreateImageView(deviceOf(device_.get()).vulkan().device(), &info, nullptr, &view) != VK_SUCCESS)
+        return VK_NULL_HANDLE;
+    views_.push_back(View{key, view});
+    return view;
 }
 
 void Resource::Unmap(UINT, const D3D12_RANGE*)

@@ -8,11 +8,23 @@
 
 #include <vulkan/vulkan.h>
 
+#include <mutex>
 #include <vector>
 
 namespace D3D12OnVulkan {
 
 class Device;
+
+// One Vulkan view of an image: which format, aspects, components and subresources it shows, and
+// what it is used for.
+struct ImageViewKey {
+    VkImageViewType type;
+    VkFormat format;
+    VkImageAspectFlags aspects;
+    VkComponentMapping components;
+    std::uint32_t firstMip, mipCount, firstLayer, layerCount;
+    VkImageUsageFlags usage;
+};
 
 // Size and alignment of a resource as heaps see it, and the memory types it may live in.
 struct ResourceRequirements {
@@ -42,6 +54,13 @@ public:
     VkImage image() const { return image_; }
     // Null for buffers.
     const FormatInfo* format() const { return format_; }
+    // The Vulkan format the image was created with, and whether views may choose another of its class.
+    VkFormat vulkanFormat() const { return vulkanFormat_; }
+    bool mutableFormat() const { return mutableFormat_; }
+    VkImageUsageFlags imageUsage() const { return imageUsage_; }
+    // A view of the image, made on first use and kept as long as the resource; null when Vulkan
+    // refuses it.
+    VkImageView imageView(const ImageViewKey& key);
     unsigned subresourceCount() const { return static_cast<unsigned>(states_.size()); }
 
     // The state of each subresource as of the last translated submission, and whether the image
@@ -67,6 +86,16 @@ private:
     D3D12_GPU_VIRTUAL_ADDRESS gpuAddress_ = 0;
     std::vector<D3D12_RESOURCE_STATES> states_;
     bool layoutInitialised_ = false;
+    VkFormat vulkanFormat_ = VK_FORMAT_UNDEFINED;
+    bool mutableFormat_ = false;
+    VkImageUsageFlags imageUsage_ = 0;
+
+    struct View {
+        ImageViewKey key;
+        VkImageView view;
+    };
+    std::mutex viewsMutex_;
+    std::vector<View> views_;
 };
 
 inline Resource* resourceOf(ID3D12Resource* resource)

@@ -12,21 +12,42 @@ namespace D3D12OnVulkan {
 
 bool validationLayerInstalled();
 
+// What the device offers beyond what the layer requires of every device.
+struct VulkanCapabilities {
+    VkPhysicalDeviceLimits limits;
+    bool samplerAnisotropy;
+    bool samplerFilterMinmax;
+    bool customBorderColors;
+    bool indexTypeUint8;
+    bool vertexAttributeDivisor;
+    bool depthClamp;
+    bool geometryShader;
+    bool multiViewport;
+    bool fillModeNonSolid;
+    bool independentBlend;
+    bool dualSourceBlend;
+    bool surfaces;   // the instance can make Xlib surfaces
+    bool swapchains; // the device can present to them
+};
+
 class VulkanContext {
 public:
-    // The first Vulkan device with a graphics and compute queue and timeline semaphores; null when
-    // there is none. With validation the Khronos layer is enabled and reports to standard error.
+    // The first Vulkan 1.3 device with a graphics and compute queue, timeline semaphores and null
+    // descriptors; null when there is none. With validation the Khronos layer is enabled and
+    // reports to standard error.
     static std::unique_ptr<VulkanContext> create(bool validation);
     ~VulkanContext();
 
     VulkanContext(const VulkanContext&) = delete;
     VulkanContext& operator=(const VulkanContext&) = delete;
 
+    VkInstance instance() const { return instance_; }
     VkDevice device() const { return device_; }
     VkPhysicalDevice physicalDevice() const { return physicalDevice_; }
     VkQueue queue() const { return queue_; }
     std::uint32_t queueFamily() const { return queueFamily_; }
     bool validation() const { return messenger_ != VK_NULL_HANDLE; }
+    const VulkanCapabilities& capabilities() const { return capabilities_; }
 
     // A memory type among allowedTypes with every required property, the preferred ones if possible.
     std::optional<std::uint32_t> memoryType(
@@ -48,6 +69,7 @@ private:
     VkQueue queue_ = VK_NULL_HANDLE;
     std::uint32_t queueFamily_ = 0;
     VkPhysicalDeviceMemoryProperties memory_{};
+    VulkanCapabilities capabilities_{};
     std::mutex submissionMutex_;
 };
 

@@ -1,301 +1,12 @@
-// The Direct3D 12 surface that the driver's backend uses: records, enumerations, interfaces and the
-// two entry functions. Only this subset exists; it runs on Vulkan.
+// The Direct3D 12 surface that the driver's backend uses: interfaces and entry functions over the
+// records of the headers below. Only this subset exists; it runs on Vulkan.
 #pragma once
 
-#include "D3D12OnVulkan/DxgiFormat.hpp"
-#include "D3D12OnVulkan/PlatformTypes.hpp"
-#include "D3D12OnVulkan/Unknown.hpp"
-
-// Flag enumerations combine with the bit operators, as the calling code expects.
-#define D3D12ON_VULKAN_FLAGS(Type)                                                     \
-    constexpr Type operator|(Type a, Type b)                                           \
-    {                                                                                  \
-        return static_cast<Type>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); \
-    }                                                                                  \
-    constexpr Type operator&(Type a, Type b)                                           \
-    {                                                                                  \
-        return static_cast<Type>(static_cast<unsigned>(a) & static_cast<unsigned>(b)); \
-    }                                                                                  \
-    constexpr Type operator~(Type a)                                                   \
-    {                                                                                  \
-        return static_cast<Type>(~static_cast<unsigned>(a));                           \
-    }                                                                                  \
-    constexpr Type& operator|=(Type& a, Type b)                                        \
-    {                                                                                  \
-        return a = a | b;                                                              \
-    }                                                                                  \
-    constexpr Type& operator&=(Type& a, Type b)                                        \
-    {                                                                                  \
-        return a = a & b;                                                              \
-    }
-
-using D3D12_GPU_VIRTUAL_ADDRESS = UINT64;
-
-constexpr UINT D3D12_RESOURCE_BARRIER_ALL_SUBRESOURCES = 0xFFFFFFFFu;
-constexpr UINT D3D12_TEXTURE_DATA_PITCH_ALIGNMENT = 256;
-constexpr UINT D3D12_TEXTURE_DATA_PLACEMENT_ALIGNMENT = 512;
-constexpr UINT64 D3D12_DEFAULT_RESOURCE_PLACEMENT_ALIGNMENT = 65536;
-constexpr UINT64 D3D12_DEFAULT_MSAA_RESOURCE_PLACEMENT_ALIGNMENT = 4194304;
-
-enum D3D_FEATURE_LEVEL : unsigned {
-    D3D_FEATURE_LEVEL_11_0 = 0xB000,
-    D3D_FEATURE_LEVEL_11_1 = 0xB100,
-    D3D_FEATURE_LEVEL_12_0 = 0xC000,
-    D3D_FEATURE_LEVEL_12_1 = 0xC100,
-};
-
-enum D3D12_COMMAND_LIST_TYPE : unsigned {
-    D3D12_COMMAND_LIST_TYPE_DIRECT = 0,
-    D3D12_COMMAND_LIST_TYPE_BUNDLE = 1,
-    D3D12_COMMAND_LIST_TYPE_COMPUTE = 2,
-    D3D12_COMMAND_LIST_TYPE_COPY = 3,
-};
-
-enum D3D12_COMMAND_QUEUE_FLAGS : unsigned {
-    D3D12_COMMAND_QUEUE_FLAG_NONE = 0,
-    D3D12_COMMAND_QUEUE_FLAG_DISABLE_GPU_TIMEOUT = 0x1,
-};
-D3D12ON_VULKAN_FLAGS(D3D12_COMMAND_QUEUE_FLAGS)
-
-enum D3D12_COMMAND_QUEUE_PRIORITY : int {
-    D3D12_COMMAND_QUEUE_PRIORITY_NORMAL = 0,
-    D3D12_COMMAND_QUEUE_PRIORITY_HIGH = 100,
-};
-
-struct D3D12_COMMAND_QUEUE_DESC {
-    D3D12_COMMAND_LIST_TYPE Type;
-    INT Priority;
-    D3D12_COMMAND_QUEUE_FLAGS Flags;
-    UINT NodeMask;
-};
-
-enum D3D12_FENCE_FLAGS : unsigned {
-    D3D12_FENCE_FLAG_NONE = 0,
-};
-D3D12ON_VULKAN_FLAGS(D3D12_FENCE_FLAGS)
-
-enum D3D12_HEAP_TYPE : unsigned {
-    D3D12_HEAP_TYPE_DEFAULT = 1,
-    D3D12_HEAP_TYPE_UPLOAD = 2,
-    D3D12_HEAP_TYPE_READBACK = 3,
-    D3D12_HEAP_TYPE_CUSTOM = 4,
-};
-
-enum D3D12_CPU_PAGE_PROPERTY : unsigned {
-    D3D12_CPU_PAGE_PROPERTY_UNKNOWN = 0,
-    D3D12_CPU_PAGE_PROPERTY_NOT_AVAILABLE = 1,
-    D3D12_CPU_PAGE_PROPERTY_WRITE_COMBINE = 2,
-    D3D12_CPU_PAGE_PROPERTY_WRITE_BACK = 3,
-};
-
-enum D3D12_MEMORY_POOL : unsigned {
-    D3D12_MEMORY_POOL_UNKNOWN = 0,
-    D3D12_MEMORY_POOL_L0 = 1,
-    D3D12_MEMORY_POOL_L1 = 2,
-};
-
-struct D3D12_HEAP_PROPERTIES {
-    D3D12_HEAP_TYPE Type;
-    D3D12_CPU_PAGE_PROPERTY CPUPageProperty;
-    D3D12_MEMORY_POOL MemoryPoolPreference;
-    UINT CreationNodeMask;
-    UINT VisibleNodeMask;
-};
-
-enum D3D12_HEAP_FLAGS : unsigned {
-    D3D12_HEAP_FLAG_NONE = 0,
-    D3D12_HEAP_FLAG_DENY_BUFFERS = 0x4,
-    D3D12_HEAP_FLAG_DENY_RT_DS_TEXTURES = 0x40,
-    D3D12_HEAP_FLAG_DENY_NON_RT_DS_TEXTURES = 0x80,
-    D3D12_HEAP_FLAG_ALLOW_ALL_BUFFERS_AND_TEXTURES = 0,
-    D3D12_HEAP_FLAG_ALLOW_ONLY_BUFFERS = 0xC0,
-    D3D12_HEAP_FLAG_ALLOW_ONLY_NON_RT_DS_TEXTURES = 0x44,
-    D3D12_HEAP_FLAG_ALLOW_ONLY_RT_DS_TEXTURES = 0x84,
-};
-D3D12ON_VULKAN_FLAGS(D3D12_HEAP_FLAGS)
-
-struct D3D12_HEAP_DESC {
-    UINT64 SizeInBytes;
-    D3D12_HEAP_PROPERTIES Properties;
-    UINT64 Alignment;
-    D3D12_HEAP_FLAGS Flags;
-};
-
-enum D3D12_RESOURCE_DIMENSION : unsigned {
-    D3D12_RESOURCE_DIMENSION_UNKNOWN = 0,
-    D3D12_RESOURCE_DIMENSION_BUFFER = 1,
-    D3D12_RESOURCE_DIMENSION_TEXTURE1D = 2,
-    D3D12_RESOURCE_DIMENSION_TEXTURE2D = 3,
-    D3D12_RESOURCE_DIMENSION_TEXTURE3D = 4,
-};
-
-enum D3D12_TEXTURE_LAYOUT : unsigned {
-    D3D12_TEXTURE_LAYOUT_UNKNOWN = 0,
-    D3D12_TEXTURE_LAYOUT_ROW_MAJOR = 1,
-};
-
-enum D3D12_RESOURCE_FLAGS : unsigned {
-    D3D12_RESOURCE_FLAG_NONE = 0,
-    D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET = 0x1,
-    D3D12_RESOURCE_FLAG_ALLOW_DEPTH_STENCIL = 0x2,
-    D3D12_RESOURCE_FLAG_ALLOW_UNORDERED_ACCESS = 0x4,
-    D3D12_RESOURCE_FLAG_DENY_SHADER_RESOURCE = 0x8,
-};
-D3D12ON_VULKAN_FLAGS(D3D12_RESOURCE_FLAGS)
-
-struct DXGI_SAMPLE_DESC {
-    UINT Count;
-    UINT Quality;
-};
-
-struct D3D12_RESOURCE_DESC {
-    D3D12_RESOURCE_DIMENSION Dimension;
-    UINT64 Alignment;
-    UINT64 Width;
-    UINT Height;
-    UINT16 DepthOrArraySize;
-    UINT16 MipLevels;
-    DXGI_FORMAT Format;
-    DXGI_SAMPLE_DESC SampleDesc;
-    D3D12_TEXTURE_LAYOUT Layout;
-    D3D12_RESOURCE_FLAGS Flags;
-};
-
-struct D3D12_RESOURCE_ALLOCATION_INFO {
-    UINT64 SizeInBytes;
-    UINT64 Alignment;
-};
-
-struct D3D12_DEPTH_STENCIL_VALUE {
-    FLOAT Depth;
-    UINT8 Stencil;
-};
-
-struct D3D12_CLEAR_VALUE {
-    DXGI_FORMAT Format;
-    union {
-        FLOAT Color[4];
-        D3D12_DEPTH_STENCIL_VALUE DepthStencil;
-    };
-};
-
-struct D3D12_RANGE {
-    SIZE_T Begin;
-    SIZE_T End;
-};
-
-struct D3D12_BOX {
-    UINT left;
-    UINT top;
-    UINT front;
-    UINT right;
-    UINT bottom;
-    UINT back;
-};
-
-enum D3D12_RESOURCE_STATES : unsigned {
-    D3D12_RESOURCE_STATE_COMMON = 0,
-    D3D12_RESOURCE_STATE_VERTEX_AND_CONSTANT_BUFFER = 0x1,
-    D3D12_RESOURCE_STATE_INDEX_BUFFER = 0x2,
-    D3D12_RESOURCE_STATE_RENDER_TARGET = 0x4,
-    D3D12_RESOURCE_STATE_UNORDERED_ACCESS = 0x8,
-    D3D12_RESOURCE_STATE_DEPTH_WRITE = 0x10,
-    D3D12_RESOURCE_STATE_DEPTH_READ = 0x20,
-    D3D12_RESOURCE_STATE_NON_PIXEL_SHADER_RESOURCE = 0x40,
-    D3D12_RESOURCE_STATE_PIXEL_SHADER_RESOURCE = 0x80,
-    D3D12_RESOURCE_STATE_STREAM_OUT = 0x100,
-    D3D12_RESOURCE_STATE_INDIRECT_ARGUMENT = 0x200,
-    D3D12_RESOURCE_STATE_COPY_DEST = 0x400,
-    D3D12_RESOURCE_STATE_COPY_SOURCE = 0x800,
-    D3D12_RESOURCE_STATE_RESOLVE_DEST = 0x1000,
-    D3D12_RESOURCE_STATE_RESOLVE_SOURCE = 0x2000,
-    D3D12_RESOURCE_STATE_GENERIC_READ = 0xAC3,
-    D3D12_RESOURCE_STATE_PRESENT = 0,
-};
-D3D12ON_VULKAN_FLAGS(D3D12_RESOURCE_STATES)
-
-enum D3D12_RESOURCE_BARRIER_TYPE : unsigned {
-    D3D12_RESOURCE_BARRIER_TYPE_TRANSITION = 0,
-    D3D12_RESOURCE_BARRIER_TYPE_ALIASING = 1,
-    D3D12_RESOURCE_BARRIER_TYPE_UAV = 2,
-};
-
-enum D3D12_RESOURCE_BARRIER_FLAGS : unsigned {
-    D3D12_RESOURCE_BARRIER_FLAG_NONE = 0,
-    D3D12_RESOURCE_BARRIER_FLAG_BEGIN_ONLY = 0x1,
-    D3D12_RESOURCE_BARRIER_FLAG_END_ONLY = 0x2,
-};
-D3D12ON_VULKAN_FLAGS(D3D12_RESOURCE_BARRIER_FLAGS)
-
-struct ID3D12Resource;
-
-struct D3D12_RESOURCE_TRANSITION_BARRIER {
-    ID3D12Resource* pResource;
-    UINT Subresource;
-    D3D12_RESOURCE_STATES StateBefore;
-    D3D12_RESOURCE_STATES StateAfter;
-};
-
-struct D3D12_RESOURCE_ALIASING_BARRIER {
-    ID3D12Resource* pResourceBefore;
-    ID3D12Resource* pResourceAfter;
-};
-
-struct D3D12_RESOURCE_UAV_BARRIER {
-    ID3D12Resource* pResource;
-};
-
-struct D3D12_RESOURCE_BARRIER {
-    D3D12_RESOURCE_BARRIER_TYPE Type;
-    D3D12_RESOURCE_BARRIER_FLAGS Flags;
-    union {
-        D3D12_RESOURCE_TRANSITION_BARRIER Transition;
-        D3D12_RESOURCE_ALIASING_BARRIER Aliasing;
-        D3D12_RESOURCE_UAV_BARRIER UAV;
-    };
-};
-
-struct D3D12_SUBRESOURCE_FOOTPRINT {
-    DXGI_FORMAT Format;
-    UINT Width;
-    UINT Height;
-    UINT Depth;
-    UINT RowPitch;
-};
-
-struct D3D12_PLACED_SUBRESOURCE_FOOTPRINT {
-    UINT64 Offset;
-    D3D12_SUBRESOURCE_FOOTPRINT Footprint;
-};
-
-enum D3D12_TEXTURE_COPY_TYPE : unsigned {
-    D3D12_TEXTURE_COPY_TYPE_SUBRESOURCE_INDEX = 0,
-    D3D12_TEXTURE_COPY_TYPE_PLACED_FOOTPRINT = 1,
-};
-
-struct D3D12_TEXTURE_COPY_LOCATION {
-    ID3D12Resource* pResource;
-    D3D12_TEXTURE_COPY_TYPE Type;
-    union {
-        D3D12_PLACED_SUBRESOURCE_FOOTPRINT PlacedFootprint;
-        UINT SubresourceIndex;
-    };
-};
-
-enum D3D12_FEATURE : unsigned {
-    D3D12_FEATURE_MULTISAMPLE_QUALITY_LEVELS = 4,
-};
-
-enum D3D12_MULTISAMPLE_QUALITY_LEVEL_FLAGS : unsigned {
-    D3D12_MULTISAMPLE_QUALITY_LEVELS_FLAG_NONE = 0,
-};
-
-struct D3D12_FEATURE_DATA_MULTISAMPLE_QUALITY_LEVELS {
-    DXGI_FORMAT Format;
-    UINT SampleCount;
-    D3D12_MULTISAMPLE_QUALITY_LEVEL_FLAGS Flags;
-    UINT NumQualityLevels;
-};
+#include "D3D12OnVulkan/D3DCommon.hpp"
+#include "D3D12OnVulkan/Direct3D12Pipeline.hpp"
+#include "D3D12OnVulkan/Direct3D12Resources.hpp"
+#include "D3D12OnVulkan/Direct3D12RootSignature.hpp"
+#include "D3D12OnVulkan/Direct3D12Views.hpp"
 
 struct ID3D12Object : IUnknown {
     D3D12ON_VULKAN_INTERFACE(ID3D12Object, IUnknown)
@@ -333,6 +44,18 @@ struct ID3D12PipelineState : ID3D12Object {
     D3D12ON_VULKAN_INTERFACE(ID3D12PipelineState, ID3D12Object)
 };
 
+struct ID3D12RootSignature : ID3D12Object {
+    D3D12ON_VULKAN_INTERFACE(ID3D12RootSignature, ID3D12Object)
+};
+
+struct ID3D12DescriptorHeap : ID3D12Object {
+    D3D12ON_VULKAN_INTERFACE(ID3D12DescriptorHeap, ID3D12Object)
+    virtual D3D12_DESCRIPTOR_HEAP_DESC GetDesc() = 0;
+    virtual D3D12_CPU_DESCRIPTOR_HANDLE GetCPUDescriptorHandleForHeapStart() = 0;
+    // Shader-visible heaps only; other heaps answer 0.
+    virtual D3D12_GPU_DESCRIPTOR_HANDLE GetGPUDescriptorHandleForHeapStart() = 0;
+};
+
 struct ID3D12CommandAllocator : ID3D12Object {
     D3D12ON_VULKAN_INTERFACE(ID3D12CommandAllocator, ID3D12Object)
     virtual HRESULT Reset() = 0;
@@ -352,6 +75,43 @@ struct ID3D12GraphicsCommandList : ID3D12CommandList {
     virtual void CopyTextureRegion(const D3D12_TEXTURE_COPY_LOCATION* destination, UINT x, UINT y, UINT z,
         const D3D12_TEXTURE_COPY_LOCATION* source, const D3D12_BOX* sourceBox) = 0;
     virtual void ResourceBarrier(UINT count, const D3D12_RESOURCE_BARRIER* barriers) = 0;
+    virtual void ResolveSubresource(ID3D12Resource* destination, UINT destinationSubresource, ID3D12Resource* source,
+        UINT sourceSubresource, DXGI_FORMAT format) = 0;
+
+    virtual void SetPipelineState(ID3D12PipelineState* pipelineState) = 0;
+    virtual void SetGraphicsRootSignature(ID3D12RootSignature* rootSignature) = 0;
+    virtual void SetComputeRootSignature(ID3D12RootSignature* rootSignature) = 0;
+    // At most one heap of each shader-visible type; tables set later name descriptors in them.
+    virtual void SetDescriptorHeaps(UINT count, ID3D12DescriptorHeap* const* heaps) = 0;
+    virtual void SetGraphicsRootDescriptorTable(
+        UINT rootParameterIndex, D3D12_GPU_DESCRIPTOR_HANDLE baseDescriptor) = 0;
+    virtual void SetComputeRootDescriptorTable(UINT rootParameterIndex, D3D12_GPU_DESCRIPTOR_HANDLE baseDescriptor) = 0;
+    virtual void SetGraphicsRoot32BitConstants(
+        UINT rootParameterIndex, UINT count, const void* values, UINT destinationOffset) = 0;
+    virtual void SetComputeRoot32BitConstants(
+        UINT rootParameterIndex, UINT count, const void* values, UINT destinationOffset) = 0;
+
+    virtual void IASetPrimitiveTopology(D3D_PRIMITIVE_TOPOLOGY topology) = 0;
+    virtual void IASetVertexBuffers(UINT startSlot, UINT count, const D3D12_VERTEX_BUFFER_VIEW* views) = 0;
+    virtual void IASetIndexBuffer(const D3D12_INDEX_BUFFER_VIEW* view) = 0;
+    virtual void RSSetViewports(UINT count, const D3D12_VIEWPORT* viewports) = 0;
+    virtual void RSSetScissorRects(UINT count, const D3D12_RECT* rects) = 0;
+    virtual void OMSetStencilRef(UINT stencilReference) = 0;
+    // The descriptors are read at once; their handles may be reused after the call.
+    virtual void OMSetRenderTargets(UINT renderTargetCount, const D3D12_CPU_DESCRIPTOR_HANDLE* renderTargets,
+        BOOL singleHandleToDescriptorRange, const D3D12_CPU_DESCRIPTOR_HANDLE* depthStencil) = 0;
+    virtual void ClearRenderTargetView(
+        D3D12_CPU_DESCRIPTOR_HANDLE renderTarget, const FLOAT color[4], UINT rectCount, const D3D12_RECT* rects) = 0;
+    virtual void ClearDepthStencilView(D3D12_CPU_DESCRIPTOR_HANDLE depthStencil, D3D12_CLEAR_FLAGS flags, FLOAT depth,
+        UINT8 stencil, UINT rectCount, const D3D12_RECT* rects) = 0;
+
+    virtual void DrawInstanced(
+        UINT vertexCountPerInstance, UINT instanceCount, UINT startVertex, UINT startInstance) = 0;
+    virtual void DrawIndexedInstanced(
+        UINT indexCountPerInstance, UINT instanceCount, UINT startIndex, INT baseVertex, UINT startInstance) = 0;
+    virtual void Dispatch(UINT groupsX, UINT groupsY, UINT groupsZ) = 0;
+    // Runs a closed bundle's commands as if they were recorded here.
+    virtual void ExecuteBundle(ID3D12GraphicsCommandList* bundle) = 0;
 };
 
 struct ID3D12CommandQueue : ID3D12Object {
@@ -383,6 +143,33 @@ struct ID3D12Device : ID3D12Object {
         UINT64* totalBytes) = 0;
     virtual HRESULT CheckFeatureSupport(D3D12_FEATURE feature, void* data, UINT dataSize) = 0;
     virtual UINT GetNodeCount() = 0;
+
+    virtual HRESULT CreateDescriptorHeap(const D3D12_DESCRIPTOR_HEAP_DESC* desc, REFIID riid, void** heap) = 0;
+    // The distance between two descriptors of a heap type, in the bytes that handles count.
+    virtual UINT GetDescriptorHandleIncrementSize(D3D12_DESCRIPTOR_HEAP_TYPE type) = 0;
+    // A null resource writes a null descriptor, which shaders read as zeros.
+    virtual void CreateShaderResourceView(ID3D12Resource* resource, const D3D12_SHADER_RESOURCE_VIEW_DESC* desc,
+        D3D12_CPU_DESCRIPTOR_HANDLE destination) = 0;
+    virtual void CreateUnorderedAccessView(ID3D12Resource* resource, ID3D12Resource* counterResource,
+        const D3D12_UNORDERED_ACCESS_VIEW_DESC* desc, D3D12_CPU_DESCRIPTOR_HANDLE destination) = 0;
+    virtual void CreateConstantBufferView(
+        const D3D12_CONSTANT_BUFFER_VIEW_DESC* desc, D3D12_CPU_DESCRIPTOR_HANDLE destination) = 0;
+    // A null description views mip 0 of every layer in the resource's format.
+    virtual void CreateRenderTargetView(ID3D12Resource* resource, const D3D12_RENDER_TARGET_VIEW_DESC* desc,
+        D3D12_CPU_DESCRIPTOR_HANDLE destination) = 0;
+    virtual void CreateDepthStencilView(ID3D12Resource* resource, const D3D12_DEPTH_STENCIL_VIEW_DESC* desc,
+        D3D12_CPU_DESCRIPTOR_HANDLE destination) = 0;
+    virtual void CreateSampler(const D3D12_SAMPLER_DESC* desc, D3D12_CPU_DESCRIPTOR_HANDLE destination) = 0;
+    virtual void CopyDescriptorsSimple(UINT count, D3D12_CPU_DESCRIPTOR_HANDLE destinationStart,
+        D3D12_CPU_DESCRIPTOR_HANDLE sourceStart, D3D12_DESCRIPTOR_HEAP_TYPE type) = 0;
+
+    // blob: what D3D12SerializeRootSignature produced.
+    virtual HRESULT CreateRootSignature(
+        UINT nodeMask, const void* blob, SIZE_T blobSize, REFIID riid, void** rootSignature) = 0;
+    virtual HRESULT CreateGraphicsPipelineState(
+        const D3D12_GRAPHICS_PIPELINE_STATE_DESC* desc, REFIID riid, void** pipelineState) = 0;
+    virtual HRESULT CreateComputePipelineState(
+        const D3D12_COMPUTE_PIPELINE_STATE_DESC* desc, REFIID riid, void** pipelineState) = 0;
 };
 
 // adapter must be null (the first Vulkan device is used).

@@ -7,6 +7,7 @@
 
 using BOOL = int;
 using INT = std::int32_t;
+using LONG = std::int32_t;
 using UINT = std::uint32_t;
 using UINT8 = std::uint8_t;
 using UINT16 = std::uint16_t;
@@ -17,6 +18,7 @@ using FLOAT = float;
 using SIZE_T = std::size_t;
 using HRESULT = std::int32_t;
 using LPCSTR = const char*;
+using LPCVOID = const void*;
 using HANDLE = void*;
 
 // Macros, as other C headers define the same two names.
@@ -79,3 +81,21 @@ BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 BOOL CloseHandle(HANDLE handle);
+
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+
+// A window is named by the Xlib display and window that show it; swap chains read the two when
+// they are created. A null window handle makes a swap chain without a window.
+struct NativeWindow {
+    void* xlibDisplay;
+    unsigned long xlibWindow;
+};
+using HWND = const NativeWindow*;
+
+// Writes the text to the debugger output: the process's standard error, in pieces of at most 4095 bytes.
+void OutputDebugStringA(LPCSTR text);
