@@ -7,6 +7,8 @@
 #include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
 
+#include "Korvel.Core/testing/CorpusFiles.hpp"
+
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/reader.h>
@@ -15,8 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,7 +98,7 @@ const Corpus& gltfCorpus()
 {
     static const Corpus corpus = [] {
         Corpus result;
-        const std::filesystem::path root = std::filesystem::path(KORVEL_CORPORA_DIRECTORY) / "gltf";
+        const std::filesystem::path root = corporaDirectory / "gltf";
         if (!std::filesystem::is_directory(root)) {
             return result;
         }
@@ -110,8 +110,7 @@ const Corpus& gltfCorpus()
         }
         std::sort(paths.begin(), paths.end());
         for (const auto& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            std::string text = fileText(path);
             Basl::String korvelText = Basl::String::fromBytes(text.data(), text.size());
             rapidjson::Document document;
             document.Parse(text.data(), text.size());

@@ -1,6 +1,6 @@
 // The software renderer on a 640 x 480 target through its queue: shaded pixels per second of a
 // full-screen quad, and triangles per second of a 10 000-triangle mesh covering the target.
-#include "../module-sources/Korvel.Graphics.Driver.SoftRenderer/tests/SoftDrawFixture.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 

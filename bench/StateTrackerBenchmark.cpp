@@ -1,6 +1,6 @@
 // What a draw costs the state tracker: one pipeline-state cache lookup (hash, compare, lock) per
 // draw, whatever the setters did before it.
-#include "Korvel.Graphics.Driver.Common/tests/CachingDevice.hpp"
+#include "Korvel.Graphics.Driver.Common/testing/CachingDevice.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The driver library as a loader sees it: loaded with dlopen, reached through its exports
 // and the dispatch table behind its handles.
-#include "ElfDynamicSymbols.hpp"
-#include "GoldenExports.hpp"
+#include "testing/ElfDynamicSymbols.hpp"
+#include "testing/GoldenExports.hpp"
 
 #include "orix/orix_icd.h"
 

@@ -1,6 +1,6 @@
 // The loader exports the same names as a driver library, and nothing else.
-#include "ElfDynamicSymbols.hpp"
-#include "GoldenExports.hpp"
+#include "testing/ElfDynamicSymbols.hpp"
+#include "testing/GoldenExports.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Korvel.Graphics.Core.JPEG/JpegImageReadWriter.hpp"
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
-#include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
 
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"

@@ -2,7 +2,7 @@
 // testorig.jpg must match its PPM reference within the decoder's rounding.
 #include "Korvel.Graphics.Core.JPEG/JpegImageReadWriter.hpp"
 
-#include "../../Korvel.Graphics.Core.Raster/tests/CorpusFiles.hpp"
+#include "Korvel.Core/testing/CorpusFiles.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"

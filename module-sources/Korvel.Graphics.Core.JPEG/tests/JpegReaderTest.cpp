@@ -1,7 +1,7 @@
 #include "Korvel.Graphics.Core.JPEG/JpegImageReadWriter.hpp"
 
-#include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
-#include "JpegTestSupport.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
+#include "Korvel.Graphics.Core.JPEG/testing/JpegTestSupport.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"

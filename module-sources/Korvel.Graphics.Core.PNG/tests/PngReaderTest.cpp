@@ -1,7 +1,7 @@
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
-#include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
-#include "PngTestSupport.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
+#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"

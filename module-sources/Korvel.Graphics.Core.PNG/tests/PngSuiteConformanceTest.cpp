@@ -3,8 +3,8 @@
 // bytes), every corrupt x* file must give nothing and say why.
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
-#include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
-#include "../../Korvel.Graphics.Core.Raster/tests/CorpusFiles.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
+#include "Korvel.Core/testing/CorpusFiles.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"

@@ -2,7 +2,7 @@
 #include "Korvel.Graphics.Core.Raster/Fonts/FontCache.hpp"
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoaderRegistry.hpp"
 
-#include "CapturedStandardError.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
 
 #include "Korvel.Core/Error.hpp"
 #include "Korvel.Core/ObjectFactory.hpp"

@@ -1,9 +1,9 @@
 // Images as the PNG and JPEG readers give them (three bytes a pixel, sRGB) drawn by the
 // software canvas, unscaled and stretched, blended and copied.
-#include "../../Korvel.Graphics.Core.JPEG/tests/JpegTestSupport.hpp"
-#include "../../Korvel.Graphics.Core.PNG/tests/PngTestSupport.hpp"
-#include "../../Korvel.Graphics.Core.Raster/tests/CapturedStandardError.hpp"
 #include "CanvasFixture.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
+#include "Korvel.Graphics.Core.JPEG/testing/JpegTestSupport.hpp"
+#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 
 #include "Korvel.Graphics.Core.Scene2D/Scene2DBlendingModeNode.hpp"
 #include "Korvel.Graphics.Core.Scene2D/Scene2DTexturedRectangleNode.hpp"

@@ -1,6 +1,6 @@
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
 #include "Korvel.Graphics.Driver.Common/SoftGlyphAtlasCache.hpp"
-#include "Korvel.Graphics.Driver.Common/tests/CachingDevice.hpp"
+#include "Korvel.Graphics.Driver.Common/testing/CachingDevice.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Korvel.Graphics.Driver.Common/tests/CachingDevice.hpp"
+#include "Korvel.Graphics.Driver.Common/testing/CachingDevice.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Korvel.Graphics.Driver.Interface/PipelineStateDescription.hpp"
 #include "Korvel.Graphics.Driver.Interface/ComputePipelineDescription.hpp"
-#include "Korvel.Graphics.Driver.Interface/tests/RecordingDevice.hpp"
+#include "Korvel.Graphics.Driver.Interface/testing/RecordingDevice.hpp"
 
 #include "Korvel.Core/Error.hpp"
 

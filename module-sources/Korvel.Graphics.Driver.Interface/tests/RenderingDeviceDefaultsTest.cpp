@@ -1,6 +1,6 @@
 #include "Korvel.Graphics.Driver.Interface/ShaderResourceBinding.hpp"
 #include "Korvel.Graphics.Driver.Interface/TextureImage.hpp"
-#include "Korvel.Graphics.Driver.Interface/tests/RecordingDevice.hpp"
+#include "Korvel.Graphics.Driver.Interface/testing/RecordingDevice.hpp"
 
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 

@@ -1,6 +1,6 @@
 // The draw path around the scan converter: index and vertex reads bounded by their buffers,
 // non-indexed draws, topologies, missing stages and the fragment record.
-#include "SoftDrawFixture.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftDrawPath.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftVertexBinding.hpp"

@@ -1,5 +1,5 @@
 // Draws on a 64 x 64 target through the device's queue, checked pixel by pixel.
-#include "SoftDrawFixture.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 

@@ -1,5 +1,5 @@
 // Recording and running software command lists on the device's queue.
-#include "SoftDrawFixture.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftCommandList.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftShaderSignature.hpp"

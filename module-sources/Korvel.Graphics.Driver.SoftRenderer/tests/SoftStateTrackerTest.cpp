@@ -1,6 +1,6 @@
 // The engine's road on the software device: a state tracker over a software list builds its
 // pipelines through the device's caches, and the queue runs the list behind the tracker.
-#include "SoftDrawFixture.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
 #include "Korvel.Graphics.Driver.Common/StateTracker.hpp"
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"

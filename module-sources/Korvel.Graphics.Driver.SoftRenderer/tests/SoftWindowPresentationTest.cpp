@@ -1,8 +1,8 @@
 // Software swap chains presented in a real SDL window (skipped without a display): what the
 // rasteriser drew into each back buffer is read back from the window.
-#include "SoftDrawFixture.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
-#include "../../Korvel.Graphics.WindowSystem.SDL2/tests/SdlTestSupport.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlRendererSwapChain.hpp"
 

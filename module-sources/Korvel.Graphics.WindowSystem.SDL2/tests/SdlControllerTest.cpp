@@ -1,6 +1,6 @@
 // Game controllers on SDL's virtual joysticks: real controller events, whose instance ids differ
 // from the device indices they were added with.
-#include "SdlTestSupport.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "SdlTestSupport.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 
 #include "Korvel.Core/MonotonicClock.hpp"
 

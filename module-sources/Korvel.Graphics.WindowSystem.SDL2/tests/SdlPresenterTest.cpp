@@ -1,6 +1,6 @@
 // The two software presenters on real windows: what they show is read back from the window.
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 #include "SdlTestDevices.hpp"
-#include "SdlTestSupport.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlRendererSwapChain.hpp"

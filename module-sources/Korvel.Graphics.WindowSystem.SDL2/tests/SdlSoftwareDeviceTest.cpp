@@ -1,6 +1,6 @@
 // The software road of a window on the real software renderer: back buffers cleared by render
 // passes on the device are shown in the window in turn.
-#include "SdlTestSupport.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlRendererSwapChain.hpp"
 

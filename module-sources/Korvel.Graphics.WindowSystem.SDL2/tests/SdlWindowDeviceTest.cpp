@@ -1,7 +1,7 @@
 // A window's device, its GPU swap chains with their native handles, its canvas renderer on the
 // GPU device and its cursor.
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 #include "SdlTestDevices.hpp"
-#include "SdlTestSupport.hpp"
 
 #include "Korvel.Core/GrowableMemoryStream.hpp"
 #include "Korvel.Core/StandardStreams.hpp"

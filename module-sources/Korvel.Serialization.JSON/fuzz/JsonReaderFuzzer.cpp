@@ -3,7 +3,7 @@
 // agree exactly on the outcome, and every object of a parsed document must find each of its
 // own keys in the slot that iteration gave. An input that is one float token must read as the
 // core conversion reads it.
-#include "../tests/JsonOutcome.hpp"
+#include "Korvel.Serialization.JSON/testing/JsonOutcome.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Error.hpp"

@@ -2,13 +2,13 @@
 // Names starting with y_ must parse and n_ must fail; where this reader's own rules decide a
 // case otherwise, and for every implementation-defined i_ case, the table below gives the
 // outcome and the rule that decides it.
-#include "JsonOutcome.hpp"
+#include "Korvel.Serialization.JSON/testing/JsonOutcome.hpp"
+
+#include "Korvel.Core/testing/CorpusFiles.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -150,15 +150,14 @@ const char* nameOf(Outcome outcome)
 
 TEST(JsonConformance, ParsingSuite)
 {
-    const std::filesystem::path folder = std::filesystem::path(KORVEL_CORPORA_DIRECTORY) / "json" / "test_parsing";
+    const std::filesystem::path folder = corporaDirectory / "json" / "test_parsing";
     if (!std::filesystem::is_directory(folder)) {
         GTEST_SKIP() << "corpus folder " << folder << " not found";
     }
     std::size_t cases = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string text = fileText(entry.path());
 
         const std::string fromBuffer = outcomeFromBuffer(text);
         EXPECT_EQ(outcomeFromStream(text), fromBuffer) << name;
@@ -184,7 +183,7 @@ TEST(JsonConformance, ParsingSuite)
 // The transform cases have no label; the table holds this reader's exact result for each.
 TEST(JsonConformance, TransformSuite)
 {
-    const std::filesystem::path folder = std::filesystem::path(KORVEL_CORPORA_DIRECTORY) / "json" / "test_transform";
+    const std::filesystem::path folder = corporaDirectory / "json" / "test_transform";
     if (!std::filesystem::is_directory(folder)) {
         GTEST_SKIP() << "corpus folder " << folder << " not found";
     }
@@ -216,8 +215,7 @@ TEST(JsonConformance, TransformSuite)
     std::size_t cases = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        std::ifstream file(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string text = fileText(entry.path());
         const auto result = expected.find(name);
         ASSERT_NE(result, expected.end()) << name;
         EXPECT_EQ(outcomeFromBuffer(text), result->second) << name;

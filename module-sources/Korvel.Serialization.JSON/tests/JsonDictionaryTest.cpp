@@ -1,5 +1,5 @@
 #include "JsonErrorText.hpp"
-#include "JsonOutcome.hpp"
+#include "Korvel.Serialization.JSON/testing/JsonOutcome.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/WeakPointer.hpp"

@@ -1,15 +1,23 @@
 #pragma once
-// Reading the shared conformance corpora in place.
+// Reading the shared conformance corpora in place. Suites skip when their folder is absent.
 #include "Korvel.Core/MemoryStream.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 inline const std::filesystem::path corporaDirectory = KORVEL_CORPORA_DIRECTORY;
 
 inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

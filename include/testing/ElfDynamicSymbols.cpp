@@ -1,4 +1,4 @@
-#include "ElfDynamicSymbols.hpp"
+#include "testing/ElfDynamicSymbols.hpp"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "GoldenExports.hpp"
+#include "testing/GoldenExports.hpp"
 
 #include <fstream>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "Korvel.Graphics.Driver.Common/ShaderSignatureCache.hpp"
 #include "Korvel.Graphics.Driver.Common/StateTracker.hpp"
 #include "Korvel.Graphics.Driver.Common/VertexLayoutCache.hpp"
-#include "Korvel.Graphics.Driver.Interface/tests/RecordingDevice.hpp"
+#include "Korvel.Graphics.Driver.Interface/testing/RecordingDevice.hpp"
 
 namespace Korvel::Graphics::Driver::Testing {
 

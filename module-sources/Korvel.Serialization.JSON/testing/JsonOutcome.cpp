@@ -1,4 +1,4 @@
-#include "JsonOutcome.hpp"
+#include "Korvel.Serialization.JSON/testing/JsonOutcome.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/MemoryStream.hpp"

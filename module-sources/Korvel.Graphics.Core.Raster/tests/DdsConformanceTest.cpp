@@ -1,21 +1,19 @@
 // The DDS files of the shared corpora, read in place when they are present: each loads with
 // the format, extent, level and layer count of the table below, and every file not in the
 // table (formats the reader does not know, malformed and truncated files) gives nothing.
-// Uncompressed files with a PNG picture beside them must hold its pixels in level 0.
-#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
-
-#include "../../Korvel.Graphics.Core.Raster/tests/CorpusFiles.hpp"
-
+// Uncompressed files with a PNG picture beside them must hold its pixels in level 0; libpng
+// decodes the pictures.
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/DdsImageReadWriter.hpp"
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
-#include "Korvel.Core/MemoryStream.hpp"
+#include "Korvel.Core/testing/CorpusFiles.hpp"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -110,15 +108,35 @@ std::vector<std::uint8_t> levelZeroRgba(const TextureData& texture)
     return out;
 }
 
-std::vector<std::uint8_t> pictureRgba(const Korvel::Graphics::Raster::Form& form)
+// The picture's pixels as RGBA bytes, as the file stores them (no gamma or colour-profile
+// conversion); pictures without alpha are opaque. Empty when libpng cannot read the file.
+std::vector<std::uint8_t> pictureRgba(const std::filesystem::path& path)
 {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return {};
+    png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(reader);
+    volatile bool decoded = false;
+    if (setjmp(png_jmpbuf(reader)) == 0) {
+        png_init_io(reader, file);
+        png_read_png(reader, info,
+            PNG_TRANSFORM_EXPAND | PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING | PNG_TRANSFORM_GRAY_TO_RGB, nullptr);
+        decoded = true;
+    }
     std::vector<std::uint8_t> out;
-    const bool alpha = form.pixelFormat == PixelFormat::R8G8B8A8_UNORM_SRGB;
-    for (int y = 0; y < form.extent.y; ++y)
-        for (int x = 0; x < form.extent.x; ++x) {
-            const std::uint8_t* p = form.row(y) + x * (alpha ? 4 : 3);
-            out.insert(out.end(), {p[0], p[1], p[2], std::uint8_t(alpha ? p[3] : 255)});
-        }
+    if (decoded) {
+        const png_uint_32 width = png_get_image_width(reader, info);
+        const int channels = png_get_channels(reader, info);
+        png_bytepp rows = png_get_rows(reader, info);
+        for (png_uint_32 y = 0; y < png_get_image_height(reader, info); ++y)
+            for (png_uint_32 x = 0; x < width; ++x) {
+                const png_byte* p = rows[y] + std::size_t(x) * channels;
+                out.insert(out.end(), {p[0], p[1], p[2], std::uint8_t(channels == 4 ? p[3] : 255)});
+            }
+    }
+    png_destroy_read_struct(&reader, &info, nullptr);
+    std::fclose(file);
     return out;
 }
 
@@ -158,10 +176,9 @@ TEST(DdsConformance, CorpusFilesLoadAsExpected)
             const std::filesystem::path picture = std::filesystem::path(path).replace_extension(".png");
             if (!std::filesystem::exists(picture) || PixelFormat(texture->pixelFormat).bytesPerPixel() != 4)
                 continue;
-            auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(
-                picture, &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
-            ASSERT_TRUE(form) << picture;
-            EXPECT_EQ(levelZeroRgba(*texture), pictureRgba(*form)) << name << " differs from its picture";
+            const std::vector<std::uint8_t> pixels = pictureRgba(picture);
+            ASSERT_FALSE(pixels.empty()) << picture;
+            EXPECT_EQ(levelZeroRgba(*texture), pixels) << name << " differs from its picture";
             ++pixelsCompared;
         }
     }
