@@ -2,7 +2,7 @@
 // device's log (submissions, signals, waits), its buffers keep their description and bytes, and
 // its state trackers wrap recording lists.
 #pragma once
-#include "RecordingDevice.hpp"
+#include "Korvel.Graphics.Driver.Interface/testing/RecordingDevice.hpp"
 
 #include "Korvel.Graphics.Driver.Common/StateTracker.hpp"
 

@@ -3,7 +3,7 @@
 #include "SoftEngineFixture.hpp"
 #include "TestTextureFiles.hpp"
 
-#include "../../Korvel.Core/tests/TemporaryFolder.hpp"
+#include "Korvel.Core/testing/TemporaryFolder.hpp"
 
 #include "Brevon.Runtime.Core/MetallicRoughnessMaterial.hpp"
 

@@ -1,7 +1,7 @@
 #include "Korvel.Core/FileReference.hpp"
 #include "Korvel.Core/NativeFileSystem.hpp"
 
-#include "TemporaryFolder.hpp"
+#include "Korvel.Core/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

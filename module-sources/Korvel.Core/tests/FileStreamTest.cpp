@@ -4,7 +4,7 @@
 #include "Korvel.Core/LockedBufferedFileStream.hpp"
 
 #include "FifoOpenWatch.hpp"
-#include "TemporaryFolder.hpp"
+#include "Korvel.Core/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Core/TextReader.hpp"
 
-#include "TemporaryFolder.hpp"
+#include "Korvel.Core/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
