@@ -8,6 +8,7 @@
 #include "Direct3D12/ODXCommandList.hpp"
 #include "Direct3D12/ODXCommandQueue.hpp"
 #include "Direct3D12/ODXFence.hpp"
+#include "Direct3D12/ODXRenderPass.hpp"
 #include "Direct3D12/ODXTexture.hpp"
 
 #include <unistd.h>
@@ -172,9 +173,11 @@ orix_framebuffer ODXDevice::createFrameBuffer(
     return nullptr;
 }
 
-orix_renderpass ODXDevice::createRenderPass(const orix_renderpass_description*)
+orix_renderpass ODXDevice::createRenderPass(const orix_renderpass_description* description)
 {
-    return nullptr;
+    if (description == nullptr)
+        return nullptr;
+    return ODXRenderPass::create(orix::selfRef<orix::device>(this), *description).disownHandle();
 }
 
 orix_texture ODXDevice::createTexture(const orix_texture_description* description)

@@ -1,6 +1,7 @@
 #include "Direct3D12/ODXTexture.hpp"
 
 #include "CInterface/MakeObject.hpp"
+#include "Direct3D12/DepthStencilFormats.hpp"
 #include "Direct3D12/ODXDevice.hpp"
 #include "Direct3D12/ODXTextureView.hpp"
 #include "Direct3D12/ResourceStates.hpp"
@@ -21,12 +22,6 @@ std::optional<D3D12_RESOURCE_DIMENSION> dimensionOf(orix_texture_type type)
     case ORIX_TEXTURE_TYPE_3D: return D3D12_RESOURCE_DIMENSION_TEXTURE3D;
     default: return std::nullopt;
     }
-}
-
-bool isDepthFormat(orix_texture_format format)
-{
-    return format == ORIX_TEXTURE_FORMAT_D32_FLOAT_S8X24_UINT || format == ORIX_TEXTURE_FORMAT_D32_FLOAT ||
-           format == ORIX_TEXTURE_FORMAT_D24_UNORM_S8_UINT || format == ORIX_TEXTURE_FORMAT_D16_UNORM;
 }
 
 D3D12_RESOURCE_FLAGS resourceFlagsOf(orix_texture_usage_mask usage)
@@ -104,7 +99,7 @@ orix::ref<orix::texture> ODXTexture::create(
 
     D3D12_CLEAR_VALUE clearValue{};
     clearValue.Format = static_cast<DXGI_FORMAT>(description.format);
-    if (isDepthFormat(description.format))
+    if (formatHasDepth(description.format))
         clearValue.DepthStencil = {1.0f, 0};
     else
         clearValue.Color[0] = 1.0f;
