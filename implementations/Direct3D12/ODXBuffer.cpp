@@ -53,6 +53,7 @@ orix::ref<orix::buffer> ODXBuffer::create(
             IID_PPV_ARGS(buffer->d3dResource.put()))))
         return {};
     buffer->gpuVirtualAddress = buffer->d3dResource->GetGPUVirtualAddress();
+    buffer->resourceWidth = width;
 
     if (initialData != nullptr) {
         const orix_mapping_flags keptFlags = buffer->bufferDescription.mapping_flags;
@@ -183,6 +184,51 @@ orix_error ODXBuffer::readThroughStaging(uint32_t offset, uint32_t size, void* d
         return ORIX_ERROR;
     std::memcpy(data, transfer.transferPointer(), size);
     transfer.unmapReadback();
+    return ORIX_OK;
+}
+
+orix_error ODXBuffer::indexBufferView(uint32_t offset, uint32_t indexSize, D3D12_INDEX_BUFFER_VIEW& view) const
+{
+    DXGI_FORMAT format = DXGI_FORMAT_UNKNOWN;
+    switch (indexSize) {
+    case 1: format = DXGI_FORMAT_R8_UINT; break;
+    case 2: format = DXGI_FORMAT_R16_UINT; break;
+    case 4: format = DXGI_FORMAT_R32_UINT; break;
+    default: return ORIX_INVALID_PARAMETER;
+    }
+    if (offset > bufferDescription.size)
+        return ORIX_OUT_OF_BOUNDS;
+    view = {gpuVirtualAddress + offset, bufferDescription.size - offset, format};
+    return ORIX_OK;
+}
+
+orix_error ODXBuffer::vertexBufferView(uint32_t offset, uint32_t stride, D3D12_VERTEX_BUFFER_VIEW& view) const
+{
+    if (offset > bufferDescription.size)
+        return ORIX_OUT_OF_BOUNDS;
+    view = {gpuVirtualAddress + offset, bufferDescription.size - offset, stride};
+    return ORIX_OK;
+}
+
+orix_error ODXBuffer::constantBufferView(uint32_t offset, uint32_t size, D3D12_CONSTANT_BUFFER_VIEW_DESC& view) const
+{
+    const uint64_t roundedSize =
+        (uint64_t{size} + constantBufferAlignment - 1) / constantBufferAlignment * constantBufferAlignment;
+    if (uint64_t{offset} + size > bufferDescription.size || offset + roundedSize > resourceWidth)
+        return ORIX_OUT_OF_BOUNDS;
+    view = {gpuVirtualAddress + offset, static_cast<UINT>(roundedSize)};
+    return ORIX_OK;
+}
+
+orix_error ODXBuffer::rawUnorderedAccessView(
+    uint32_t offset, uint32_t size, D3D12_UNORDERED_ACCESS_VIEW_DESC& view) const
+{
+    if (!rangeFits(offset, size))
+        return ORIX_OUT_OF_BOUNDS;
+    view = {};
+    view.Format = DXGI_FORMAT_R32_TYPELESS;
+    view.ViewDimension = D3D12_UAV_DIMENSION_BUFFER;
+    view.Buffer = {offset / 4, size / 4, 0, 0, D3D12_BUFFER_UAV_FLAG_RAW};
     return ORIX_OK;
 }
 

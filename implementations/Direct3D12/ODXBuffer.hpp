@@ -26,6 +26,15 @@ public:
     ID3D12Resource* resource() const { return d3dResource.get(); }
     D3D12_GPU_VIRTUAL_ADDRESS gpuAddress() const { return gpuVirtualAddress; }
 
+    // The views other objects make of the buffer; -5 when the range passes the end.
+    // Index sizes 1, 2 or 4 bytes (else -4), from the offset to the end.
+    orix_error indexBufferView(uint32_t offset, uint32_t indexSize, D3D12_INDEX_BUFFER_VIEW& view) const;
+    orix_error vertexBufferView(uint32_t offset, uint32_t stride, D3D12_VERTEX_BUFFER_VIEW& view) const;
+    // The size rounded up to 256 bytes must lie inside the resource.
+    orix_error constantBufferView(uint32_t offset, uint32_t size, D3D12_CONSTANT_BUFFER_VIEW_DESC& view) const;
+    // Raw 32-bit words.
+    orix_error rawUnorderedAccessView(uint32_t offset, uint32_t size, D3D12_UNORDERED_ACCESS_VIEW_DESC& view) const;
+
 private:
     bool rangeFits(uint64_t offset, uint64_t size) const;
     orix_error uploadThroughStaging(uint32_t offset, uint32_t size, const void* data);
@@ -36,6 +45,7 @@ private:
     ComPointer<ID3D12Resource> d3dResource;
     ComPointer<D3D12MA::Allocation> allocation;
     D3D12_GPU_VIRTUAL_ADDRESS gpuVirtualAddress = 0;
+    UINT64 resourceWidth = 0;
 };
 
 } // namespace OrixD3D12

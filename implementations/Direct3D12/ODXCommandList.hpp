@@ -10,6 +10,8 @@
 
 namespace OrixD3D12 {
 
+class ODXShaderSignature;
+
 class ODXCommandList final : public orix::command_list {
 public:
     // Open for recording; empty for a type outside 1 to 4 or when the device refuses.
@@ -79,6 +81,11 @@ private:
         orix_buffer_usage_mask usage;
     };
 
+    bool graphicsCapable() const
+    {
+        return type == ORIX_COMMAND_LIST_TYPE_DIRECT || type == ORIX_COMMAND_LIST_TYPE_BUNDLE;
+    }
+    bool computeCapable() const { return graphicsCapable() || type == ORIX_COMMAND_LIST_TYPE_COMPUTE; }
     // The usage of the buffer's most recent pushed transition, else its main usage.
     orix_buffer_usage_mask currentUsage(const orix::ref<orix::buffer>& buffer) const;
 
@@ -86,6 +93,11 @@ private:
     ComPointer<ID3D12GraphicsCommandList> list;
     orix_command_list_type type = 0;
     bool closed = false;
+    // The framebuffer of the open render pass.
+    orix::ref<orix::framebuffer> currentFramebuffer;
+    // Bound by setShaderSignature until closing; held, so that a signature released meanwhile
+    // is still there for pushConstants.
+    orix::ref<orix::shader_signature> currentSignature;
     std::vector<PushedTransition> transitionStack;
 };
 

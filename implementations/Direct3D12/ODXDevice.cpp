@@ -8,8 +8,15 @@
 #include "Direct3D12/ODXCommandList.hpp"
 #include "Direct3D12/ODXCommandQueue.hpp"
 #include "Direct3D12/ODXFence.hpp"
+#include "Direct3D12/ODXFramebuffer.hpp"
+#include "Direct3D12/ODXPipelineBuilder.hpp"
 #include "Direct3D12/ODXRenderPass.hpp"
+#include "Direct3D12/ODXSampler.hpp"
+#include "Direct3D12/ODXShader.hpp"
+#include "Direct3D12/ODXShaderSignatureBuilder.hpp"
+#include "Direct3D12/ODXSwapChain.hpp"
 #include "Direct3D12/ODXTexture.hpp"
+#include "Direct3D12/ODXVertexLayout.hpp"
 
 #include <unistd.h>
 
@@ -97,9 +104,12 @@ orix_command_queue ODXDevice::getDefaultCommandQueue()
     return orix::ref<orix::command_queue>(defaultQueue).disownHandle();
 }
 
-orix_swap_chain ODXDevice::createSwapChain(const orix::ref<orix::command_queue>&, const orix_swap_chain_create_info*)
+orix_swap_chain ODXDevice::createSwapChain(
+    const orix::ref<orix::command_queue>& commandQueue, const orix_swap_chain_create_info* createInfo)
 {
-    return nullptr;
+    if (createInfo == nullptr)
+        return nullptr;
+    return ODXSwapChain::create(orix::selfRef<orix::device>(this), commandQueue, *createInfo).disownHandle();
 }
 
 orix_buffer ODXDevice::createBuffer(const orix_buffer_description* description, const void* initialData)
@@ -111,32 +121,34 @@ orix_buffer ODXDevice::createBuffer(const orix_buffer_description* description, 
 
 orix_vertex_layout ODXDevice::createVertexLayout()
 {
-    return nullptr;
+    return ODXVertexLayout::create(orix::selfRef<orix::device>(this)).disownHandle();
 }
 
-orix_vertex_binding ODXDevice::createVertexBinding(const orix::ref<orix::vertex_layout>&)
+orix_vertex_binding ODXDevice::createVertexBinding(const orix::ref<orix::vertex_layout>& layout)
 {
-    return nullptr;
+    if (!layout)
+        return nullptr;
+    return ODXVertexBinding::create(orix::selfRef<orix::device>(this), layout).disownHandle();
 }
 
-orix_shader ODXDevice::createShader(orix_shader_type)
+orix_shader ODXDevice::createShader(orix_shader_type type)
 {
-    return nullptr;
+    return ODXShader::create(orix::selfRef<orix::device>(this), type).disownHandle();
 }
 
 orix_shader_signature_builder ODXDevice::createShaderSignatureBuilder()
 {
-    return nullptr;
+    return ODXShaderSignatureBuilder::create(orix::selfRef<orix::device>(this)).disownHandle();
 }
 
 orix_pipeline_builder ODXDevice::createPipelineBuilder()
 {
-    return nullptr;
+    return ODXPipelineBuilder::create(orix::selfRef<orix::device>(this)).disownHandle();
 }
 
 orix_compute_pipeline_builder ODXDevice::createComputePipelineBuilder()
 {
-    return nullptr;
+    return ODXComputePipelineBuilder::create(orix::selfRef<orix::device>(this)).disownHandle();
 }
 
 orix_command_allocator ODXDevice::createCommandAllocator(
@@ -167,10 +179,12 @@ orix_shader_language ODXDevice::getPreferredHighLevelShaderLanguage()
     return ORIX_SHADER_LANGUAGE_HLSL;
 }
 
-orix_framebuffer ODXDevice::createFrameBuffer(
-    uint32_t, uint32_t, uint32_t, const orix_texture_view*, const orix::ref<orix::texture_view>&)
+orix_framebuffer ODXDevice::createFrameBuffer(uint32_t width, uint32_t height, uint32_t colorCount,
+    const orix_texture_view* colorViews, const orix::ref<orix::texture_view>& depthStencilView)
 {
-    return nullptr;
+    return ODXFramebuffer::create(
+        orix::selfRef<orix::device>(this), width, height, colorCount, colorViews, depthStencilView)
+        .disownHandle();
 }
 
 orix_renderpass ODXDevice::createRenderPass(const orix_renderpass_description* description)
@@ -187,9 +201,11 @@ orix_texture ODXDevice::createTexture(const orix_texture_description* descriptio
     return ODXTexture::create(orix::selfRef<orix::device>(this), *description).disownHandle();
 }
 
-orix_sampler ODXDevice::createSampler(const orix_sampler_description*)
+orix_sampler ODXDevice::createSampler(const orix_sampler_description* description)
 {
-    return nullptr;
+    if (description == nullptr)
+        return nullptr;
+    return ODXSampler::create(*description).disownHandle();
 }
 
 orix_fence ODXDevice::createFence()

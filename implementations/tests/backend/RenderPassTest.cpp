@@ -12,8 +12,7 @@ orix_renderpass_color_attachment_description colorAttachment(orix_texture_format
 
 TEST_F(RenderPasses, TakeTheSampleCountOfTheLastAttachment)
 {
-    const orix_renderpass_color_attachment_description colors[] = {
-        colorAttachment(28, 4), colorAttachment(87, 4)};
+    const orix_renderpass_color_attachment_description colors[] = {colorAttachment(28, 4), colorAttachment(87, 4)};
     const orix_renderpass_depth_stencil_description depth{ORIX_TEXTURE_FORMAT_D32_FLOAT, 1, 0, 1, 0, 0, 0, 1.0f, 0};
     struct Case {
         const char* what;
@@ -41,8 +40,7 @@ TEST_F(RenderPasses, TakeTheSampleCountOfTheLastAttachment)
 
 TEST_F(RenderPasses, AnswerTheirColorFormatsAndKeepClearValues)
 {
-    const orix_renderpass_color_attachment_description colors[] = {
-        colorAttachment(28, 1), colorAttachment(87, 1)};
+    const orix_renderpass_color_attachment_description colors[] = {colorAttachment(28, 1), colorAttachment(87, 1)};
     const orix_renderpass_description description{2, 0, colors, nullptr};
     orix_renderpass pass = orixCreateRenderPass(device, &description);
     ASSERT_NE(pass, nullptr);

@@ -1,0 +1,75 @@
+#include "Direct3D12/PipelineMappings.hpp"
+
+namespace OrixD3D12 {
+
+std::optional<D3D12_STENCIL_OP> stencilOperationOf(orix_stencil_operation operation)
+{
+    switch (operation) {
+    case ORIX_STENCIL_OPERATION_KEEP: return D3D12_STENCIL_OP_KEEP;
+    case ORIX_STENCIL_OPERATION_ZERO: return D3D12_STENCIL_OP_ZERO;
+    case ORIX_STENCIL_OPERATION_REPLACE: return D3D12_STENCIL_OP_REPLACE;
+    case ORIX_STENCIL_OPERATION_INVERT: return D3D12_STENCIL_OP_INVERT;
+    case ORIX_STENCIL_OPERATION_INCREMENT_AND_CLAMP: return D3D12_STENCIL_OP_INCR_SAT;
+    case ORIX_STENCIL_OPERATION_INCREMENT_AND_WRAP: return D3D12_STENCIL_OP_INCR;
+    case ORIX_STENCIL_OPERATION_DECREMENT_AND_CLAMP: return D3D12_STENCIL_OP_DECR_SAT;
+    case ORIX_STENCIL_OPERATION_DECREMENT_AND_WRAP: return D3D12_STENCIL_OP_DECR;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<D3D12_BLEND> blendFactorOf(orix_blend_factor factor)
+{
+    if ((factor >= ORIX_BLEND_FACTOR_ZERO && factor <= ORIX_BLEND_FACTOR_SOURCE_ALPHA_SATURATE) ||
+        (factor >= ORIX_BLEND_FACTOR_CONSTANT && factor <= ORIX_BLEND_FACTOR_INVERSE_SOURCE1_ALPHA))
+        return static_cast<D3D12_BLEND>(factor);
+    return std::nullopt;
+}
+
+std::optional<D3D12_BLEND_OP> blendOperationOf(orix_blend_operation operation)
+{
+    if (operation >= ORIX_BLEND_OPERATION_ADD && operation <= ORIX_BLEND_OPERATION_MAXIMUM)
+        return static_cast<D3D12_BLEND_OP>(operation);
+    return std::nullopt;
+}
+
+std::optional<D3D12_CULL_MODE> cullModeOf(orix_cull_mode mode)
+{
+    switch (mode) {
+    case ORIX_CULL_MODE_NONE:
+    case ORIX_CULL_MODE_FRONT_AND_BACK: return D3D12_CULL_MODE_NONE;
+    case ORIX_CULL_MODE_FRONT: return D3D12_CULL_MODE_FRONT;
+    case ORIX_CULL_MODE_BACK: return D3D12_CULL_MODE_BACK;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<D3D12_PRIMITIVE_TOPOLOGY_TYPE> topologyTypeOf(orix_primitive_topology topology)
+{
+    if (topology == ORIX_PRIMITIVE_TOPOLOGY_POINTS)
+        return D3D12_PRIMITIVE_TOPOLOGY_TYPE_POINT;
+    if (topology <= ORIX_PRIMITIVE_TOPOLOGY_LINE_STRIP_WITH_ADJACENCY)
+        return D3D12_PRIMITIVE_TOPOLOGY_TYPE_LINE;
+    if (topology <= ORIX_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP_WITH_ADJACENCY)
+        return D3D12_PRIMITIVE_TOPOLOGY_TYPE_TRIANGLE;
+    if (topology == ORIX_PRIMITIVE_TOPOLOGY_PATCHES)
+        return D3D12_PRIMITIVE_TOPOLOGY_TYPE_PATCH;
+    return std::nullopt;
+}
+
+std::optional<D3D_PRIMITIVE_TOPOLOGY> topologyOf(orix_primitive_topology topology)
+{
+    switch (topology) {
+    case ORIX_PRIMITIVE_TOPOLOGY_POINTS: return D3D_PRIMITIVE_TOPOLOGY_POINTLIST;
+    case ORIX_PRIMITIVE_TOPOLOGY_LINES: return D3D_PRIMITIVE_TOPOLOGY_LINELIST;
+    case ORIX_PRIMITIVE_TOPOLOGY_LINES_WITH_ADJACENCY: return D3D_PRIMITIVE_TOPOLOGY_LINELIST_ADJ;
+    case ORIX_PRIMITIVE_TOPOLOGY_LINE_STRIP: return D3D_PRIMITIVE_TOPOLOGY_LINESTRIP;
+    case ORIX_PRIMITIVE_TOPOLOGY_LINE_STRIP_WITH_ADJACENCY: return D3D_PRIMITIVE_TOPOLOGY_LINESTRIP_ADJ;
+    case ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES: return D3D_PRIMITIVE_TOPOLOGY_TRIANGLELIST;
+    case ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES_WITH_ADJACENCY: return D3D_PRIMITIVE_TOPOLOGY_TRIANGLELIST_ADJ;
+    case ORIX_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP: return D3D_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP;
+    case ORIX_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP_WITH_ADJACENCY: return D3D_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP_ADJ;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace OrixD3D12

@@ -1,0 +1,31 @@
+#include "Direct3D12/ShaderSignatureBindingBank.hpp"
+
+#include <cassert>
+
+namespace OrixD3D12 {
+
+void DescriptorTableMemoryAllocator::initialize(uint32_t tableCount)
+{
+    next.resize(tableCount);
+    for (uint32_t i = 0; i < tableCount; ++i)
+        next[i] = i + 1 < tableCount ? static_cast<int32_t>(i + 1) : -1;
+    freeHead = tableCount > 0 ? 0 : -1;
+}
+
+int32_t DescriptorTableMemoryAllocator::allocate()
+{
+    if (freeHead < 0)
+        return -1;
+    const int32_t index = freeHead;
+    freeHead = next[static_cast<size_t>(index)];
+    return index;
+}
+
+void DescriptorTableMemoryAllocator::release(int32_t descriptorTableIndex)
+{
+    assert(descriptorTableIndex >= 0);
+    next[static_cast<size_t>(descriptorTableIndex)] = freeHead;
+    freeHead = descriptorTableIndex;
+}
+
+} // namespace OrixD3D12
