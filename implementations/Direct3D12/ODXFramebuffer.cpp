@@ -28,7 +28,8 @@ orix::ref<orix::framebuffer> ODXFramebuffer::create(const orix::ref<orix::device
     }
     // A depth-only framebuffer (a shadow pass) has no render-target heap.
     if (colorCount > 0) {
-        const D3D12_DESCRIPTOR_HEAP_DESC rtv{D3D12_DESCRIPTOR_HEAP_TYPE_RTV, colorCount, D3D12_DESCRIPTOR_HEAP_FLAG_NONE, 0};
+        const D3D12_DESCRIPTOR_HEAP_DESC rtv{
+            D3D12_DESCRIPTOR_HEAP_TYPE_RTV, colorCount, D3D12_DESCRIPTOR_HEAP_FLAG_NONE, 0};
         if (FAILED(d3dDevice->CreateDescriptorHeap(&rtv, IID_PPV_ARGS(framebuffer->rtvHeap.put()))))
             return {};
     }

@@ -235,8 +235,8 @@ orix_error ODXPipelineBuilder::setStencilState(orix_bool enabled, uint32_t write
     return ORIX_OK;
 }
 
-orix_error ODXPipelineBuilder::setStencilFrontFace(orix_stencil_operation stencilFail,
-    orix_stencil_operation depthFail, orix_stencil_operation pass, orix_compare_function function)
+orix_error ODXPipelineBuilder::setStencilFrontFace(orix_stencil_operation stencilFail, orix_stencil_operation depthFail,
+    orix_stencil_operation pass, orix_compare_function function)
 {
     return stencilFace(pipelineDescription.DepthStencilState.FrontFace, stencilFail, depthFail, pass, function);
 }
@@ -290,7 +290,8 @@ orix_error ODXPipelineBuilder::setVertexLayout(const orix::ref<orix::vertex_layo
         return ORIX_NULL_POINTER;
     vertexLayout = layout;
     const std::vector<D3D12_INPUT_ELEMENT_DESC>& elements = layout.as<ODXVertexLayout>()->elements();
-    pipelineDescription.InputLayout = {elements.empty() ? nullptr : elements.data(), static_cast<UINT>(elements.size())};
+    pipelineDescription.InputLayout = {
+        elements.empty() ? nullptr : elements.data(), static_cast<UINT>(elements.size())};
     return ORIX_OK;
 }
 

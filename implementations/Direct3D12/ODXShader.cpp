@@ -74,7 +74,8 @@ orix_error ODXShader::compileShader(const char*)
     }
 }
 
-orix_error ODXShader::compileHlsl(const std::string& hlsl, uint32_t stage, std::string& messages, ObjectCode& code) const
+orix_error ODXShader::compileHlsl(
+    const std::string& hlsl, uint32_t stage, std::string& messages, ObjectCode& code) const
 {
     const char* target = hlslTargetOf(stage);
     if (target == nullptr) {
@@ -114,7 +115,8 @@ orix_error ODXShader::objectCodeFor(const orix::ref<orix::shader_signature>& sig
         code = &objectCode;
         return ORIX_OK;
     }
-    ShaderStageInstanceName name{orix::weak_ref<orix::shader_signature>(signature), signature.counter(), stage, entryPoint};
+    ShaderStageInstanceName name{
+        orix::weak_ref<orix::shader_signature>(signature), signature.counter(), stage, entryPoint};
     if (auto found = shaderStageInstances.find(name); found != shaderStageInstances.end()) {
         code = &found->second;
         return ORIX_OK;

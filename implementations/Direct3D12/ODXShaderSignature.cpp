@@ -67,10 +67,10 @@ bool ODXShaderSignature::initialize()
     for (const ShaderSignatureBindingBank& bank : bindingBanks) {
         ID3D12DescriptorHeap* heap = bank.isSamplerBank ? samplerHeap.get() : viewHeap.get();
         uint64_t& offset = bank.isSamplerBank ? samplerOffset : viewOffset;
-        const D3D12_CPU_DESCRIPTOR_HANDLE cpuStart = heap ? heap->GetCPUDescriptorHandleForHeapStart()
-                                                          : D3D12_CPU_DESCRIPTOR_HANDLE{};
-        const D3D12_GPU_DESCRIPTOR_HANDLE gpuStart = heap ? heap->GetGPUDescriptorHandleForHeapStart()
-                                                          : D3D12_GPU_DESCRIPTOR_HANDLE{};
+        const D3D12_CPU_DESCRIPTOR_HANDLE cpuStart =
+            heap ? heap->GetCPUDescriptorHandleForHeapStart() : D3D12_CPU_DESCRIPTOR_HANDLE{};
+        const D3D12_GPU_DESCRIPTOR_HANDLE gpuStart =
+            heap ? heap->GetGPUDescriptorHandleForHeapStart() : D3D12_GPU_DESCRIPTOR_HANDLE{};
         if (!writeNullDescriptors(bank, offsetBy(cpuStart, offset)))
             return false;
         spareTables.push_back(offsetBy(gpuStart, offset));
@@ -98,8 +98,8 @@ bool ODXShaderSignature::writeNullDescriptors(
         D3D12_SHADER_RESOURCE_VIEW_DESC view{};
         view.Format = DXGI_FORMAT_R32G32B32A32_FLOAT;
         view.Shader4ComponentMapping = D3D12_ENCODE_SHADER_4_COMPONENT_MAPPING(4, 4, 4, 5);
-        const bool image =
-            element.type == ORIX_SHADER_BINDING_TYPE_SAMPLED_IMAGE || element.type == ORIX_SHADER_BINDING_TYPE_STORAGE_IMAGE;
+        const bool image = element.type == ORIX_SHADER_BINDING_TYPE_SAMPLED_IMAGE ||
+                           element.type == ORIX_SHADER_BINDING_TYPE_STORAGE_IMAGE;
         view.ViewDimension = image ? D3D12_SRV_DIMENSION_TEXTURE2D : D3D12_SRV_DIMENSION_BUFFER;
         for (uint32_t i = 0; i < element.arraySize; ++i)
             d3dDevice->CreateShaderResourceView(

@@ -65,7 +65,8 @@ orix::ref<orix::swap_chain> ODXSwapChain::create(const orix::ref<orix::device>& 
                                ? static_cast<const ODXSwapChain*>(orix::objectOf(createInfo.old_swap_chain))
                                : nullptr;
     if (createInfo.window != nullptr)
-        chain->window = {createInfo.display, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(createInfo.window))};
+        chain->window = {
+            createInfo.display, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(createInfo.window))};
     else if (previous != nullptr)
         chain->window = previous->window;
     const bool windowed = chain->window.xlibWindow != 0;
@@ -94,8 +95,9 @@ orix::ref<orix::swap_chain> ODXSwapChain::create(const orix::ref<orix::device>& 
     orix::ref<orix::texture_view> depthView;
     const orix_texture_format depthFormat = createInfo.depth_stencil_format;
     if (formatHasDepth(depthFormat) || formatHasStencil(depthFormat)) {
-        const orix_texture_usage_mask usage = (formatHasDepth(depthFormat) ? ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT : 0) |
-                                              (formatHasStencil(depthFormat) ? ORIX_TEXTURE_USAGE_STENCIL_ATTACHMENT : 0);
+        const orix_texture_usage_mask usage =
+            (formatHasDepth(depthFormat) ? ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT : 0) |
+            (formatHasStencil(depthFormat) ? ORIX_TEXTURE_USAGE_STENCIL_ATTACHMENT : 0);
         orix_texture_description depth = singleTexture(depthFormat, createInfo.width, createInfo.height, usage);
         depth.main_usage = usage;
         depthTexture = ODXTexture::create(device, depth);

@@ -34,7 +34,8 @@ public:
         const orix::ref<orix::device>& device, const orix::ref<orix::vertex_layout>& layout);
 
     orix_error bindVertexBuffers(uint32_t count, const orix_buffer* buffers) override;
-    orix_error bindVertexBuffersWithOffsets(uint32_t count, const orix_buffer* buffers, const uint32_t* offsets) override;
+    orix_error bindVertexBuffersWithOffsets(
+        uint32_t count, const orix_buffer* buffers, const uint32_t* offsets) override;
 
     const std::vector<D3D12_VERTEX_BUFFER_VIEW>& views() const { return bufferViews; }
 
