@@ -52,7 +52,8 @@ protected:
         ASSERT_TRUE(device);
     }
 
-    orix::ref<orix::texture_view> viewOf(orix_texture_type type, uint32_t layers, const orix_texture_view_description& view)
+    orix::ref<orix::texture_view> viewOf(
+        orix_texture_type type, uint32_t layers, const orix_texture_view_description& view)
     {
         orix_texture_description description{type, 16, 16, 1, layers, 4, 0, 28, ORIX_TEXTURE_USAGE_SAMPLED,
             ORIX_TEXTURE_USAGE_SAMPLED, ORIX_HEAP_TYPE_DEVICE_LOCAL, 1, 0};
@@ -99,8 +100,8 @@ TEST_F(Descriptions, ShaderResourceViewsOfEveryType)
     orix::ref<orix::texture_view> cubes = viewOf(ORIX_TEXTURE_TYPE_CUBE, 2, full);
     ASSERT_EQ(texture->getFullViewDescription(&full), ORIX_OK);
     D3D12_SHADER_RESOURCE_VIEW_DESC view{};
-    ASSERT_EQ(orix::adoptHandle(texture->createView(&full)).as<ODXTextureView>()->shaderResourceDescription(view),
-        ORIX_OK);
+    ASSERT_EQ(
+        orix::adoptHandle(texture->createView(&full)).as<ODXTextureView>()->shaderResourceDescription(view), ORIX_OK);
     EXPECT_EQ(view.ViewDimension, D3D12_SRV_DIMENSION_TEXTURECUBEARRAY);
     EXPECT_EQ(view.TextureCubeArray.NumCubes, 2u);
     EXPECT_EQ(view.TextureCubeArray.MipLevels, 4u);

@@ -66,12 +66,12 @@ TEST_F(SignatureBuilders, ElementsNeedAnOpenBankOfTheirKind)
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(orixAddShaderSignatureBindingBankElement(builder, ORIX_SHADER_BINDING_TYPE_UNIFORM_BUFFER, 1),
         ORIX_INVALID_OPERATION);
-    EXPECT_EQ(orixAddShaderSignatureBindingElement(builder, ORIX_SHADER_BINDING_TYPE_UNIFORM_BUFFER, 1),
-        ORIX_UNIMPLEMENTED);
+    EXPECT_EQ(
+        orixAddShaderSignatureBindingElement(builder, ORIX_SHADER_BINDING_TYPE_UNIFORM_BUFFER, 1), ORIX_UNIMPLEMENTED);
     EXPECT_EQ(orixBeginShaderSignatureBindingBank(builder, 4), ORIX_OK);
     EXPECT_EQ(orixAddShaderSignatureBindingBankElement(builder, ORIX_SHADER_BINDING_TYPE_SAMPLED_IMAGE, 2), ORIX_OK);
-    EXPECT_EQ(orixAddShaderSignatureBindingBankElement(builder, ORIX_SHADER_BINDING_TYPE_SAMPLER, 1),
-        ORIX_INVALID_PARAMETER);
+    EXPECT_EQ(
+        orixAddShaderSignatureBindingBankElement(builder, ORIX_SHADER_BINDING_TYPE_SAMPLER, 1), ORIX_INVALID_PARAMETER);
     EXPECT_EQ(orixAddShaderSignatureBindingBankElement(builder, 2, 1), ORIX_UNSUPPORTED);
     EXPECT_EQ(orixAddShaderSignatureBindingBankElement(builder, 7, 1), ORIX_INVALID_PARAMETER);
     EXPECT_EQ(orixAddShaderSignatureBindingConstant(builder), ORIX_OK);
