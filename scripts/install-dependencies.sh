@@ -18,8 +18,8 @@ packages=(
   libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers vulkan-tools
   # a display for window tests on machines without one
   xvfb xauth
-  # JSON benchmark comparison
-  rapidjson-dev
+  # benchmark comparisons: JSON reader, glTF and OBJ importers
+  rapidjson-dev libtinygltf-dev libtinyobjloader-dev
 )
 
 missing=()

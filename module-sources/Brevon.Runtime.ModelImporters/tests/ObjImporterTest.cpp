@@ -3,9 +3,14 @@
 // does not read.
 #include "ObjFixture.hpp"
 
+#include "Brevon.Runtime.ModelImporters/Obj/ObjModelImporter.hpp"
+
+#include "Brevon.Runtime.Core/ModelImporterRegistry.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -182,6 +187,31 @@ TEST(ObjImporter, AFileThatDoesNotOpenGivesNoAsset)
 {
     KorvelTest::TemporaryFolder folder;
     EXPECT_FALSE(ObjModelBuilder().loadFile(fileReference(folder.file("missing.obj"))));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Brevon::Runtime;
+using namespace Brevon::Runtime::ModelTesting;
+
+TEST(ObjModelImporter, AnswersForObjOnlyAndImportsThroughTheInterface)
+{
+    const SharedPointer<ModelImporter> importer = ObjModelImporter::create();
+    for (const char* extension : {"obj", "OBJ", "Obj", "ob", "objx", "", "gltf"}) {
+        EXPECT_EQ(importer->canImportExtension(extension, std::strlen(extension)), std::string(extension) == "obj")
+            << extension;
+    }
+    KorvelTest::TemporaryFolder folder;
+    KorvelTest::writeFile(folder.file("a.obj"), "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    const SharedPointer<ModelAsset> asset = importer->importFile(fileReference(folder.file("a.obj")));
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->meshAt(0)->primitives.size(), 1u);
+    EXPECT_FALSE(importer->importFile(fileReference(folder.file("b.obj"))));
+
+    // Start-up registered one importer of each kind.
+    EXPECT_EQ(modelImporterRegistry().size(), 1u);
 }
 
 } // namespace
