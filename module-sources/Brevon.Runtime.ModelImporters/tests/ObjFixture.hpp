@@ -9,7 +9,7 @@
 #include "Korvel.Core/GrowableMemoryStream.hpp"
 #include "Korvel.Core/NativeFileSystem.hpp"
 #include "Korvel.Core/StandardStreams.hpp"
-#include "Korvel.Core/tests/TemporaryFolder.hpp"
+#include "Korvel.Core/testing/TemporaryFolder.hpp"
 
 #include <string>
 #include <vector>
