@@ -5,11 +5,6 @@
 
 namespace D3D12OnVulkan {
 
-HRESULT Device::CreateRootSignature(UINT, const void*, SIZE_T, REFIID, void**)
-{
-    return E_NOTIMPL;
-}
-
 HRESULT Device::CreateGraphicsPipelineState(const D3D12_GRAPHICS_PIPELINE_STATE_DESC*, REFIID, void**)
 {
     return E_NOTIMPL;
@@ -21,18 +16,6 @@ HRESULT Device::CreateComputePipelineState(const D3D12_COMPUTE_PIPELINE_STATE_DE
 }
 
 } // namespace D3D12OnVulkan
-
-HRESULT D3D12SerializeRootSignature(
-    const D3D12_ROOT_SIGNATURE_DESC*, D3D_ROOT_SIGNATURE_VERSION, ID3DBlob**, ID3DBlob**)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT D3DCompile(
-    LPCVOID, SIZE_T, LPCSTR, const D3D_SHADER_MACRO*, ID3DInclude*, LPCSTR, LPCSTR, UINT, UINT, ID3DBlob**, ID3DBlob**)
-{
-    return E_NOTIMPL;
-}
 
 HRESULT CreateDXGIFactory1(REFIID, void**)
 {
