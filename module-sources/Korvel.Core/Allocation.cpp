@@ -1,5 +1,6 @@
 #include "Korvel.Core/Allocation.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -18,6 +19,10 @@ namespace {
 
 void* allocateZeroed(std::uint64_t size)
 {
+    // No object may be larger than the largest pointer difference; asking for one is a failure
+    // of its own, whatever the allocator would make of it.
+    if (size > std::uint64_t(PTRDIFF_MAX))
+        return nullptr;
     // calloc(0) may answer null, which callers would take for a failure.
     return std::calloc(1, size == 0 ? 1 : size);
 }
