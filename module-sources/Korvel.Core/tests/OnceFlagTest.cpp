@@ -50,10 +50,10 @@ TEST(OnceFlag, ExactlyOneOfManyThreadsRunsTheInitialisation)
 
 TEST(OnceFlag, FailedInitialisationRaisesTheSameErrorForEveryLaterCaller)
 {
-    // A fresh flag for every run, kept in static storage: the recorded failure lives as long
-    // as its flag, which is never destroyed.
-    static std::deque<OnceFlag> flags;
-    OnceFlag& flag = flags.emplace_back();
+    // A fresh flag for every run. The recorded failure lives as long as its flag, so the flags
+    // stay reachable until the process ends, as a static flag would.
+    static auto* flags = new std::deque<OnceFlag>();
+    OnceFlag& flag = flags->emplace_back();
     int runs = 0;
     auto initialise = [&] {
         ++runs;
