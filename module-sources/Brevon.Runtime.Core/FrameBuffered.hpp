@@ -51,4 +51,17 @@ struct FrameBuffered {
     }
 };
 
+// A uniform block kept three times: one buffer and one resource binding of it per frame slot,
+// both made by the scene renderer on the block's first upload.
+struct FrameBufferedStateBlock {
+    FrameBuffered<Driver::Buffer> buffers;
+    FrameBuffered<Driver::ShaderResourceBinding> bindings;
+
+    void finalize()
+    {
+        buffers.finalize();
+        bindings.finalize();
+    }
+};
+
 } // namespace Brevon::Runtime
