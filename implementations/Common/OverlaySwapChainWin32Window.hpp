@@ -10,8 +10,7 @@ namespace OrixCommon {
 
 class OverlaySwapChainWin32Window final : public OverlaySwapChainWindow {
 public:
-    OverlaySwapChainWin32Window(
-        int32_t x, int32_t y, int32_t width, int32_t height, HWND parentWindow, HWND window);
+    OverlaySwapChainWin32Window(int32_t x, int32_t y, int32_t width, int32_t height, HWND parentWindow, HWND window);
     // Destroys the child window.
     ~OverlaySwapChainWin32Window() override;
 

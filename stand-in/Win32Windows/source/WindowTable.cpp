@@ -12,11 +12,9 @@ struct Win32Window {
     WNDPROC procedure;
 };
 
-struct Win32Module {
-};
+struct Win32Module { };
 
-struct Win32DeviceContext {
-};
+struct Win32DeviceContext { };
 
 namespace {
 
@@ -63,8 +61,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
     return static_cast<ATOM>(windows.classes.size());
 }
 
-HWND CreateWindowExW(DWORD extendedStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-    int width, int height, HWND parent, HMENU, HINSTANCE, void*)
+HWND CreateWindowExW(DWORD extendedStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+    int height, HWND parent, HMENU, HINSTANCE, void*)
 {
     if (className == nullptr)
         return nullptr;

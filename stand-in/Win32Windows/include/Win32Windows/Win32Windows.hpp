@@ -93,8 +93,8 @@ struct PAINTSTRUCT {
 // 0 when the record's size is wrong, it names no class or no procedure, or the class exists.
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
 // Null when the class is not registered, or a child window's parent is not a window.
-HWND CreateWindowExW(DWORD extendedStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* parameter);
+HWND CreateWindowExW(DWORD extendedStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+    int height, HWND parent, HMENU menu, HINSTANCE instance, void* parameter);
 // Destroys the window and its children; FALSE for a handle that names no window.
 BOOL DestroyWindow(HWND window);
 // Answers whether the window was disabled before.
