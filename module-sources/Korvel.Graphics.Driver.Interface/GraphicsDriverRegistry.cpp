@@ -2,42 +2,27 @@
 
 #include "Korvel.Graphics.Driver.Interface/GraphicsDriver.hpp"
 
-#include "Korvel.Core/OnceFlag.hpp"
-
-#include <utility>
-
 namespace Korvel::Graphics::Driver {
 namespace {
 
-constinit Core::OnceFlag registryOnce;
-GraphicsDriverRegistry* theRegistry = nullptr;
-
-template <class Test>
-GraphicsDriver* firstDriverWhere(const GraphicsDriverRegistry& registry, Test test)
-{
-    for (GraphicsDriver* driver : registry.drivers())
-        if ((driver->*test)())
-            return driver;
-    return nullptr;
-}
+constinit Core::ProcessWide<GraphicsDriverRegistry> theRegistry;
 
 } // namespace
 
 GraphicsDriverRegistry& graphicsDriverRegistry()
 {
-    Core::onceInitialize(registryOnce, [] { theRegistry = new GraphicsDriverRegistry(); });
-    return *theRegistry;
+    return theRegistry.get();
 }
 
 void GraphicsDriverRegistry::destroyAtExit()
 {
-    delete std::exchange(theRegistry, nullptr);
+    theRegistry.destroy();
 }
 
 GraphicsDriver* selectDefaultGraphicsDriver(const GraphicsDriverRegistry& registry)
 {
     for (auto test : {&GraphicsDriver::isExplicitlySelected, &GraphicsDriver::isPreferred, &GraphicsDriver::isFallback})
-        if (GraphicsDriver* driver = firstDriverWhere(registry, test))
+        if (GraphicsDriver* driver = registry.findFirst([&](GraphicsDriver* driver) { return (driver->*test)(); }))
             return driver;
     return nullptr;
 }

@@ -1,25 +1,16 @@
 #pragma once
 // The process-wide list of graphics drivers in registration order, and the choice of the
-// default one. The registry does not own the drivers (they are static objects). Changes and
-// selections happen on the main thread during start-up and shut-down and take no lock.
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+// default one. The registry does not own the drivers (they are static objects).
+#include "Korvel.Core/Registry.hpp"
 
 namespace Korvel::Graphics::Driver {
 
 class GraphicsDriver;
 
-class GraphicsDriverRegistry {
+class GraphicsDriverRegistry : public Core::Registry<GraphicsDriver*> {
 public:
-    void add(GraphicsDriver* driver) { drivers_.add(driver); }
-    // Raises "Failed to find element in Vector" when the driver is not registered.
-    void remove(GraphicsDriver* driver) { drivers_.remove(driver); }
-    const Basl::Vector<GraphicsDriver*>& drivers() const { return drivers_; }
-
     // Frees the registry made by graphicsDriverRegistry; run at exit.
     static void destroyAtExit();
-
-private:
-    Basl::Vector<GraphicsDriver*> drivers_;
 };
 
 // Made on first use.

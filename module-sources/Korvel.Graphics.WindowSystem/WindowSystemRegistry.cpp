@@ -1,34 +1,20 @@
 #include "Korvel.Graphics.WindowSystem/WindowSystemRegistry.hpp"
 
-#include "Korvel.Core/OnceFlag.hpp"
-
 namespace Korvel::Graphics::WindowSystem {
 namespace {
 
-constinit Core::OnceFlag registryOnce;
-WindowSystemRegistry* theRegistry = nullptr;
+constinit Core::ProcessWide<WindowSystemRegistry> theRegistry;
 
 } // namespace
 
 WindowSystemRegistry& windowSystemRegistry()
 {
-    Core::onceInitialize(registryOnce, [] { theRegistry = new WindowSystemRegistry(); });
-    return *theRegistry;
+    return theRegistry.get();
 }
 
 void WindowSystemRegistry::destroyAtExit()
 {
-    delete std::exchange(theRegistry, nullptr);
-}
-
-void WindowSystemRegistry::add(WindowSystemDriver* driver)
-{
-    drivers_.add(driver);
-}
-
-void WindowSystemRegistry::remove(WindowSystemDriver* driver)
-{
-    drivers_.remove(driver);
+    theRegistry.destroy();
 }
 
 Core::SharedPointer<WindowSystem> WindowSystemRegistry::createDefaultWindowSystem()
@@ -39,15 +25,17 @@ Core::SharedPointer<WindowSystem> WindowSystemRegistry::createDefaultWindowSyste
         [](WindowSystemDriver& driver) { return driver.isSupported(); },
         [](WindowSystemDriver& driver) { return driver.isFallback(); },
     };
-    for (Test pass : passes) {
-        for (WindowSystemDriver* driver : drivers_) {
-            if (!pass(*driver))
-                continue;
-            Core::SharedPointer<WindowSystem> system = driver->createWindowSystem();
-            if (system)
-                return system;
-        }
-    }
+    Core::SharedPointer<WindowSystem> system;
+    auto makes = [&](Test pass) {
+        return findFirst([&](WindowSystemDriver* driver) {
+            if (pass(*driver))
+                system = driver->createWindowSystem();
+            return bool(system);
+        });
+    };
+    for (Test pass : passes)
+        if (makes(pass))
+            return system;
     return {};
 }
 

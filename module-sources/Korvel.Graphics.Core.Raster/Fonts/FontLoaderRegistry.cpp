@@ -3,51 +3,33 @@
 #include "Korvel.Graphics.Core.Raster/Raster/DiagnosticLine.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
-#include "Korvel.Core/OnceFlag.hpp"
 #include "Korvel.Core/StandardErrorStream.hpp"
-
-#include <utility>
 
 namespace Korvel::Graphics::Raster {
 namespace {
 
-constinit Core::OnceFlag registryOnce;
-FontLoaderRegistry* theRegistry = nullptr;
+constinit Core::ProcessWide<FontLoaderRegistry> theRegistry;
 
 } // namespace
 
 FontLoaderRegistry& fontLoaderRegistry()
 {
-    Core::onceInitialize(registryOnce, [] { theRegistry = new FontLoaderRegistry(); });
-    return *theRegistry;
+    return theRegistry.get();
 }
 
-void destroyFontLoaderRegistry()
+void FontLoaderRegistry::destroyAtExit()
 {
-    delete std::exchange(theRegistry, nullptr);
-}
-
-void FontLoaderRegistry::add(FontLoader* loader)
-{
-    Core::MutexLock guard(mutex);
-    loaders.add(loader);
-}
-
-void FontLoaderRegistry::remove(FontLoader* loader)
-{
-    Core::MutexLock guard(mutex);
-    loaders.remove(loader);
+    theRegistry.destroy();
 }
 
 Core::SharedPointer<ScalableFontFace> FontLoaderRegistry::loadFace(const Basl::String& path)
 {
-    Core::MutexLock guard(mutex);
-    for (FontLoader* loader : loaders) {
-        Core::SharedPointer<ScalableFontFace> face = loader->loadFace(path);
-        if (face)
-            return face;
-    }
-    return {};
+    Core::SharedPointer<ScalableFontFace> face;
+    findFirst([&](FontLoader* loader) {
+        face = loader->loadFace(path);
+        return bool(face);
+    });
+    return face;
 }
 
 Core::SharedPointer<ScalableFontFace> FontLoaderRegistry::loadFaceOrDefault(const Basl::String& path)
@@ -64,17 +46,11 @@ Core::SharedPointer<ScalableFontFace> FontLoaderRegistry::loadFaceOrDefault(cons
 
 Core::SharedPointer<NullScalableFontFace> FontLoaderRegistry::defaultFace()
 {
-    // Under the mutex: two first callers on two threads must not make two faces.
-    Core::MutexLock guard(mutex);
+    // Under the lock: two first callers on two threads must not make two faces.
+    Core::MutexLock guard(defaultFaceLock_);
     if (!defaultFace_)
         defaultFace_ = Core::makeSharedObject<NullScalableFontFace>();
     return defaultFace_;
-}
-
-std::uint64_t FontLoaderRegistry::loaderCount()
-{
-    Core::MutexLock guard(mutex);
-    return loaders.size();
 }
 
 } // namespace Korvel::Graphics::Raster

@@ -4,38 +4,32 @@
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoader.hpp"
 #include "Korvel.Graphics.Core.Raster/Fonts/NullScalableFontFace.hpp"
 
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Mutex.hpp"
+#include "Korvel.Core/Registry.hpp"
 
 #include <atomic>
 
 namespace Korvel::Graphics::Raster {
 
-class FontLoaderRegistry {
+class FontLoaderRegistry : public Core::Registry<FontLoader*> {
 public:
-    void add(FontLoader* loader);
-    // Removes the first entry equal to loader; raises Error when there is none.
-    void remove(FontLoader* loader);
     // The first face a loader gives, or null. A loader's error goes on to the caller.
     Core::SharedPointer<ScalableFontFace> loadFace(const Basl::String& path);
     // The first path that gives the null face here is named on standard error.
     Core::SharedPointer<ScalableFontFace> loadFaceOrDefault(const Basl::String& path);
-    // Made on first need under the mutex, then kept until the registry goes.
+    // Made on first need under a lock, then kept until the registry goes.
     Core::SharedPointer<NullScalableFontFace> defaultFace();
 
-    std::uint64_t loaderCount();
+    // At-exit clean-up: the registry must not be used afterwards.
+    static void destroyAtExit();
 
 private:
-    Core::Mutex mutex;
-    Basl::Vector<FontLoader*> loaders;
+    Core::Mutex defaultFaceLock_;
     Core::SharedPointer<NullScalableFontFace> defaultFace_;
     std::atomic<bool> reportedUnloadableFace_ = false;
 };
 
 // Created on the first call.
 FontLoaderRegistry& fontLoaderRegistry();
-
-// At-exit clean-up: the registry must not be used afterwards.
-void destroyFontLoaderRegistry();
 
 } // namespace Korvel::Graphics::Raster

@@ -19,7 +19,7 @@ void initializeGraphicsCoreModule()
     registerImageReadWriter<BmpImageReadWriter>();
     // Run newest first: the cursor table empties first and the font cache goes last.
     Core::registerAtExit(&destroyFontCache);
-    Core::registerAtExit(&destroyFontLoaderRegistry);
+    Core::registerAtExit(&FontLoaderRegistry::destroyAtExit);
     Core::registerAtExit(&ImageReaderRegistry::destroyAtExit);
     Core::registerAtExit(&StandardCursor::releaseAll);
 }

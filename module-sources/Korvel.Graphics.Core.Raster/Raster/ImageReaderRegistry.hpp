@@ -4,29 +4,19 @@
 // exit. Readers are never removed earlier, so a reader found may be used after the lookup.
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
-#include "Korvel.Core/Mutex.hpp"
 #include "Korvel.Core/ObjectFactory.hpp"
+#include "Korvel.Core/Registry.hpp"
 
 namespace Korvel::Graphics::Raster {
 
-class ImageReaderRegistry {
+class ImageReaderRegistry : public Core::Registry<Core::SharedPointer<ImageReadWriter>> {
 public:
-    void add(Core::SharedPointer<ImageReadWriter> reader);
     // The first reader that accepts the name, or null.
-    ImageReadWriter* findByExtension(const char* bytes, std::uint64_t length);
-    ImageReadWriter* findByMimeType(const char* bytes, std::uint64_t length);
-    std::uint64_t size();
+    ImageReadWriter* findByExtension(const char* bytes, std::uint64_t length) const;
+    ImageReadWriter* findByMimeType(const char* bytes, std::uint64_t length) const;
 
     // The at-exit clean-up: releases every reader; the registry must not be used afterwards.
     static void destroyAtExit();
-
-private:
-    template <class Accepts>
-    ImageReadWriter* findFirst(Accepts accepts);
-
-    Core::Mutex lock;
-    Basl::Vector<Core::SharedPointer<ImageReadWriter>> readers;
 };
 
 // Created on first use.

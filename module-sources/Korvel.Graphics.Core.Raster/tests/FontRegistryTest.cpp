@@ -101,7 +101,7 @@ TEST(FontLoaderRegistryTest, RemoveTakesTheFirstEntryAndRaisesForUnknownLoaders)
     registry.add(&b);
     registry.add(&a);
     registry.remove(&a);
-    EXPECT_EQ(registry.loaderCount(), 2u);
+    EXPECT_EQ(registry.size(), 2u);
     registry.loadFace(text("x.b"));
     EXPECT_TRUE(a.asked.empty()) << "b is first now, and it gives the face";
 
@@ -115,7 +115,7 @@ TEST(FontLoaderRegistryTest, RemoveTakesTheFirstEntryAndRaisesForUnknownLoaders)
     // The mutex was left on the way out: the registry still works.
     registry.remove(&b);
     registry.remove(&a);
-    EXPECT_EQ(registry.loaderCount(), 0u);
+    EXPECT_EQ(registry.size(), 0u);
 }
 
 TEST(FontCacheTest, FamiliesAreMadeOnceAndFacesAreCachedByExactPath)

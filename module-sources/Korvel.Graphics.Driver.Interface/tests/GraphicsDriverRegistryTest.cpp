@@ -78,9 +78,9 @@ TEST(GraphicsDriverRegistryTest, RemoveKeepsTheOrderAndRaisesForStrangers)
     registry.add(&gpuDriver);
     registry.add(&indifferentDriver);
     registry.remove(&gpuDriver);
-    ASSERT_EQ(registry.drivers().size(), 2u);
-    EXPECT_EQ(registry.drivers().at(0), &softwareDriver);
-    EXPECT_EQ(registry.drivers().at(1), &indifferentDriver);
+    ASSERT_EQ(registry.entries().size(), 2u);
+    EXPECT_EQ(registry.entries().at(0), &softwareDriver);
+    EXPECT_EQ(registry.entries().at(1), &indifferentDriver);
     try {
         registry.remove(&gpuDriver);
         FAIL() << "removing an unregistered driver must raise";
@@ -93,12 +93,12 @@ TEST(GraphicsDriverRegistryTest, RemoveKeepsTheOrderAndRaisesForStrangers)
 TEST(GraphicsDriverRegistryTest, DriversJoinAndLeaveTheProcessRegistry)
 {
     AnsweringDriver driver(false, false, true);
-    const std::uint64_t before = graphicsDriverRegistry().drivers().size();
+    const std::uint64_t before = graphicsDriverRegistry().entries().size();
     driver.initialize();
-    EXPECT_EQ(graphicsDriverRegistry().drivers().size(), before + 1);
+    EXPECT_EQ(graphicsDriverRegistry().entries().size(), before + 1);
     EXPECT_EQ(getDefaultGraphicsDriver(), &driver);
     driver.finalize();
-    EXPECT_EQ(graphicsDriverRegistry().drivers().size(), before);
+    EXPECT_EQ(graphicsDriverRegistry().entries().size(), before);
     EXPECT_EQ(&graphicsDriverRegistry(), &graphicsDriverRegistry());
 }
 

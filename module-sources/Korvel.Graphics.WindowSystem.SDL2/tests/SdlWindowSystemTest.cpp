@@ -43,7 +43,7 @@ TEST(SdlWindowCreationTest, FlagsAndPosition)
 
 TEST(SdlWindowSystemTest, TheDriverIsRegisteredAndMakesTheDefaultWindowSystem)
 {
-    const auto& drivers = windowSystemRegistry().drivers();
+    const auto& drivers = windowSystemRegistry().entries();
     ASSERT_EQ(drivers.size(), 1u);
     EXPECT_EQ(drivers[0], &sdlWindowSystemDriver());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -80,7 +80,7 @@ TEST(WindowSystemRegistryTest, RemovingAnAbsentDriverRaises)
     } catch (const Core::Error& error) {
         EXPECT_STREQ(error.message(), "Failed to find element in Vector");
     }
-    EXPECT_EQ(windowSystemRegistry().drivers().size(), 0u);
+    EXPECT_EQ(windowSystemRegistry().entries().size(), 0u);
 }
 
 } // namespace
