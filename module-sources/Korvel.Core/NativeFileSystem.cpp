@@ -34,7 +34,7 @@ OwnedPointer<StreamClass> openStream(
 
 void releaseSingleton()
 {
-    clearStrong(singleton);
+    singleton.reset();
 }
 
 } // namespace

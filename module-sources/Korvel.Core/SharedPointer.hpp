@@ -117,49 +117,6 @@ SharedPointer<T> adoptStrong(T* object)
 }
 
 template <class T>
-void resetStrongAdopting(SharedPointer<T>& pointer, T* object)
-{
-    pointer = adoptStrong(object);
-}
-
-// releaseStrong and clearStrong: the variable is left empty, then its strong count dropped.
-template <class T>
-void releaseStrong(SharedPointer<T>& pointer)
-{
-    pointer.reset();
-}
-
-template <class T>
-void clearStrong(SharedPointer<T>& pointer)
-{
-    pointer.reset();
-}
-
-template <class T>
-ControlBlock* controlBlockOf(const SharedPointer<T>& pointer)
-{
-    return pointer.controlBlock();
-}
-
-template <class T>
-T* objectOf(const SharedPointer<T>& pointer)
-{
-    return pointer.get();
-}
-
-template <class T, class U>
-bool sharedEquals(const SharedPointer<T>& a, const SharedPointer<U>& b)
-{
-    return a.controlBlock() == b.controlBlock();
-}
-
-template <class T, class U>
-bool sharedNotEquals(const SharedPointer<T>& a, const SharedPointer<U>& b)
-{
-    return !sharedEquals(a, b);
-}
-
-template <class T>
 std::uint64_t sharedHash(const SharedPointer<T>& pointer)
 {
     return Basl::hashMix64(reinterpret_cast<std::uintptr_t>(pointer.controlBlock()));

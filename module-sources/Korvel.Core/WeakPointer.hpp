@@ -57,22 +57,4 @@ public:
 
 static_assert(sizeof(WeakPointer<Object>) == 16);
 
-template <class T>
-SharedPointer<T> lockWeak(const WeakPointer<T>& weak)
-{
-    return weak.lock();
-}
-
-template <class T>
-void releaseWeak(WeakPointer<T>& weak)
-{
-    weak.reset();
-}
-
-template <class T>
-void moveAssignWeak(WeakPointer<T>& destination, WeakPointer<T>& source)
-{
-    destination = std::move(source);
-}
-
 } // namespace Korvel::Core

@@ -21,7 +21,7 @@ struct DictionaryKeyTraits<std::uint32_t> {
 template <>
 struct DictionaryKeyTraits<String> {
     static std::uint64_t hash(const String& key) { return stringHash(key); }
-    static bool equals(const String& a, const String& b) { return a.equals(b); }
+    static bool equals(const String& a, const String& b) { return a == b; }
 };
 
 template <typename T>
@@ -29,7 +29,7 @@ struct DictionaryKeyTraits<Korvel::Core::SharedPointer<T>> {
     static std::uint64_t hash(const Korvel::Core::SharedPointer<T>& key) { return Korvel::Core::sharedHash(key); }
     static bool equals(const Korvel::Core::SharedPointer<T>& a, const Korvel::Core::SharedPointer<T>& b)
     {
-        return Korvel::Core::sharedEquals(a, b);
+        return a == b;
     }
 };
 

@@ -98,7 +98,7 @@ void String::assignBytes(const void* bytes, std::uint64_t length)
     size_ = length;
 }
 
-bool String::equals(const String& other) const
+bool String::operator==(const String& other) const
 {
     return size_ == other.size_ && (size_ == 0 || std::memcmp(storage_, other.storage_, size_) == 0);
 }

@@ -28,17 +28,13 @@ public:
     static String fromBytes(const void* bytes, std::uint64_t length);
     // Null bytes give the empty string.
     static String fromBytesOrNull(const void* bytes, std::uint64_t length);
-    static String newFromBytes(const void* bytes, std::uint64_t length) { return fromBytesOrNull(bytes, length); }
 
     // Reallocate only when the capacity is below length (to exactly length), then copy and
     // zero the rest of the storage.
     void assignCString(const char* text);
     void assignBytes(const void* bytes, std::uint64_t length);
-    void copyFrom(const String& other) { *this = other; }
-    void moveFrom(String& other) { *this = std::move(other); }
 
-    bool equals(const String& other) const;
-    bool operator==(const String& other) const { return equals(other); }
+    bool operator==(const String& other) const;
 
     // Checked: an index not below the size raises an assertion failure.
     char& at(std::uint64_t index);

@@ -75,7 +75,7 @@ TEST(FileReference, ResolvingAddsOneSeparatorAndKeepsTheFileSystem)
 
     const FileReference joined = reference("resources").resolveReference(reference("fonts/x.ttf"));
     EXPECT_EQ(pathOf(joined), "resources/fonts/x.ttf");
-    EXPECT_TRUE(sharedEquals(joined.fileSystem(), nativeFileSystem()));
+    EXPECT_TRUE(joined.fileSystem() == nativeFileSystem());
     EXPECT_EQ(pathOf(resourcesDirectory()), "resources");
 }
 
@@ -85,7 +85,7 @@ TEST(FileReference, CopiesShareTheFileSystemAndOwnTheirPath)
     FileReference copy = original;
     copy = copy; // self-assignment changes nothing
     EXPECT_EQ(pathOf(copy), "a/b");
-    EXPECT_TRUE(sharedEquals(copy.fileSystem(), original.fileSystem()));
+    EXPECT_TRUE(copy.fileSystem() == original.fileSystem());
     EXPECT_NE(copy.path().data(), original.path().data());
 }
 
@@ -182,7 +182,7 @@ TEST_F(NativeFileSystemTest, ListingClosesTheDirectoryWhenTheActionRaises)
 TEST(NativeFileSystem, IsOneSharedInstance)
 {
     SharedPointer<FileSystem> first = nativeFileSystem();
-    EXPECT_TRUE(sharedEquals(first, nativeFileSystem()));
+    EXPECT_TRUE(first == nativeFileSystem());
     EXPECT_TRUE(first->isNative());
 }
 

@@ -93,7 +93,7 @@ TEST(SharedPointer, WeakPointerKeepsTheBlockButNotTheObject)
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(weak.strongCount(), 0);
     EXPECT_EQ(weak.weakCount(), 1); // only this weak pointer is left; the block lives on
-    EXPECT_TRUE(lockWeak(weak).isEmpty());
+    EXPECT_TRUE(weak.lock().isEmpty());
     weak.reset(); // frees the block (the sanitizer build checks that nothing leaks)
 }
 
@@ -150,7 +150,7 @@ TEST(SharedPointer, CopyAndMoveAssignmentReleaseThePreviousObject)
     EXPECT_EQ(first.back(), std::string_view("finalize"));
     EXPECT_TRUE(b.isEmpty());
     EXPECT_EQ(a.strongCount(), 2);
-    EXPECT_TRUE(sharedEquals(a, base));
+    EXPECT_TRUE(a == base);
 }
 
 TEST(SharedPointer, PartsOfOneObjectAreEqualAndHashAlike)
@@ -160,8 +160,8 @@ TEST(SharedPointer, PartsOfOneObjectAreEqualAndHashAlike)
     SharedPointer<Part> second = strongFromParts(whole.controlBlock(), &whole->second);
     EXPECT_EQ(whole.strongCount(), 3);
     EXPECT_EQ(second->value, 2);
-    EXPECT_TRUE(sharedEquals(first, second));
-    EXPECT_FALSE(sharedNotEquals(first, whole));
+    EXPECT_TRUE(first == second);
+    EXPECT_FALSE(first != whole);
     EXPECT_EQ(sharedHash(first), sharedHash(second));
     EXPECT_NE(sharedHash(first), sharedHash(makeSharedObject<Whole>()));
 
@@ -180,9 +180,9 @@ TEST(SharedPointer, AdoptStrongWrapsPlainObjects)
     SharedPointer<Plain> plain = adoptStrong(new Plain(&finalized));
     EXPECT_EQ(plain.strongCount(), 1);
     EXPECT_EQ(plain.weakCount(), 1);
-    resetStrongAdopting(plain, new Plain(&finalized));
+    plain = adoptStrong(new Plain(&finalized));
     EXPECT_EQ(finalized, 1);
-    clearStrong(plain);
+    plain.reset();
     EXPECT_EQ(finalized, 2);
 
     SharedPointer<Plain> made = makeSharedObject<Plain>(&finalized);

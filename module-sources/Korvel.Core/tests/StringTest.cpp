@@ -76,7 +76,7 @@ TEST(String, AssignmentReusesLargerStorageAndZeroesTheRest)
 
     String copy;
     copy = string;
-    EXPECT_TRUE(copy.equals(string));
+    EXPECT_TRUE(copy == string);
     String moved = std::move(copy);
     expectShape(copy, "", 0);
     EXPECT_EQ(copy.data(), nullptr);
@@ -95,8 +95,8 @@ TEST(String, ConstructionFromNullGivesTheEmptyString)
 {
     EXPECT_EQ(String::fromCString(nullptr).capacity(), 0u);
     EXPECT_EQ(String::fromBytesOrNull(nullptr, 5).size(), 0u);
-    EXPECT_EQ(String::newFromBytes("ab", 2).view(), "ab");
-    EXPECT_FALSE(String("ab").equals(String("abc")));
+    EXPECT_EQ(String::fromBytesOrNull("ab", 2).view(), "ab");
+    EXPECT_FALSE(String("ab") == String("abc"));
 }
 
 TEST(String, SubstringClampsItsBounds)

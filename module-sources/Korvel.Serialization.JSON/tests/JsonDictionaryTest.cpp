@@ -118,9 +118,9 @@ TEST(JsonDictionary, AccessorsReadPresentKeysAndDefaultAbsentOnes)
     const JsonDictionary& d = *document.asObject();
 
     EXPECT_EQ(Testing::describe(d.at(key("s"))), "\"text\"");
-    EXPECT_TRUE(d.getString(key("s")).equals(key("text")));
-    EXPECT_TRUE(d.getStringOr(key("s"), key("other")).equals(key("text")));
-    EXPECT_TRUE(d.getStringOr(key("none"), key("other")).equals(key("other")));
+    EXPECT_TRUE(d.getString(key("s")) == key("text"));
+    EXPECT_TRUE(d.getStringOr(key("s"), key("other")) == key("text"));
+    EXPECT_TRUE(d.getStringOr(key("none"), key("other")) == key("other"));
     EXPECT_EQ(d.getArray(key("a"))->size(), 2u);
     EXPECT_EQ(d.getObject(key("o"))->count(), 1u);
     EXPECT_TRUE(d.getBooleanOr(key("b"), false));
@@ -275,7 +275,7 @@ TEST(JsonDictionary, OneBlockDictionaryMovesAndGrowsOutOfItsBlock)
     EXPECT_EQ(shared->slotCount(), 0u);
     EXPECT_EQ(shared->find(key("a")), nullptr);
     EXPECT_EQ(keysInOrder(moved), order);
-    EXPECT_TRUE(moved.getString(key("a")).equals(key("text")));
+    EXPECT_TRUE(moved.getString(key("a")) == key("text"));
 
     *shared = std::move(moved);
     for (int i = 0; i < 20; ++i) {
@@ -284,7 +284,7 @@ TEST(JsonDictionary, OneBlockDictionaryMovesAndGrowsOutOfItsBlock)
     EXPECT_EQ(shared->count(), 22u);
     EXPECT_EQ(shared->slotCount(), 32u);
     EXPECT_EQ(shared->getUnsigned(key("k19")), 19u);
-    EXPECT_TRUE(shared->getString(key("a")).equals(key("text")));
+    EXPECT_TRUE(shared->getString(key("a")) == key("text"));
 
     // The block outlives the dictionary while a weak pointer holds it.
     const Korvel::Core::WeakPointer<JsonDictionary> weak(shared);

@@ -27,7 +27,7 @@ TEST(JsonValue, CopiesOwnStringsAndShareContainers)
     const JsonValue text = JsonValue::string(String::fromCString("abc"));
     const JsonValue textCopy = text;
     EXPECT_NE(textCopy.asString().data(), text.asString().data());
-    EXPECT_TRUE(textCopy.asString().equals(text.asString()));
+    EXPECT_TRUE(textCopy.asString() == text.asString());
 
     const JsonValue array = parse("[1]");
     JsonValue arrayCopy = array;
