@@ -261,7 +261,7 @@ void ObjModelBuilder::useMaterial(Basl::ByteSlice name)
     SharedPointer<ModelAssetMetallicRoughnessMaterial> material;
     if (const auto* found = materialTable_.find(toString(name)))
         material = *found;
-    if (currentPrimitive_ && Korvel::Core::sharedEquals(currentPrimitive_->material, material))
+    if (currentPrimitive_ && currentPrimitive_->material == material)
         return;
     closePrimitive();
     SharedPointer<ModelAssetAccessor> indices = modelAsset_->createAccessor();
