@@ -45,20 +45,20 @@ orix_error ODXShaderSignatureBuilder::beginBindingBank(uint32_t maxBindings)
 {
     ShaderSignatureBindingBank bank;
     bank.maxBindings = maxBindings;
-    banks.push_back(std::move(bank));
+    bindingBanks.push_back(std::move(bank));
     return ORIX_OK;
 }
 
 orix_error ODXShaderSignatureBuilder::addBindingBankElement(orix_shader_binding_type type, uint32_t bindingPointCount)
 {
     constexpr uint32_t arraySize = 1;
-    if (banks.empty())
+    if (bindingBanks.empty())
         return ORIX_INVALID_OPERATION;
     const std::optional<D3D12_DESCRIPTOR_RANGE_TYPE> rangeType = rangeTypeOf(type);
     if (!rangeType)
         return type == 2 || type == 3 ? ORIX_UNSUPPORTED : ORIX_INVALID_PARAMETER;
     const bool sampler = type == ORIX_SHADER_BINDING_TYPE_SAMPLER;
-    ShaderSignatureBindingBank& bank = banks.back();
+    ShaderSignatureBindingBank& bank = bindingBanks.back();
     if (bank.tableSize == 0 && bank.elements.empty()) {
         bank.isSamplerBank = sampler;
         bank.descriptorSize = deviceOf(device)->d3dDevice()->GetDescriptorHandleIncrementSize(
@@ -66,7 +66,7 @@ orix_error ODXShaderSignatureBuilder::addBindingBankElement(orix_shader_binding_
     }
     if (sampler != bank.isSamplerBank)
         return ORIX_INVALID_PARAMETER;
-    const auto space = static_cast<UINT>(banks.size() - 1);
+    const auto space = static_cast<UINT>(bindingBanks.size() - 1);
     for (uint32_t i = 0; i < bindingPointCount; ++i) {
         bank.elements.push_back(
             {type, bank.descriptorCount, arraySize, bank.tableSize, uint64_t{arraySize} * bank.descriptorSize});
@@ -77,27 +77,34 @@ orix_error ODXShaderSignatureBuilder::addBindingBankElement(orix_shader_binding_
     return ORIX_OK;
 }
 
-orix_shader_signature ODXShaderSignatureBuilder::build()
+std::vector<D3D12_ROOT_PARAMETER> ODXShaderSignatureBuilder::rootParameters() const
 {
-    // A bank that can never be bound has no place in a signature.
-    for (const ShaderSignatureBindingBank& bank : banks)
-        if (bank.maxBindings == 0)
-            return nullptr;
     std::vector<D3D12_ROOT_PARAMETER> parameters;
-    for (const ShaderSignatureBindingBank& bank : banks) {
+    for (const ShaderSignatureBindingBank& bank : bindingBanks) {
         D3D12_ROOT_PARAMETER parameter{};
         parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_DESCRIPTOR_TABLE;
-        parameter.DescriptorTable = {static_cast<UINT>(bank.ranges.size()), bank.ranges.data()};
+        parameter.DescriptorTable = {
+            static_cast<UINT>(bank.ranges.size()), bank.ranges.empty() ? nullptr : bank.ranges.data()};
         parameter.ShaderVisibility = D3D12_SHADER_VISIBILITY_ALL;
         parameters.push_back(parameter);
     }
     if (pushConstantCount > 0) {
         D3D12_ROOT_PARAMETER parameter{};
         parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
-        parameter.Constants = {0, static_cast<UINT>(banks.size()), pushConstantCount};
+        parameter.Constants = {0, static_cast<UINT>(bindingBanks.size()), pushConstantCount};
         parameter.ShaderVisibility = D3D12_SHADER_VISIBILITY_ALL;
         parameters.push_back(parameter);
     }
+    return parameters;
+}
+
+orix_shader_signature ODXShaderSignatureBuilder::build()
+{
+    // A bank that can never be bound has no place in a signature.
+    for (const ShaderSignatureBindingBank& bank : bindingBanks)
+        if (bank.maxBindings == 0)
+            return nullptr;
+    const std::vector<D3D12_ROOT_PARAMETER> parameters = rootParameters();
     const D3D12_ROOT_SIGNATURE_DESC description{static_cast<UINT>(parameters.size()), parameters.data(), 0, nullptr,
         D3D12_ROOT_SIGNATURE_FLAG_ALLOW_INPUT_ASSEMBLER_INPUT_LAYOUT};
     ComPointer<ID3DBlob> blob, error;
@@ -110,7 +117,7 @@ orix_shader_signature ODXShaderSignatureBuilder::build()
     if (FAILED(deviceOf(device)->d3dDevice()->CreateRootSignature(
             0, blob->GetBufferPointer(), blob->GetBufferSize(), IID_PPV_ARGS(rootSignature.put()))))
         return nullptr;
-    return ODXShaderSignature::create(device, std::move(rootSignature), banks, pushConstantCount).disownHandle();
+    return ODXShaderSignature::create(device, std::move(rootSignature), bindingBanks, pushConstantCount).disownHandle();
 }
 
 } // namespace OrixD3D12

@@ -16,9 +16,14 @@ public:
     orix_error beginBindingBank(uint32_t maxBindings) override;
     orix_error addBindingBankElement(orix_shader_binding_type type, uint32_t bindingPointCount) override;
 
+    const std::vector<ShaderSignatureBindingBank>& banks() const { return bindingBanks; }
+    // One descriptor table per bank in bank order, then the push constants (register 0 in the
+    // space after the banks). The tables point into the banks' ranges.
+    std::vector<D3D12_ROOT_PARAMETER> rootParameters() const;
+
 private:
     orix::ref<orix::device> device;
-    std::vector<ShaderSignatureBindingBank> banks;
+    std::vector<ShaderSignatureBindingBank> bindingBanks;
     uint32_t pushConstantCount = 0;
 };
 
