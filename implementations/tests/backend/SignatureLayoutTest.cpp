@@ -1,9 +1,11 @@
 // How a signature builder lays banks out: registers and table offsets per element, one register
 // space per bank, push constants as the parameter after the banks.
 #include "Direct3D12/ODXDevice.hpp"
+#include "Direct3D12/ODXShader.hpp"
 #include "Direct3D12/ODXShaderSignatureBuilder.hpp"
 
 #include "CInterface/Handles.hpp"
+#include "Common/GLSLangCompilation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,43 @@ TEST(SignatureLayout, ElementsTakeConsecutiveRegistersAndTableOffsets)
     EXPECT_EQ(parameters[2].Constants.ShaderRegister, 0u);
     EXPECT_EQ(parameters[2].Constants.RegisterSpace, 2u) << "the space after the two banks";
     EXPECT_EQ(parameters[2].Constants.Num32BitValues, 4u);
+}
+
+TEST(SignatureLayout, ASpirvShaderIsTranslatedOncePerSignatureStageAndEntryPoint)
+{
+    orix::ref<orix::device> device = ODXDevice::open(nullptr);
+    ASSERT_TRUE(device);
+    auto signatureWithOneBuffer = [&] {
+        orix::ref<orix::shader_signature_builder> builder = orix::adoptHandle(device->createShaderSignatureBuilder());
+        EXPECT_EQ(builder->beginBindingBank(1), ORIX_OK);
+        EXPECT_EQ(builder->addBindingBankElement(ORIX_SHADER_BINDING_TYPE_UNIFORM_BUFFER, 1), ORIX_OK);
+        return orix::adoptHandle(builder->build());
+    };
+    orix::ref<orix::shader_signature> signature = signatureWithOneBuffer(), other = signatureWithOneBuffer();
+    ASSERT_TRUE(signature);
+    ASSERT_TRUE(other);
+
+    std::vector<uint32_t> words;
+    std::string log;
+    const char* glsl = "#version 450\nlayout(set = 0, binding = 0) uniform Placement { vec4 offset; };\n"
+                       "void main() { gl_Position = offset; }\n";
+    ASSERT_EQ(
+        OrixCommon::compileWithGLSLang({ORIX_SHADER_LANGUAGE_GLSL_VULKAN, ORIX_SHADER_TYPE_VERTEX, glsl}, log, words),
+        ORIX_OK);
+    orix::ref<orix::shader> shader = orix::adoptHandle(device->createShader(ORIX_SHADER_TYPE_VERTEX));
+    ASSERT_EQ(shader->setShaderSource(ORIX_SHADER_LANGUAGE_SPIRV, reinterpret_cast<const char*>(words.data()),
+                  static_cast<int32_t>(words.size() * 4)),
+        ORIX_OK);
+    auto attachTo = [&](const orix::ref<orix::shader_signature>& forSignature) {
+        orix::ref<orix::pipeline_builder> builder = orix::adoptHandle(device->createPipelineBuilder());
+        EXPECT_EQ(builder->setShaderSignature(forSignature), ORIX_OK);
+        EXPECT_EQ(builder->attachShader(shader), ORIX_OK);
+    };
+    attachTo(signature);
+    attachTo(signature);
+    EXPECT_EQ(shader.as<ODXShader>()->stageInstanceCount(), 1u) << "one translation for two pipelines";
+    attachTo(other);
+    EXPECT_EQ(shader.as<ODXShader>()->stageInstanceCount(), 2u);
 }
 
 } // namespace
