@@ -13,18 +13,16 @@
 
 namespace {
 
-using OrixTest::FakeDevice;
-
 struct FakeTextureView;
 
 // A texture that keeps its full view, as the backend's textures do.
-struct FakeTexture : OrixTest::FakeTexture {
+struct FakeTexture : OrixTest::Fake<orix::texture> {
     orix_texture_view getOrCreateFullView() override;
     orix::ref<orix::texture_view> fullView;
 };
 
 // A view that keeps its texture only weakly.
-struct FakeTextureView : OrixTest::FakeTextureView {
+struct FakeTextureView : OrixTest::Fake<orix::texture_view> {
     explicit FakeTextureView(orix::weak_ref<orix::texture> texture) : texture(std::move(texture)) { }
     orix_texture getTexture() override { return texture.lock().disownHandle(); }
     orix::weak_ref<orix::texture> texture;
@@ -38,7 +36,7 @@ orix_texture_view FakeTexture::getOrCreateFullView()
     return handedOut.disownHandle();
 }
 
-struct TextureDevice : FakeDevice {
+struct TextureDevice : OrixTest::Fake<orix::device> {
     orix_texture createTexture(const orix_texture_description*) override
     {
         return orix::makeObject<FakeTexture>().disownHandle();
@@ -122,7 +120,7 @@ TEST_F(OrixEntries, TextureReleasedWhileItsViewLivesIsGone)
 }
 
 // A queue that keeps the fences it signals when asked to.
-struct FenceKeepingQueue : OrixTest::FakeCommandQueue {
+struct FenceKeepingQueue : OrixTest::Fake<orix::command_queue> {
     explicit FenceKeepingQueue(bool keeps) : keeps(keeps) { }
     orix_error signalFence(const orix::ref<orix::fence>& fence) override
     {
@@ -138,7 +136,7 @@ struct FenceKeepingQueue : OrixTest::FakeCommandQueue {
 
 TEST_F(OrixEntries, HandleArgumentsAreBorrowed)
 {
-    orix_fence fence = orix::makeObject<OrixTest::FakeFence>().disownHandle();
+    orix_fence fence = orix::makeObject<OrixTest::Fake<orix::fence>>().disownHandle();
     for (bool keeps : {false, true}) {
         orix_command_queue queue = orix::makeObject<FenceKeepingQueue>(keeps).disownHandle();
         EXPECT_EQ(orixSignalFence(queue, fence), ORIX_OK);
@@ -150,7 +148,7 @@ TEST_F(OrixEntries, HandleArgumentsAreBorrowed)
     EXPECT_EQ(orixReleaseFenceReference(fence), ORIX_OK);
 }
 
-struct RecordingRenderPass : OrixTest::FakeRenderpass {
+struct RecordingRenderPass : OrixTest::Fake<orix::renderpass> {
     orix_error setColorClearValue(uint32_t index, orix_color4f color) override
     {
         attachment = index;
@@ -186,7 +184,7 @@ TEST_F(OrixEntries, ClearValuesPassByValue)
     EXPECT_EQ(recorded->depthStencil.stencil, 3u);
 }
 
-struct RecordingCommandList : OrixTest::FakeCommandList {
+struct RecordingCommandList : OrixTest::Fake<orix::command_list> {
     orix_error drawElements(uint32_t indexCount, uint32_t instanceCount, uint32_t firstIndex, int32_t baseVertex,
         uint32_t baseInstance) override
     {
@@ -206,7 +204,7 @@ TEST_F(OrixEntries, ArgumentsAndResultsPassUnchanged)
 
 TEST_F(OrixEntries, RequiredPointersGivenAsNullAreRefused)
 {
-    orix::ref<orix::immediate_renderer> renderer = orix::makeObject<OrixTest::FakeImmediateRenderer>();
+    orix::ref<orix::immediate_renderer> renderer = orix::makeObject<OrixTest::Fake<orix::immediate_renderer>>();
     const orix_immediate_renderer handle = renderer.borrowHandle();
     const float floats[16] = {};
     const uint32_t indices[3] = {};
@@ -247,7 +245,7 @@ TEST_F(OrixEntries, RequiredPointersGivenAsNullAreRefused)
             },
             true},
     };
-    auto* fake = renderer.as<OrixTest::FakeImmediateRenderer>();
+    auto* fake = renderer.as<OrixTest::Fake<orix::immediate_renderer>>();
     for (const Case& c : cases) {
         const int callsBefore = fake->calls;
         EXPECT_EQ(c.entry(), c.reachesRenderer ? ORIX_OK : ORIX_NULL_POINTER) << c.call;

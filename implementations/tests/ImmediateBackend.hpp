@@ -38,7 +38,7 @@ Name nameOf(const orix::ref<I>& reference)
     return {named != nullptr ? named->name : "ref"};
 }
 
-struct ImmediateTestBinding : FakeShaderResourceBinding, NamedObject {
+struct ImmediateTestBinding : Fake<orix::shader_resource_binding>, NamedObject {
     orix_error bindUniformBufferRange(
         int32_t location, const orix::ref<orix::buffer>& buffer, uint32_t offset, uint32_t size) override
     {
@@ -61,7 +61,7 @@ struct ImmediateTestBinding : FakeShaderResourceBinding, NamedObject {
     std::vector<orix::ref<orix::texture_view>> views;
 };
 
-struct ImmediateTestSignature : FakeShaderSignature {
+struct ImmediateTestSignature : Fake<orix::shader_signature> {
     explicit ImmediateTestSignature(std::vector<uint32_t> bankMaxima) : bankMaxima(std::move(bankMaxima)) { }
     orix_shader_resource_binding createShaderResourceBinding(uint32_t bank) override
     {
@@ -85,7 +85,7 @@ struct ImmediateTestSignature : FakeShaderSignature {
     std::vector<orix::ref<orix::shader_resource_binding>> bindings;
 };
 
-struct ImmediateTestSignatureBuilder : FakeShaderSignatureBuilder {
+struct ImmediateTestSignatureBuilder : Fake<orix::shader_signature_builder> {
     ImmediateTestSignatureBuilder(
         Journal* journal, uint32_t bankLimit, std::vector<orix::ref<orix::shader_signature>>* built)
         : journal(journal), bankLimit(bankLimit), built(built)
@@ -116,7 +116,7 @@ struct ImmediateTestSignatureBuilder : FakeShaderSignatureBuilder {
 };
 
 // Keeps its description and its bytes; uploads past its end answer -1, as the backend's.
-struct ImmediateTestBuffer : FakeBuffer, NamedObject {
+struct ImmediateTestBuffer : Fake<orix::buffer>, NamedObject {
     explicit ImmediateTestBuffer(const orix_buffer_description& description)
         : description(description), bytes(description.size)
     {
@@ -146,7 +146,7 @@ struct ImmediateTestBuffer : FakeBuffer, NamedObject {
     std::vector<uint32_t> uploads;
 };
 
-struct ImmediateTestVertexLayout : FakeVertexLayout {
+struct ImmediateTestVertexLayout : Fake<orix::vertex_layout> {
     orix_error addVertexAttributeBindings(uint32_t bufferCount, const uint32_t* strideValues, uint32_t attributeCount,
         const orix_vertex_attrib_description* attributeValues) override
     {
@@ -159,7 +159,7 @@ struct ImmediateTestVertexLayout : FakeVertexLayout {
     orix_error result = ORIX_OK;
 };
 
-struct ImmediateTestVertexBinding : FakeVertexBinding {
+struct ImmediateTestVertexBinding : Fake<orix::vertex_binding> {
     orix_error bindVertexBuffers(uint32_t count, const orix_buffer* buffers) override
     {
         bound.clear();
@@ -170,7 +170,7 @@ struct ImmediateTestVertexBinding : FakeVertexBinding {
     std::vector<std::string> bound;
 };
 
-struct ImmediateTestShader : FakeShader {
+struct ImmediateTestShader : Fake<orix::shader> {
     orix_error setShaderSource(orix_shader_language, const char* source, int32_t length) override
     {
         words.resize(static_cast<size_t>(length) / 4);
@@ -181,18 +181,18 @@ struct ImmediateTestShader : FakeShader {
 };
 
 // A texture that keeps its full view, as the backend's textures do.
-struct ImmediateTestTexture : FakeTexture {
+struct ImmediateTestTexture : Fake<orix::texture> {
     orix_texture_view getOrCreateFullView() override
     {
         if (!fullView)
-            fullView = orix::makeObject<FakeTextureView>();
+            fullView = orix::makeObject<Fake<orix::texture_view>>();
         orix::ref<orix::texture_view> handedOut = fullView;
         return handedOut.disownHandle();
     }
     orix::ref<orix::texture_view> fullView;
 };
 
-struct ImmediateTestDevice : FakeDevice {
+struct ImmediateTestDevice : Fake<orix::device> {
     orix_shader_signature_builder createShaderSignatureBuilder() override
     {
         journal.push_back("device.createShaderSignatureBuilder()");
@@ -203,7 +203,7 @@ struct ImmediateTestDevice : FakeDevice {
     orix_sampler createSampler(const orix_sampler_description* description) override
     {
         samplerDescriptions.push_back(*description);
-        return orix::makeObject<FakeSampler>().disownHandle();
+        return orix::makeObject<Fake<orix::sampler>>().disownHandle();
     }
     orix_vertex_layout createVertexLayout() override
     {
@@ -269,7 +269,7 @@ struct ImmediateTestDevice : FakeDevice {
 };
 
 // The state tracker calls of the replay, with bindings, buffers and textures by name.
-struct ImmediateTestStateTracker : FakeStateTracker {
+struct ImmediateTestStateTracker : Fake<orix::state_tracker> {
     orix_error setShaderSignature(const orix::ref<orix::shader_signature>& signature) override
     {
         return note(call("setShaderSignature", signature));

@@ -341,8 +341,8 @@ TEST_F(OrixImmediateRenderer, MeshDrawsCountFromTheMeshsFirstVertex)
     ASSERT_EQ(renderer->drawElements(6, 1, 0, 1, 0), ORIX_OK);
     ASSERT_EQ(renderer->endMesh(), ORIX_OK);
 
-    const orix::ref<orix::vertex_layout> layout = orix::makeObject<OrixTest::FakeVertexLayout>();
-    const orix::ref<orix::vertex_binding> binding = orix::makeObject<OrixTest::FakeVertexBinding>();
+    const orix::ref<orix::vertex_layout> layout = orix::makeObject<OrixTest::Fake<orix::vertex_layout>>();
+    const orix::ref<orix::vertex_binding> binding = orix::makeObject<OrixTest::Fake<orix::vertex_binding>>();
     ASSERT_EQ(renderer->beginMeshWithVertexBinding(layout, binding), ORIX_OK);
     ASSERT_EQ(renderer->drawArrays(4, 1, 2, 0), ORIX_OK);
     ASSERT_EQ(renderer->endMesh(), ORIX_OK);

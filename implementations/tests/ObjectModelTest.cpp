@@ -13,7 +13,7 @@
 
 namespace {
 
-struct TrackedFence : OrixTest::FakeFence {
+struct TrackedFence : OrixTest::Fake<orix::fence> {
     explicit TrackedFence(std::atomic<int>* destructions) : destructions(destructions) { }
     ~TrackedFence() override { destructions->fetch_add(1); }
     std::atomic<int>* destructions;
@@ -98,7 +98,7 @@ TEST_F(OrixObjectModel, EmptyWeakReferenceLocksToNothing)
 TEST_F(OrixObjectModel, EveryHandleStartsWithTheDispatchTable)
 {
     orix::ref<orix::fence> fence = makeFence();
-    orix::ref<orix::texture> texture = orix::makeObject<OrixTest::FakeTexture>();
+    orix::ref<orix::texture> texture = orix::makeObject<OrixTest::Fake<orix::texture>>();
     EXPECT_EQ(*reinterpret_cast<const void* const*>(fence.borrowHandle()), &orix_icd_dispatch);
     EXPECT_EQ(ORIX_ICD_DISPATCH_OF(texture.borrowHandle()), &orix_icd_dispatch);
 }

@@ -225,7 +225,7 @@ TEST(OrixOfflineCompiler, PlatformCompilerHasNoDeviceTarget)
 }
 
 // A device shader that keeps what it was given and answers with a chosen code and log.
-struct RecordingShader : OrixTest::FakeShader {
+struct RecordingShader : OrixTest::Fake<orix::shader> {
     orix_error setShaderSource(orix_shader_language language, const char* source, int32_t length) override
     {
         sourceLanguage = language;
@@ -246,7 +246,7 @@ struct RecordingShader : OrixTest::FakeShader {
     std::string log;
 };
 
-struct ShaderMakingDevice : OrixTest::FakeDevice {
+struct ShaderMakingDevice : OrixTest::Fake<orix::device> {
     orix_shader createShader(orix_shader_type type) override
     {
         requestedTypes.push_back(type);

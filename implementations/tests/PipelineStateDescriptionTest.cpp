@@ -42,8 +42,8 @@ TEST(OrixPipelineStateDescription, OnlyTheUsedAttachmentsTakePart)
 
 TEST(OrixPipelineStateDescription, EverySettingIsPartOfTheKey)
 {
-    const orix::ref<orix::shader> shader = orix::makeObject<OrixTest::FakeShader>();
-    const orix::ref<orix::vertex_layout> layout = orix::makeObject<OrixTest::FakeVertexLayout>();
+    const orix::ref<orix::shader> shader = orix::makeObject<OrixTest::Fake<orix::shader>>();
+    const orix::ref<orix::vertex_layout> layout = orix::makeObject<OrixTest::Fake<orix::vertex_layout>>();
     using Change = void (*)(
         GraphicsPipelineStateDescription&, const orix::ref<orix::shader>&, const orix::ref<orix::vertex_layout>&);
     const Change changes[] = {
@@ -91,7 +91,7 @@ protected:
     Journal journal;
     OrixTest::BuilderBehaviour behaviour;
     OrixTest::RecordingPipelineBuilder builder{&journal, &behaviour};
-    orix::ref<orix::shader> shader = orix::makeObject<OrixTest::FakeShader>();
+    orix::ref<orix::shader> shader = orix::makeObject<OrixTest::Fake<orix::shader>>();
 };
 
 TEST_F(OrixPipelineStateApply, WithoutDepthStencilBothTestsAreOff)

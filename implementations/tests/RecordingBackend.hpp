@@ -76,7 +76,7 @@ struct BuilderFollowingBehaviour : FakeBuilder {
         journal->push_back("build()");
         if (behaviour->buildFails)
             return nullptr;
-        return orix::makeObject<FakePipelineState>().disownHandle();
+        return orix::makeObject<Fake<orix::pipeline_state>>().disownHandle();
     }
     uint32_t getBuildingLogLength() override { return static_cast<uint32_t>(behaviour->buildingLog.size()); }
     orix_error getBuildingLog(uint32_t size, char* buffer) override
@@ -90,7 +90,7 @@ struct BuilderFollowingBehaviour : FakeBuilder {
     const BuilderBehaviour* behaviour;
 };
 
-struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder> {
+struct RecordingPipelineBuilder : BuilderFollowingBehaviour<Fake<orix::pipeline_builder>> {
     using BuilderFollowingBehaviour::BuilderFollowingBehaviour;
 
     orix_error attachShaderWithEntryPoint(
@@ -172,7 +172,7 @@ struct RecordingPipelineBuilder : BuilderFollowingBehaviour<FakePipelineBuilder>
     }
 };
 
-struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<FakeComputePipelineBuilder> {
+struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<Fake<orix::compute_pipeline_builder>> {
     using BuilderFollowingBehaviour::BuilderFollowingBehaviour;
 
     orix_error attachShaderWithEntryPoint(
@@ -188,7 +188,7 @@ struct RecordingComputePipelineBuilder : BuilderFollowingBehaviour<FakeComputePi
     }
 };
 
-struct RecordingCommandList : FakeCommandList {
+struct RecordingCommandList : Fake<orix::command_list> {
     explicit RecordingCommandList(Journal* journal) : journal(journal) { }
 
     orix_error setShaderSignature(const orix::ref<orix::shader_signature>& signature) override
@@ -257,7 +257,7 @@ struct RecordingCommandList : FakeCommandList {
     orix_error pushConstantsResult = ORIX_OK;
 };
 
-struct RecordingCommandAllocator : FakeCommandAllocator {
+struct RecordingCommandAllocator : Fake<orix::command_allocator> {
     explicit RecordingCommandAllocator(Journal* journal) : journal(journal) { }
     orix_error reset() override
     {
@@ -268,7 +268,7 @@ struct RecordingCommandAllocator : FakeCommandAllocator {
     orix_error resetResult = ORIX_OK;
 };
 
-struct RecordingCommandQueue : FakeCommandQueue {
+struct RecordingCommandQueue : Fake<orix::command_queue> {
     orix_error addCommandList(const orix::ref<orix::command_list>& list) override
     {
         submitted.push_back(list);
@@ -278,7 +278,7 @@ struct RecordingCommandQueue : FakeCommandQueue {
 };
 
 // Makes recording builders, allocators and lists; a count of zero refuses the next one.
-struct RecordingDevice : FakeDevice {
+struct RecordingDevice : Fake<orix::device> {
     orix_pipeline_builder createPipelineBuilder() override
     {
         ++pipelineBuildersMade;

@@ -49,7 +49,7 @@ protected:
     orix::ref<orix::device> device = orix::makeObject<RecordingDevice>();
     orix::ref<orix::state_tracker_cache> cache = StateTrackerCache::create(device, 0);
     orix::ref<orix::command_queue> queue = orix::makeObject<OrixTest::RecordingCommandQueue>();
-    orix::ref<orix::shader> shader = orix::makeObject<OrixTest::FakeShader>();
+    orix::ref<orix::shader> shader = orix::makeObject<OrixTest::Fake<orix::shader>>();
 };
 
 TEST_F(OrixStateTracker, OneBuildPerDistinctDescription)
@@ -186,7 +186,7 @@ TEST_F(OrixStateTracker, SettersMarkAChangeOnlyWhenAValueDiffers)
     tracker->setVertexStage(shader, "other");
     ASSERT_EQ(tracker->drawArrays(3, 1, 0, 0), ORIX_OK);
     EXPECT_EQ(lookups(), 3);
-    tracker->setVertexLayout(orix::makeObject<OrixTest::FakeVertexLayout>());
+    tracker->setVertexLayout(orix::makeObject<OrixTest::Fake<orix::vertex_layout>>());
     ASSERT_EQ(tracker->drawArrays(3, 1, 0, 0), ORIX_OK);
     EXPECT_EQ(lookups(), 4);
 }
@@ -221,7 +221,7 @@ TEST_F(OrixStateTracker, DrawsAndDispatchesDisplaceEachOther)
 TEST_F(OrixStateTracker, CommandsNeedARecording)
 {
     auto tracker = makeTracker(queue);
-    const orix::ref<orix::shader_signature> signature = orix::makeObject<OrixTest::FakeShaderSignature>();
+    const orix::ref<orix::shader_signature> signature = orix::makeObject<OrixTest::Fake<orix::shader_signature>>();
     EXPECT_EQ(tracker->setShaderSignature(signature), ORIX_INVALID_OPERATION);
     EXPECT_FALSE(state(tracker).getGraphicsState().shaderSignature) << "nothing stored";
     EXPECT_EQ(tracker->drawArrays(3, 1, 0, 0), ORIX_INVALID_OPERATION);
@@ -242,7 +242,7 @@ TEST_F(OrixStateTracker, CommandsNeedARecording)
 TEST_F(OrixStateTracker, CommandsPassOnUnchanged)
 {
     auto tracker = recordingTracker();
-    const orix::ref<orix::texture> texture = orix::makeObject<OrixTest::FakeTexture>();
+    const orix::ref<orix::texture> texture = orix::makeObject<OrixTest::Fake<orix::texture>>();
     backend().list().pushConstantsResult = ORIX_OUT_OF_BOUNDS;
     const int values[2] = {1, 2};
     EXPECT_EQ(tracker->resolveTexture(texture, 1, 2, {}, 3, 4, 5, 6, 7), ORIX_OK);
@@ -254,7 +254,7 @@ TEST_F(OrixStateTracker, CommandsPassOnUnchanged)
 }
 
 // A render pass with chosen attachments.
-struct ChosenRenderPass : OrixTest::FakeRenderpass {
+struct ChosenRenderPass : OrixTest::Fake<orix::renderpass> {
     orix_error getColorAttachmentFormats(uint32_t* count, orix_texture_format* out) override
     {
         if (*count < formats.size())
@@ -277,7 +277,7 @@ TEST_F(OrixStateTracker, RenderPassesGiveTheirFormats)
     const orix::ref<orix::renderpass> pass = orix::makeObject<ChosenRenderPass>();
     pass.as<ChosenRenderPass>()->formats = {28, 91};
     pass.as<ChosenRenderPass>()->depthStencil = 45;
-    const orix::ref<orix::framebuffer> framebuffer = orix::makeObject<OrixTest::FakeFramebuffer>();
+    const orix::ref<orix::framebuffer> framebuffer = orix::makeObject<OrixTest::Fake<orix::framebuffer>>();
     EXPECT_EQ(tracker->beginRenderPass(pass, {}, 0), ORIX_NULL_POINTER);
     EXPECT_EQ(tracker->beginRenderPass({}, framebuffer, 0), ORIX_NULL_POINTER);
 
