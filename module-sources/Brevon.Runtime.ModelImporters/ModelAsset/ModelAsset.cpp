@@ -14,6 +14,10 @@ SharedPointer<ModelAsset> ModelAsset::create()
 
 ModelAsset::~ModelAsset()
 {
+    // A joint node may carry the skin that names it (node to skin to joint node): such a cycle
+    // of strong references would outlive the asset. Its nodes let go of their skins with it.
+    for (const SharedPointer<ModelAssetNode>& node : nodes)
+        node->skin.reset();
     binaryBuffers.finalize();
     bufferViews.finalize();
     accessors.finalize();

@@ -22,7 +22,9 @@ class ModelAsset : public Korvel::Core::Shareable {
 
 public:
     static Korvel::Core::SharedPointer<ModelAsset> create();
-    // Releases the lists in field order, binary buffers first.
+    // Releases the lists in field order, binary buffers first. Its nodes release their skin
+    // references first, since a skin's joints may lead back to the node that carries it; a node
+    // that outlives its asset has no skin.
     ~ModelAsset() override;
 
     // Each makes a new element and appends it to its list.

@@ -11,6 +11,8 @@
 
 namespace Brevon::Runtime {
 
+class MetallicRoughnessMaterial;
+
 enum class ModelAssetAlphaMode : std::uint8_t {
     Opaque = 0,
     Mask = 1,
@@ -35,11 +37,17 @@ class ModelAssetMetallicRoughnessMaterial : public ModelAssetMaterial {
     KORVEL_CLASS(ModelAssetMetallicRoughnessMaterial, ModelAssetMaterial)
 
 public:
+    // The engine's material for this one, made on the first call with the factors, flags and
+    // the five textures converted; later calls give the same material, whatever changed since.
+    Korvel::Core::SharedPointer<MetallicRoughnessMaterial> toEngine(const Korvel::Core::SharedPointer<Engine>& engine);
+
     Korvel::Graphics::Math::Float4 baseColorFactor{1.0f, 1.0f, 1.0f, 1.0f};
     Korvel::Core::SharedPointer<ModelAssetTexture> baseColorTexture;
     float metallicFactor = 0.0f;
     float roughnessFactor = 0.55f;
     Korvel::Core::SharedPointer<ModelAssetTexture> metallicRoughnessTexture;
+    // Empty until the first toEngine.
+    Korvel::Core::SharedPointer<MetallicRoughnessMaterial> engineMaterial;
 };
 
 } // namespace Brevon::Runtime

@@ -1,6 +1,7 @@
 // Generation of missing normals and tangent frames. Each run groups the triangle geometry that
 // needs data by vertex binding, computes one block per binding into one shared data vector and
 // ends with one buffer, one view and one accessor per binding that got data.
+#include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 
 #include "Korvel.Core/Assertion.hpp"
@@ -81,15 +82,6 @@ void requireBelow(std::uint64_t index, std::uint64_t size)
 {
     if (index >= size)
         Korvel::Core::raiseGeneratedCheckFailure();
-}
-
-// v / |v|, or the fallback when v has no direction (zero, or not a number).
-Float3 normalizedOr(Float3 v, Float3 fallback)
-{
-    const float length = std::sqrt(Korvel::Graphics::Math::dot(v, v));
-    if (!(length > 0.0f) || !std::isfinite(length))
-        return fallback;
-    return v / length;
 }
 
 // A unit vector perpendicular to n (any, when n has no direction).

@@ -5,6 +5,10 @@
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetImage.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetSampler.hpp"
 
+namespace Korvel::Graphics::Driver {
+class TextureImage;
+} // namespace Korvel::Graphics::Driver
+
 namespace Brevon::Runtime {
 
 class ModelAssetTexture : public ModelAssetElement {
@@ -15,6 +19,11 @@ public:
     void useAsColor() { setImageUsage(ModelAssetImageUsage::Color); }
     void useAsNormalMap() { setImageUsage(ModelAssetImageUsage::NormalMap); }
     void useAsLinearData() { setImageUsage(ModelAssetImageUsage::Linear); }
+
+    // A new device texture of the engine with its full view (sRGB for colour images), made
+    // from the image every time it is called; empty without an image or its pixels.
+    Korvel::Core::SharedPointer<Korvel::Graphics::Driver::TextureImage> toEngine(
+        const Korvel::Core::SharedPointer<Engine>& engine) const;
 
     Korvel::Core::SharedPointer<ModelAssetImage> image;
     Korvel::Core::SharedPointer<ModelAssetSampler> sampler;

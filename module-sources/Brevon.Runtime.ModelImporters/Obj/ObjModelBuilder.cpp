@@ -1,5 +1,6 @@
 #include "Brevon.Runtime.ModelImporters/Obj/ObjModelBuilder.hpp"
 
+#include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/LineReader.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/TextTokens.hpp"
 
@@ -7,7 +8,6 @@
 #include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Core/StandardStreams.hpp"
 
-#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -366,9 +366,7 @@ void ObjModelBuilder::generateMissingVertexNormals()
     for (std::uint64_t v = 0; v < vertices_.size(); ++v) {
         if (vertexHasNormal_[v])
             continue;
-        const Float3 sum = sums[v];
-        const float length = std::sqrt(Korvel::Graphics::Math::dot(sum, sum));
-        const Float3 normal = length > 0.0f && std::isfinite(length) ? sum / length : Float3{0.0f, 0.0f, 1.0f};
+        const Float3 normal = normalizedOr(sums[v], Float3{0.0f, 0.0f, 1.0f});
         vertices_[v].normal[0] = normal.x;
         vertices_[v].normal[1] = normal.y;
         vertices_[v].normal[2] = normal.z;

@@ -150,3 +150,26 @@ TEST(Skeleton, DeepHierarchiesNeedNoRecursion)
 }
 
 } // namespace
+
+namespace {
+
+using namespace Brevon::Runtime;
+
+TEST(Skeleton, AJointThatCarriesItsSkinIsReleasedWithTheAsset)
+{
+    Korvel::Core::WeakPointer<ModelAssetSkin> skin;
+    Korvel::Core::SharedPointer<ModelAssetNode> kept;
+    {
+        Korvel::Core::SharedPointer<ModelAsset> asset = ModelAsset::create();
+        Korvel::Core::SharedPointer<ModelAssetNode> joint = asset->createNode();
+        joint->skin = asset->createSkin();
+        joint->skin->joints.add(joint);
+        skin = joint->skin;
+        kept = asset->createNode();
+        kept->skin = joint->skin;
+    }
+    EXPECT_FALSE(skin.lock());
+    EXPECT_FALSE(kept->skin);
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// Conversion of asset images, textures and materials into engine objects, on an engine over
+// the software device.
+#include "ModelAssetFixture.hpp"
+#include "ObjFixture.hpp"
+
+#include "Brevon.Runtime.Core/Engine.hpp"
+#include "Brevon.Runtime.Core/MetallicRoughnessMaterial.hpp"
+#include "Brevon.Runtime.Core/ResourceCache.hpp"
+
+#include "Korvel.Core/ObjectFactory.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
+#include "Korvel.Graphics.Driver.Interface/TextureImage.hpp"
+#include "Korvel.Graphics.Driver.SoftRenderer/SoftRenderingDevice.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Brevon::Runtime;
+using namespace Brevon::Runtime::ModelTesting;
+using Korvel::Graphics::Math::Float4;
+
+// A 4 x 4 DDS file of one DXT1 block: the smallest image that a registered reader reads.
+std::string ddsBytes()
+{
+    std::string bytes;
+    const auto u32 = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    u32(0x20534444); // "DDS "
+    u32(124);
+    u32(0x1007 | 0x80000);
+    u32(4); // height
+    u32(4); // width
+    u32(8);
+    u32(0);
+    u32(1);
+    bytes.resize(bytes.size() + 44);
+    u32(32);
+    u32(0x4); // a FourCC follows
+    bytes += "DXT1";
+    bytes.resize(128 - 20);
+    u32(0x1000);
+    bytes.resize(128);
+    bytes += std::string(8, '\x55');
+    return bytes;
+}
+
+class EngineConversion : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(engine->setupWith(
+            {}, Korvel::Core::makeSharedObject<Korvel::Graphics::Driver::SoftRenderer::SoftRenderingDevice>()));
+        asset->folder = fileReference(folder.path().string());
+    }
+    // The engine and its resource cache hold each other.
+    void TearDown() override { engine->releaseResourceCache(); }
+
+    SharedPointer<ModelAssetTexture> textureOfFile(const std::string& uri)
+    {
+        SharedPointer<ModelAssetImage> image = asset->createImage();
+        image->uri = Basl::String::fromBytes(uri.data(), uri.size());
+        SharedPointer<ModelAssetTexture> texture = asset->createTexture();
+        texture->image = image;
+        return texture;
+    }
+
+    KorvelTest::TemporaryFolder folder;
+    SharedPointer<Engine> engine = Engine::create();
+    SharedPointer<ModelAsset> asset = ModelAsset::create();
+};
+
+TEST_F(EngineConversion, MaterialFactorsAndFlags)
+{
+    const struct {
+        ModelAssetAlphaMode mode;
+        float cutoff;
+        bool blended;
+    } cases[] = {
+        {ModelAssetAlphaMode::Mask, 0.5f, false},
+        {ModelAssetAlphaMode::Opaque, 0.0f, false},
+        {ModelAssetAlphaMode::Blend, 0.0f, true},
+    };
+    for (const auto& c : cases) {
+        SharedPointer<ModelAssetMetallicRoughnessMaterial> material = asset->createMetallicRoughnessMaterial();
+        material->alphaMode = c.mode;
+        material->alphaCutoff = 0.5f;
+        material->emissiveFactor = {0.2f, 0.4f, 0.6f};
+        material->baseColorFactor = {0.1f, 0.2f, 0.3f, 0.4f};
+        material->metallicFactor = 0.75f;
+        material->roughnessFactor = 0.25f;
+        material->doubleSided = true;
+        const SharedPointer<MetallicRoughnessMaterial> converted = material->toEngine(engine);
+        EXPECT_EQ(converted->stateData.alphaCutoff, c.cutoff);
+        EXPECT_EQ(converted->hasAlphaBlending, c.blended);
+        EXPECT_EQ(converted->stateData.emission, (Float4{0.2f, 0.4f, 0.6f, 1.0f}));
+        EXPECT_EQ(converted->stateData.albedo, (Float4{0.1f, 0.2f, 0.3f, 0.4f}));
+        EXPECT_EQ(converted->stateData.metallicFactor, 0.75f);
+        EXPECT_EQ(converted->stateData.roughnessFactor, 0.25f);
+        EXPECT_TRUE(converted->doubleSided);
+        EXPECT_FALSE(converted->baseColorTexture || converted->normalTexture);
+        // Converted once: later changes do not reach the engine material.
+        material->metallicFactor = 0.0f;
+        EXPECT_EQ(material->toEngine(engine).get(), converted.get());
+        EXPECT_EQ(converted->stateData.metallicFactor, 0.75f);
+    }
+}
+
+TEST_F(EngineConversion, TexturesAreFoundByTheEnginesSearchAndMadeAnewEachTime)
+{
+    // "stone.png" does not exist, "stone.dds" does: the search finds the DDS file.
+    KorvelTest::writeFile(folder.file("stone.dds"), ddsBytes());
+    const SharedPointer<ModelAssetTexture> stone = textureOfFile("stone.png");
+    const SharedPointer<ModelAssetTexture> missing = textureOfFile("nothing.png");
+    const SharedPointer<ModelAssetTexture> dataUri = textureOfFile("data:image/png;base64,iVBORw0KGgo=");
+
+    SharedPointer<ModelAssetMetallicRoughnessMaterial> first = asset->createMetallicRoughnessMaterial();
+    first->baseColorTexture = missing;
+    first->emissiveTexture = stone;
+    first->normalTexture = dataUri;
+    SharedPointer<ModelAssetMetallicRoughnessMaterial> second = asset->createMetallicRoughnessMaterial();
+    second->emissiveTexture = stone;
+
+    const SharedPointer<MetallicRoughnessMaterial> a = first->toEngine(engine);
+    const SharedPointer<MetallicRoughnessMaterial> b = second->toEngine(engine);
+    EXPECT_FALSE(a->baseColorTexture);
+    EXPECT_FALSE(a->normalTexture);
+    ASSERT_TRUE(a->emissiveTexture && b->emissiveTexture);
+    // A shared asset texture still gives each material a device texture of its own.
+    EXPECT_NE(a->emissiveTexture->texture().get(), b->emissiveTexture->texture().get());
+
+    const SharedPointer<Korvel::Graphics::Raster::TextureData> data = stone->image->getTextureData(engine);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->width, 4u);
+}
+
+TEST_F(EngineConversion, ImagesInBufferViewsNeedTheirMimeType)
+{
+    const std::string dds = ddsBytes();
+    const auto view = addView(*asset, addBuffer(*asset, std::vector<char>(dds.begin(), dds.end())));
+    SharedPointer<ModelAssetImage> image = asset->createImage();
+    image->bufferView = view;
+    image->uri = "stone.dds"; // never looked up for an image in a view
+    KorvelTest::writeFile(folder.file("stone.dds"), dds);
+    EXPECT_FALSE(image->getTextureData(engine));
+    image->mimeType = "image/vnd-ms.dds";
+    EXPECT_TRUE(image->readTextureDataFromBufferView());
+    EXPECT_TRUE(image->getTextureData(engine));
+}
+
+} // namespace
