@@ -1,5 +1,6 @@
-#pragma once
 // Heap blocks of the runtime: every object, control block and container storage starts zeroed.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Core {

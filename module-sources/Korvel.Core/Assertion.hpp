@@ -1,8 +1,9 @@
-#pragma once
 // Assertions. A located assertion's message is "Assertion ", the condition's source text,
 // " FAILED in " and its source location "path:line:column" (the path written as module
 // folder, collection folder and file name without extension, joined by backslashes). Checks
 // without a location of their own fail with generatedCheckFailureMessage.
+#pragma once
+
 #include "Korvel.Core/Raise.hpp"
 
 // location: a string literal such as "Korvel.Core\\Basl-Nofreestanding-Collections\\Vector:52:17".

@@ -1,7 +1,8 @@
-#pragma once
 // Clean-ups that run at process exit, newest first: module initialisers register the
 // finalisers of their module-level objects here. The registry is hooked into the C runtime's
 // exit once, on first use.
+#pragma once
+
 #include <atomic>
 #include <cstdint>
 

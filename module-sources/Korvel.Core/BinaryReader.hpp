@@ -1,6 +1,7 @@
-#pragma once
 // Reads counted little-endian data from a stream and remembers the first short or failed read:
 // after it every read gives 0 or the empty string.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Stream.hpp"
 

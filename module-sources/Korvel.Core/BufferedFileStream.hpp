@@ -1,5 +1,6 @@
-#pragma once
 // A file stream with one 4096-byte buffer that holds either read-ahead or pending output.
+#pragma once
+
 #include "Korvel.Core/FileStream.hpp"
 
 #include <cstdint>

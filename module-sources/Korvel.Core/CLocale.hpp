@@ -1,5 +1,6 @@
-#pragma once
 // The "C" locale as a locale object, so that number text never follows the process locale.
+#pragma once
+
 #include <locale.h>
 
 namespace Korvel::Core {

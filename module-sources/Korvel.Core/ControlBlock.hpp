@@ -1,5 +1,6 @@
-#pragma once
 // The heap record shared by every strong and weak pointer to one object.
+#pragma once
+
 #include <atomic>
 #include <cstdint>
 

@@ -1,7 +1,8 @@
-#pragma once
 // The write-only stream to the debugger output, which on this platform is the process's
 // standard error. Writes go out in NUL-terminated pieces of at most 4095 bytes; a piece that
 // holds a NUL byte ends there.
+#pragma once
+
 #include "Korvel.Core/Stream.hpp"
 
 #include <cstdint>

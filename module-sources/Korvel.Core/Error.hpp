@@ -1,5 +1,6 @@
-#pragma once
 // The error classes below Exception.
+#pragma once
+
 #include "Korvel.Core/Exception.hpp"
 
 namespace Korvel::Core {

@@ -1,6 +1,7 @@
-#pragma once
 // The root of the error classes. An exception carries a message that it does not own: the
 // program's constant texts, or bytes that outlive the raise.
+#pragma once
+
 #include "Korvel.Core/Object.hpp"
 
 #include <cstdint>

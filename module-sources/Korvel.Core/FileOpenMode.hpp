@@ -1,5 +1,6 @@
-#pragma once
 // Mode bits of openFileByPath.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Core::FileOpenMode {

@@ -1,6 +1,7 @@
-#pragma once
 // A path bound to a file system. The path bytes are kept as given: "/" and "\" both separate
 // components and nothing normalises them. File-name operations look at the last component only.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/ByteSlice.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/FileSystem.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // An unbuffered stream over a POSIX file descriptor.
+#pragma once
+
 #include "Korvel.Core/Stream.hpp"
 
 #include <cstdint>

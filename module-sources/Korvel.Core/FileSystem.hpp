@@ -1,6 +1,7 @@
-#pragma once
 // A file system that file references are bound to. Paths are bytes with a length; "/" and "\"
 // both separate components. Queries on missing paths give false; nothing here raises.
+#pragma once
+
 #include "Korvel.Core/BufferedFileStream.hpp"
 #include "Korvel.Core/FileStream.hpp"
 #include "Korvel.Core/OwnedPointer.hpp"

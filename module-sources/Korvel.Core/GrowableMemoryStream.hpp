@@ -1,5 +1,6 @@
-#pragma once
 // A stream over a byte vector that it owns; writing past the end grows the vector.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Stream.hpp"
 

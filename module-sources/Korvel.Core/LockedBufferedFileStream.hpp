@@ -1,5 +1,6 @@
-#pragma once
 // A buffered file stream that may be shared between threads: every operation holds its mutex.
+#pragma once
+
 #include "Korvel.Core/BufferedFileStream.hpp"
 
 #include "Korvel.Core/Mutex.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // A stream over a fixed range of memory that it does not own; it never grows.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Stream.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // Module start-up: every executable's generated start-up table lists the initialisers of the
 // modules it links, in module order; main runs them before the program's own entry.
+#pragma once
+
 #include <cstddef>
 
 namespace Korvel::Core {

@@ -1,5 +1,6 @@
-#pragma once
 // The monotonic microsecond clock of the frame loop, and sleeping until one of its times.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Core {

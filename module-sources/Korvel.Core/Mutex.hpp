@@ -1,6 +1,7 @@
-#pragma once
 // A recursive mutex: the thread that holds it may lock it again. It can live in static
 // storage without a constructor running.
+#pragma once
+
 #include <pthread.h>
 
 namespace Korvel::Core {

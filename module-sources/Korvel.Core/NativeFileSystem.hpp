@@ -1,5 +1,6 @@
-#pragma once
 // The file system of the process, over POSIX calls; one instance, made on first use.
+#pragma once
+
 #include "Korvel.Core/FileSystem.hpp"
 #include "Korvel.Core/SharedPointer.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // Decimal and floating-point text for diagnostics and overlays, in the C locale.
+#pragma once
+
 #include "Korvel.Core/NumberScratch.hpp"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-#pragma once
 // Integer and floating-point parsing for text formats. Parsing never fails: text that does not
 // start with a number gives 0. Integers saturate at 2^64 - 1; the C locale is always used.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/ByteSlice.hpp"
 
 #include <cstdint>

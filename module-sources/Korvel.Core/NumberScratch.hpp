@@ -1,5 +1,6 @@
-#pragma once
 // A fixed stack buffer that number text is formatted into; text beyond its capacity is dropped.
+#pragma once
+
 #include <cstdint>
 #include <string_view>
 

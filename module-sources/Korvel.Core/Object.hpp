@@ -1,6 +1,7 @@
-#pragma once
 // The base of every object with operations: its class record is one virtual call away, and
 // its memory comes zeroed from the runtime heap, as the factories expect.
+#pragma once
+
 #include "Korvel.Core/TypeDescriptor.hpp"
 
 #include <cstddef>

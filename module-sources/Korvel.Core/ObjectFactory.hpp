@@ -1,5 +1,6 @@
-#pragma once
 // The make operation of every class: a zeroed object, its control block, then initialize.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Core {

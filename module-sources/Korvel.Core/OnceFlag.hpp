@@ -1,6 +1,7 @@
-#pragma once
 // Guards a one-time initialisation: 0 not started, 1 running, 2 done. Zeroed static storage
 // starts a flag at 0, so flags need no constructor to run.
+#pragma once
+
 #include <atomic>
 #include <cstdint>
 #include <exception>

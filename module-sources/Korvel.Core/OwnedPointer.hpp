@@ -1,6 +1,7 @@
-#pragma once
 // A pointer to an object with exactly one owner (one word); releasing it finalizes and frees
 // the object.
+#pragma once
+
 #include <cstddef>
 #include <utility>
 

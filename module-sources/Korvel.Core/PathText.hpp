@@ -1,6 +1,7 @@
-#pragma once
 // Byte-level path arithmetic behind FileReference. "/" and "\" are both separators; nothing is
 // normalised.
+#pragma once
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,7 +1,8 @@
-#pragma once
 // The two words {control block, object} that strong and weak pointers share, and the order in
 // which a variable lets go of its block: the new words are stored first, then the previous
 // block is released, so that a finalizer that reaches the variable finds it already changed.
+#pragma once
+
 #include "Korvel.Core/ControlBlock.hpp"
 
 #include <cstdint>

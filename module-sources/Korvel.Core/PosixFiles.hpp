@@ -1,6 +1,7 @@
-#pragma once
 // The POSIX calls behind the native file system. Paths are bytes with a length; each call makes
 // its own NUL-terminated copy in which "\" becomes "/", since both separate components.
+#pragma once
+
 #include <cstdint>
 #include <functional>
 #include <string>

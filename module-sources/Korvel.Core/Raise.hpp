@@ -1,5 +1,6 @@
-#pragma once
 // Raising errors. The message bytes must outlive the raise (constant texts do).
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Core {

@@ -1,8 +1,9 @@
-#pragma once
 // The shape that the process-wide registries share (window systems, image readers, font
 // loaders, graphics drivers): entries in registration order behind a recursive lock, and one
 // process-wide instance made on first use and freed at exit. A registry derives from
 // Registry<Entry> and adds its own lookups; tests may make registries of their own.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Mutex.hpp"
 #include "Korvel.Core/OnceFlag.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The base of objects held through SharedPointer: each keeps a weak pointer to itself, set
 // when it is shared, so that its operations can hand out strong pointers to it.
+#pragma once
+
 #include "Korvel.Core/WeakPointer.hpp"
 
 namespace Korvel::Core {

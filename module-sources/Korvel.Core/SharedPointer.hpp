@@ -1,7 +1,8 @@
-#pragma once
 // A strong, reference-counted pointer: two words {control block, object}. The object word may
 // designate a part of the owner or the owner through another class; the control block always
 // records the whole object, which is what gets finalized.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 #include "Korvel.Core/ControlBlock.hpp"
 #include "Korvel.Core/Object.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The standard output, input and error streams and the references that writers of diagnostic
 // text go through.
+#pragma once
+
 #include "Korvel.Core/LockedBufferedFileStream.hpp"
 #include "Korvel.Core/StandardErrorStream.hpp"
 #include "Korvel.Core/Stream.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The byte-stream interface. Streams have one owner (no weak self): they are held by owned
 // pointers or live in static storage, and are reached through references.
+#pragma once
+
 #include "Korvel.Core/Object.hpp"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-#pragma once
 // Number text and C strings written to a stream. The printers ignore the write's result.
+#pragma once
+
 #include "Korvel.Core/Stream.hpp"
 
 #include <cstdint>

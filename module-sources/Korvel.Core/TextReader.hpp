@@ -1,6 +1,7 @@
-#pragma once
 // Reads tokens and lines from a stream one byte at a time, with one byte of look-ahead.
 // A failed or empty read counts as the end.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Stream.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // The class record of every object: superclass chain, instance size and the routines that
 // create, copy, move and finalize instances without knowing their static type.
+#pragma once
+
 #include <cstdint>
 #include <new>
 #include <type_traits>

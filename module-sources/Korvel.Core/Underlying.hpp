@@ -1,6 +1,7 @@
-#pragma once
 // The number behind a typed vocabulary, for hashes, tables and the interfaces that carry plain
 // numbers.
+#pragma once
+
 #include <type_traits>
 
 namespace Korvel::Core {

@@ -1,6 +1,7 @@
-#pragma once
 // What happens to an error that nothing catches: a fixed report on standard error, then an
 // abort without clean-ups (no handler was found, so nothing has been unwound).
+#pragma once
+
 #include <exception>
 
 namespace Korvel::Core {

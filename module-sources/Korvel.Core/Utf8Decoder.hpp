@@ -1,6 +1,7 @@
-#pragma once
 // Walks UTF-8 bytes code point by code point; malformed input gives U+003F. Overlong forms,
 // surrogates and values above U+10FFFF are passed through.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-#pragma once
 // A weak pointer: two words {control block, object}. It keeps the control block alive, never
 // the object; lock gives a strong pointer only while the object lives.
+#pragma once
+
 #include "Korvel.Core/SharedPointer.hpp"
 
 namespace Korvel::Core {

@@ -1,5 +1,6 @@
-#pragma once
 // FreeType gives metrics in 26.6 fixed point.
+#pragma once
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 

@@ -1,6 +1,7 @@
-#pragma once
 // A typeface opened from a font file by FreeType (face index 0), with one sized face per
 // pixel size asked for, kept until it goes.
+#pragma once
+
 #include "Korvel.Graphics.Core.FreeType/FreeTypeLibrary.hpp"
 #include "Korvel.Graphics.Core.FreeType/FreeTypeSizedFontFace.hpp"
 

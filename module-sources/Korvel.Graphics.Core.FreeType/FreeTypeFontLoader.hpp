@@ -1,6 +1,7 @@
-#pragma once
 // The font loader over FreeType. A file FreeType cannot open gives no face, so the registry
 // falls back to its null face instead of ending the program.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoader.hpp"
 
 namespace Korvel::Graphics::FreeType {

@@ -1,6 +1,7 @@
-#pragma once
 // The process's one FreeType library object. Its mutex serialises glyph rendering and kerning
 // of every face; every scalable face holds a reference, so the library outlives its faces.
+#pragma once
+
 #include "Korvel.Core/Mutex.hpp"
 #include "Korvel.Core/Shareable.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // A FreeType typeface at one pixel size, with every glyph it rendered kept by glyph index and
 // by character. It belongs to its scalable face, which releases its FreeType size.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // Turns a rendered FreeType bitmap into an 8-bit coverage form.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include <ft2build.h>

@@ -1,8 +1,9 @@
-#pragma once
 // One JPEG decode over libjpeg with a source that reads the stream. libjpeg reports fatal
 // errors by the error manager's exit, which jumps back here by longjmp; every libjpeg call is
 // made from a frame that holds only trivially destructible state, and the source callbacks
 // never let a C++ exception into libjpeg.
+#pragma once
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,9 @@
-#pragma once
 // Reads baseline and progressive JPEG images into Forms: gray as R8, colour as sRGB R8G8B8,
 // rows packed without padding. A broken image gives an empty result after libjpeg's message;
 // a truncated one is finished with what it has, as long as the file could hold the data of its
 // frame (one bit for every 8 x 8 block).
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
 namespace Korvel::Graphics::JPEG {

@@ -1,5 +1,6 @@
-#pragma once
 // Raised and caught by the JPEG reader only; libjpeg has written its message already.
+#pragma once
+
 #include "Korvel.Core/Error.hpp"
 
 namespace Korvel::Graphics::JPEG {

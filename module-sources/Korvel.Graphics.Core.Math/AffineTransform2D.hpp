@@ -1,5 +1,6 @@
-#pragma once
 // The 2D affine transform of the 2D scene and canvas: p ↦ p.x·column0 + p.y·column1 + translation.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float2.hpp"
 
 #include <cmath>

@@ -1,5 +1,6 @@
-#pragma once
 // Four 32-bit boolean lanes, as a vector comparison gives them; only bit 0 of a lane counts.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 
 #include <cstdint>

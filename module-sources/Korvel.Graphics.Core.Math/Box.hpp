@@ -1,6 +1,7 @@
-#pragma once
 // Axis-aligned 3D box {min, max}: empty unless max >= min on every axis; the empty value
 // (+inf, -inf) is the neutral element of every union.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/ReversibleAffineTransform.hpp"
 

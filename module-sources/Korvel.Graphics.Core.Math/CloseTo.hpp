@@ -1,5 +1,6 @@
-#pragma once
 // Approximate float equality with a relative tolerance of 1e-4 (absolute next to zero).
+#pragma once
+
 #include <cmath>
 
 namespace Korvel::Graphics::Math {

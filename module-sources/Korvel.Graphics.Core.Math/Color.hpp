@@ -1,5 +1,6 @@
-#pragma once
 // Linear colour: x, y, z, w are red, green, blue and alpha. Alpha is never gamma-encoded.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 #include "Korvel.Graphics.Core.Math/FloatConversion.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // Conversions between linear colour and 8-bit sRGB. The byte directions are table lookups,
 // as the pixel encoders and the mipmap code call them per pixel.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Color.hpp"
 #include "Korvel.Graphics.Core.Math/FloatConversion.hpp"
 #include "Korvel.Graphics.Core.Math/SrgbTables.hpp"

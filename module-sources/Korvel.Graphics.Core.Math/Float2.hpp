@@ -1,5 +1,6 @@
-#pragma once
 // Two float32 components: 2D points, extents and rectangle corners.
+#pragma once
+
 #include <cmath>
 
 namespace Korvel::Graphics::Math {

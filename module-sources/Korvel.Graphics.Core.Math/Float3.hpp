@@ -1,7 +1,8 @@
-#pragma once
 // Three float32 components held in four 16-aligned lanes, so that arrays of Float3 have a
 // stride of four floats. The fourth lane is no component: translations keep 1.0 there,
 // everything else leaves whatever falls out of the lane arithmetic.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/CloseTo.hpp"
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // Column-major 3x3 float32 matrix: M·v = v.x·c0 + v.y·c1 + v.z·c2.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 
 #include <cmath>

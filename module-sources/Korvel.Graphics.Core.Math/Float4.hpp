@@ -1,5 +1,6 @@
-#pragma once
 // Four float32 lanes, 16-aligned: homogeneous points, matrix columns and four-lane values.
+#pragma once
+
 #include <cmath>
 
 namespace Korvel::Graphics::Math {

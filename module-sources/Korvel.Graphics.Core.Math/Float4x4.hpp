@@ -1,5 +1,6 @@
-#pragma once
 // Column-major 4x4 float32 matrix: M·v = v.x·c0 + v.y·c1 + v.z·c2 + v.w·c3.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // Float-to-integer conversions with defined results everywhere: a plain cast is undefined
 // behaviour for NaN and for values outside the target range.
+#pragma once
+
 #include <cstdint>
 #include <limits>
 

@@ -1,7 +1,8 @@
-#pragma once
 // A view frustum: eight corners, near four then far four, each group ordered (left, bottom),
 // (right, bottom), (left, top), (right, top); and six outward planes: near, far, left, right,
 // bottom, top. A point is inside a plane when normal·p − distance <= 0.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Box.hpp"
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Plane.hpp"

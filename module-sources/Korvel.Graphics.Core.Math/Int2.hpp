@@ -1,5 +1,6 @@
-#pragma once
 // Two int32 components: pixel positions and extents.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Math {

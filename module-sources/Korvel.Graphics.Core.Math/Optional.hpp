@@ -1,5 +1,6 @@
-#pragma once
 // A value that may be absent: {has-value flag byte (bit 0 counts), value}.
+#pragma once
+
 #include "Korvel.Core/Assertion.hpp"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-#pragma once
 // A plane in the four lanes of one vector: the normal in x, y, z and the distance in the
 // fourth. A point p lies on it when normal·p = distance.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 
 namespace Korvel::Graphics::Math {

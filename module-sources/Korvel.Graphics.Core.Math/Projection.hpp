@@ -1,6 +1,7 @@
-#pragma once
 // Projection matrices for a right-handed view space looking down −z, with reversed depth:
 // the near plane maps to depth 1 and the far plane to 0. flipY negates the Y row.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Box.hpp"
 #include "Korvel.Graphics.Core.Math/Float4x4.hpp"
 

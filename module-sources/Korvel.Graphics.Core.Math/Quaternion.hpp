@@ -1,5 +1,6 @@
-#pragma once
 // Rotation quaternion; w is the scalar part.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float3x3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 

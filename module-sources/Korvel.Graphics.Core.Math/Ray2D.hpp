@@ -1,5 +1,6 @@
-#pragma once
 // A 2D ray with its parameter range, tested against rectangles by the slab method.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float2.hpp"
 #include "Korvel.Graphics.Core.Math/Optional.hpp"
 #include "Korvel.Graphics.Core.Math/Rectangle.hpp"

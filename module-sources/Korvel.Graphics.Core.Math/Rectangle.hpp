@@ -1,7 +1,8 @@
-#pragma once
 // Float and integer rectangles {min, max}, bounds included. A float rectangle is empty unless
 // max >= min on both axes, so a NaN bound makes it empty; the empty value (+inf, -inf) is the
 // neutral element of every union.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/AffineTransform2D.hpp"
 #include "Korvel.Graphics.Core.Math/Float2.hpp"
 #include "Korvel.Graphics.Core.Math/FloatConversion.hpp"

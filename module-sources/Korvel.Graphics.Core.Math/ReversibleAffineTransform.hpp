@@ -1,6 +1,7 @@
-#pragma once
 // A 3D affine transform x ↦ matrix·x + translation kept together with its inverse. Every
 // operation updates both halves from the factors it applies; no general matrix is inverted.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Float3x3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4x4.hpp"

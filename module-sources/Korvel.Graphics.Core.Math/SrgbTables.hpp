@@ -1,7 +1,8 @@
-#pragma once
 // The two fixed lookup tables between 8-bit sRGB and linear colour, computed at compile
 // time in double precision. The standard math functions are not constexpr, so the power
 // function is built here from a logarithm and an exponential series.
+#pragma once
+
 #include <array>
 #include <cstdint>
 

@@ -1,7 +1,8 @@
-#pragma once
 // One PNG decode over libpng. libpng reports errors by longjmp, so every libpng call is made
 // from a frame that holds only trivially destructible state, and the callbacks never let a C++
 // exception into libpng: a stream's exception is kept and raised again once libpng is gone.
+#pragma once
+
 #include <csetjmp>
 #include <cstdint>
 #include <exception>

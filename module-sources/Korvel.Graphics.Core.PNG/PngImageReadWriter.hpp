@@ -1,7 +1,8 @@
-#pragma once
 // Reads PNG images into Forms: 8-bit gray, gray-alpha, RGB and RGBA, and 16-bit gray,
 // gray-alpha and RGBA, with palettes and transparency expanded. A broken image gives an empty
 // result and a "PNG read error: " line on standard error.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
 namespace Korvel::Graphics::PNG {

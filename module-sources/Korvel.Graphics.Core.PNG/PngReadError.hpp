@@ -1,5 +1,6 @@
-#pragma once
 // Raised and caught by the PNG reader only; its text has been written out already.
+#pragma once
+
 #include "Korvel.Core/Error.hpp"
 
 namespace Korvel::Graphics::PNG {

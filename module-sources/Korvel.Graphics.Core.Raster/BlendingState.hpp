@@ -1,6 +1,7 @@
-#pragma once
 // The blend record that pipeline descriptions, render-state overrides and the software
 // renderer carry: six bytes in the Direct3D 12 blend numbering.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 
 #include <cstdint>

@@ -1,7 +1,8 @@
-#pragma once
 // The 32-bit pixel format number that names the layout of every pixel buffer: the DXGI format
 // numbers 1-99, sRGB/linear pairs 200-257 known by number only, and the library's own packed
 // formats from 0xff000001. 0 means no format.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 
 #include <cstdint>

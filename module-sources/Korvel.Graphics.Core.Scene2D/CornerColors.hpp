@@ -1,6 +1,7 @@
-#pragma once
 // The colours of a rectangle's corners (min.x, min.y), (max.x, min.y), (min.x, max.y),
 // (max.x, max.y), in that order.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Color.hpp"
 
 namespace Korvel::Graphics::Scene2D {

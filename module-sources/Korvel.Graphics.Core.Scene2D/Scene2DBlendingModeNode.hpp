@@ -1,5 +1,6 @@
-#pragma once
 // Draws its child under a blending mode.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Graphics.Core.Raster/BlendingState.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // The outline of a rectangle.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/CornerColors.hpp"
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 

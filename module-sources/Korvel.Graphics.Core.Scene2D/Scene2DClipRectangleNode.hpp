@@ -1,5 +1,6 @@
-#pragma once
 // Draws its child clipped to a rectangle.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Graphics.Core.Math/Rectangle.hpp"

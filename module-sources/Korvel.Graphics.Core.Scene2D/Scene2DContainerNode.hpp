@@ -1,6 +1,7 @@
-#pragma once
 // Children drawn in vector order, first at the back. The only node that changes after it is
 // built: its children grow through add and addChild.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // The base of the immutable 2D display-list nodes. A node answers accept by calling the one
 // visitor operation of its kind; it never walks its children itself. Trees must hold no
 // cycle: the drawers walk them recursively.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Scene2D {

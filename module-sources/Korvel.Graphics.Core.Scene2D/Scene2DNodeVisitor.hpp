@@ -1,5 +1,6 @@
-#pragma once
 // The nine operations of a Scene2D drawer, one per node kind.
+#pragma once
+
 namespace Korvel::Graphics::Scene2D {
 
 class Scene2DBlendingModeNode;

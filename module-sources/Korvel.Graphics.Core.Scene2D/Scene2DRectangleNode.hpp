@@ -1,5 +1,6 @@
-#pragma once
 // A filled rectangle with a colour per corner.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/CornerColors.hpp"
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // UTF-8 text laid out from a starting state with a font face.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"

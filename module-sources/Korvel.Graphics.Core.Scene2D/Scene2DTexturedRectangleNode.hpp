@@ -1,5 +1,6 @@
-#pragma once
 // An image stretched over a rectangle.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Graphics.Core.Raster/Raster/DrawableImage.hpp"

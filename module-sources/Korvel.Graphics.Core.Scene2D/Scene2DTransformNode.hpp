@@ -1,5 +1,6 @@
-#pragma once
 // Draws its child in the coordinate system of a 2D transform.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Graphics.Core.Math/AffineTransform2D.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // A triangle with a colour per vertex.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"
 
 #include "Korvel.Graphics.Core.Math/Color.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // Draws 2D primitives into a target's pixel surface on the CPU, for one drawing. Solid,
 // gradient and interpolated colours replace the pixels; only images and glyphs are blended.
 // Clipping narrows the surface's bounds, which every pixel access honours.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvasPaint.hpp"
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvasTarget.hpp"
 

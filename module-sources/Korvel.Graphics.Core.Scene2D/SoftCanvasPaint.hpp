@@ -1,6 +1,7 @@
-#pragma once
 // The colour source of every canvas primitive: a linear gradient from colour1 to colour2, or
 // one colour when both are equal, and optionally an image to fill.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/DrawableImage.hpp"
 
 #include "Korvel.Graphics.Core.Math/Color.hpp"

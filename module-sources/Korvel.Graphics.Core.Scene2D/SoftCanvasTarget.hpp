@@ -1,6 +1,7 @@
-#pragma once
 // The pixel memory a software canvas draws on, set up by its user around memory it has
 // locked for the length of one drawing.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/PixelSurface.hpp"
 
 namespace Korvel::Graphics::Scene2D {

@@ -1,7 +1,8 @@
-#pragma once
 // Draws a Scene2D tree on a software canvas. Every node that changes the canvas state
 // (transform, blending mode, paint, font, clip) puts it back when it is done, also when an
 // error unwinds through it.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNodeVisitor.hpp"
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvas.hpp"
 

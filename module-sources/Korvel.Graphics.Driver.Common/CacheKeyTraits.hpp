@@ -1,6 +1,7 @@
-#pragma once
 // How the device-object caches hash and compare their keys: descriptions by their own hash and
 // equality, static shader records by address (two records with the same content are two keys).
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 
 #include <cstdint>

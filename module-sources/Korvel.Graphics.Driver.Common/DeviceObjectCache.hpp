@@ -1,10 +1,11 @@
-#pragma once
 // The design the device-object caches share: a weak reference to the device (a cache never
 // keeps its device alive), one lock held only around dictionary reads and writes, and
 // dictionaries from keys to device objects. Entries are never evicted. An object the device
 // failed to build is stored as an empty value like any other; a device that is gone gives an
 // empty answer that is not stored. Two threads missing the same key at once may both build it;
 // the later insertion wins.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // One pipeline state per distinct graphics or compute description.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Common/CacheKeyTraits.hpp"
 #include "Korvel.Graphics.Driver.Common/DeviceObjectCache.hpp"
 

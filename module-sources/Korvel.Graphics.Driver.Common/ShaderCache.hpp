@@ -1,6 +1,7 @@
-#pragma once
 // One shader per shader module record and one stage per entry-point record, keyed by the
 // records' addresses.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Common/CacheKeyTraits.hpp"
 #include "Korvel.Graphics.Driver.Common/DeviceObjectCache.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // The glyph-atlas cache of a device that draws glyphs from the face itself: it builds no atlas
 // and answers the face it is given.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/GlyphAtlasCache.hpp"
 
 namespace Korvel::Graphics::Driver {

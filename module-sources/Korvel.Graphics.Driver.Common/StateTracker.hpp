@@ -1,4 +1,3 @@
-#pragma once
 // The program-side state tracker: a command list that wraps another one of its device and lets
 // its user set pipeline state piece by piece. Just before each draw or dispatch it turns the
 // tracked description into a pipeline state through the device's pipeline-state cache and
@@ -16,6 +15,8 @@
 //   used until the next setter. The driver's marks its description dirty, sets blending per
 //   render-target mask, and always binds from its own description.
 // Both pass commands on the same way: passOn<&List::operation>(arguments).
+#pragma once
+
 #include "Korvel.Graphics.Driver.Common/PipelineStateCache.hpp"
 #include "Korvel.Graphics.Driver.Common/ShaderCache.hpp"
 

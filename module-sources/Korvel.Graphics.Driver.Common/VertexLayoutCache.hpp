@@ -1,5 +1,6 @@
-#pragma once
 // One vertex layout per distinct layout description.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Common/CacheKeyTraits.hpp"
 #include "Korvel.Graphics.Driver.Common/DeviceObjectCache.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // Device memory for vertices, indices, uniforms and storage. Offsets and sizes are bytes.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/ResourceDescriptions.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

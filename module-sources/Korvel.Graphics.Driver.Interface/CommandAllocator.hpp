@@ -1,5 +1,6 @@
-#pragma once
 // The memory that command lists record into.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/CommandListType.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

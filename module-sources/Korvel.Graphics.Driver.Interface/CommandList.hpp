@@ -1,6 +1,7 @@
-#pragma once
 // The recorder of GPU work: reset with an allocator, record, close, hand to a queue.
 // Offsets and sizes are bytes, 64-bit.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Graphics.Core.Math/Rectangle.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // The kinds of command list and of the allocators they record into.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {

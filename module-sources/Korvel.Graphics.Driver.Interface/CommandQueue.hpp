@@ -1,5 +1,6 @@
-#pragma once
 // Runs the command lists handed to it, in order.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

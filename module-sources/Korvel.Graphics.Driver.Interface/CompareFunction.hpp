@@ -1,6 +1,7 @@
-#pragma once
 // The compare-function numbering shared with the GPU layer, and its evaluation for the
 // software depth test.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {

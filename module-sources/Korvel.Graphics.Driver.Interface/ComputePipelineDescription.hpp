@@ -1,5 +1,6 @@
-#pragma once
 // The compute pipeline key: a signature and a stage, both compared by owner.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DescriptionHashing.hpp"
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 

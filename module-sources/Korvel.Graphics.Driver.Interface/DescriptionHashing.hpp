@@ -1,6 +1,7 @@
-#pragma once
 // The pieces that the description records fold into their hashes. Cache keys depend on these
 // exact values.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 #include "Korvel.Core/SharedPointer.hpp"
 

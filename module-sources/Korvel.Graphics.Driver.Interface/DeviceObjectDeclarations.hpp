@@ -1,5 +1,6 @@
-#pragma once
 // The device object interfaces by name, for records and interfaces that only hold them.
+#pragma once
+
 namespace Korvel::Graphics::Driver {
 
 class Buffer;

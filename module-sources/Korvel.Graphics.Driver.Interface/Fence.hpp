@@ -1,5 +1,6 @@
-#pragma once
 // Marks a point in a queue's work that the client can wait for.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Driver {

@@ -1,5 +1,6 @@
-#pragma once
 // The views that a render pass draws into. A handle without operations.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Driver {

@@ -1,6 +1,7 @@
-#pragma once
 // Per-device font faces whose glyphs the device can draw (a GPU device packs them into an atlas
 // texture; a CPU device draws the face itself).
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

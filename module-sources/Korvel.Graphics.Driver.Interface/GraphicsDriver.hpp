@@ -1,6 +1,7 @@
-#pragma once
 // A graphics driver: one static object per driver module, registered while its module starts
 // and asked three preference questions when the default driver is chosen.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/SharedPointer.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The process-wide list of graphics drivers in registration order, and the choice of the
 // default one. The registry does not own the drivers (they are static objects).
+#pragma once
+
 #include "Korvel.Core/Registry.hpp"
 
 namespace Korvel::Graphics::Driver {

@@ -1,5 +1,6 @@
-#pragma once
 // One colour render target of a graphics pipeline: its format, write mask and blending.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/BlendingState.hpp"
 
 #include <cstdint>

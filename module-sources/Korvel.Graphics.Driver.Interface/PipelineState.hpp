@@ -1,5 +1,6 @@
-#pragma once
 // A built graphics or compute pipeline.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Driver {

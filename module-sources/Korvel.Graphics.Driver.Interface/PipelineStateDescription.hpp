@@ -1,6 +1,7 @@
-#pragma once
 // Everything a graphics pipeline is built from; also the key of the pipeline-state cache, so
 // equality and hash follow fixed rules (pointers compare by owner).
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/PipelineAttachmentState.hpp"

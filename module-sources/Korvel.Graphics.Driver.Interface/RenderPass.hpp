@@ -1,5 +1,6 @@
-#pragma once
 // The attachments a pass draws into and what happens to them at its start and end.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Color.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // The attachments a render pass is created from.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 
 #include <cstdint>

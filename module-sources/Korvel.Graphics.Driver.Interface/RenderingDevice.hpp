@@ -1,6 +1,7 @@
-#pragma once
 // The abstract GPU: creates every device object and hands out the device's caches. Creation
 // reports failure by an empty pointer. Sizes are bytes, 64-bit.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/CommandListType.hpp"
 #include "Korvel.Graphics.Driver.Interface/ComputePipelineDescription.hpp"
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"

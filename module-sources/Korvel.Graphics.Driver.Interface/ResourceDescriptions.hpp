@@ -1,5 +1,6 @@
-#pragma once
 // What buffers, textures, texture views and samplers are created from.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 
 #include "Korvel.Graphics.Core.Math/Float4.hpp"

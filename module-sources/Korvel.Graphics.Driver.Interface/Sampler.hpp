@@ -1,5 +1,6 @@
-#pragma once
 // How shaders sample textures. A handle without operations.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Driver {

@@ -1,5 +1,6 @@
-#pragma once
 // A shader module on the device; its entry points become stages.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderEntryPoint.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // The types of the elements of a shader signature's binding banks.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {

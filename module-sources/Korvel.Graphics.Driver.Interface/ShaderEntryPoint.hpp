@@ -1,7 +1,8 @@
-#pragma once
 // The static records of compiled shaders: a SPIR-V module, and an entry point tying that
 // module to the entry point's CPU build. A record's address is its identity (the shader cache
 // keys by it). Tables of them lie as record, its module, next record.
+#pragma once
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,6 @@
-#pragma once
 // The resources bound in one bank of a shader signature, by location.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

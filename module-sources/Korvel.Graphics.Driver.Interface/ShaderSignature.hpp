@@ -1,5 +1,6 @@
-#pragma once
 // The resource layout of pipelines; hands out resource bindings for its banks.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

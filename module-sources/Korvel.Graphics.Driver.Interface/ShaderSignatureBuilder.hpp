@@ -1,5 +1,6 @@
-#pragma once
 // Builds a shader signature bank by bank.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderBindingType.hpp"
 

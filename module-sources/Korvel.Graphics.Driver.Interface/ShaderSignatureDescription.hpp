@@ -1,6 +1,7 @@
-#pragma once
 // The resource layout of a shader signature: binding banks of typed elements and a push
 // constant size. Also the key of the shader-signature cache.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/ShaderSignatureBuilder.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"

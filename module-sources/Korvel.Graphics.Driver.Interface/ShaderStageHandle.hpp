@@ -1,5 +1,6 @@
-#pragma once
 // One compiled entry point, ready to be put into a pipeline. A handle without operations.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Driver {

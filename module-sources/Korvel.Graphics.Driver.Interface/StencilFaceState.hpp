@@ -1,5 +1,6 @@
-#pragma once
 // What the stencil test does on one face.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-#pragma once
 // The back buffers of a window and their presentation.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Graphics.Core.Math/Int2.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // Back buffers of swap chains that live in process memory (the software road): per buffer one
 // colour texture of the chain's extent and format, its full view and a framebuffer over it; no
 // depth buffer.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/SwapChainCreateInfo.hpp"
 

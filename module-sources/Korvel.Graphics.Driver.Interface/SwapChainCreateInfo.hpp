@@ -1,6 +1,7 @@
-#pragma once
 // What a swap chain is made for: the native window, its formats and extent, the buffer count
 // and the swap chain it replaces.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"

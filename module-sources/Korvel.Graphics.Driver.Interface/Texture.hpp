@@ -1,5 +1,6 @@
-#pragma once
 // Texel storage on the device: levels and layers that are uploaded, read and viewed.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 #include "Korvel.Graphics.Driver.Interface/ResourceDescriptions.hpp"
 #include "Korvel.Graphics.Driver.Interface/TextureRegion.hpp"

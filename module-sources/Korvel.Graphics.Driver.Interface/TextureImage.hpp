@@ -1,5 +1,6 @@
-#pragma once
 // A drawable image over a texture and one view of it, for 2D drawing.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Graphics.Core.Raster/Raster/DrawableImage.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // Turns textures and Forms into drawable images for 2D drawing on a device.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

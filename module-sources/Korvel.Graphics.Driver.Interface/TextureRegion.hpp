@@ -1,5 +1,6 @@
-#pragma once
 // Parts of texture levels that reads, uploads and mappings address, in texels.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {

@@ -1,5 +1,6 @@
-#pragma once
 // A view of a texture: which levels and layers, in which format. A handle without operations.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 namespace Korvel::Graphics::Driver {

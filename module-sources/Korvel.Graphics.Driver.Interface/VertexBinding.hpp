@@ -1,5 +1,6 @@
-#pragma once
 // The vertex buffers bound for a vertex layout.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/DeviceObjectDeclarations.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // The vertex input format of pipelines.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/VertexLayoutDescription.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // The vertex input of a pipeline: attributes and one stride per vertex buffer. Also the key of
 // the vertex-layout cache. The attribute's five 32-bit fields are handed to the GPU layer as
 // they lie.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 
 #include <cstdint>

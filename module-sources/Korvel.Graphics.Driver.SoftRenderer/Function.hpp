@@ -1,8 +1,9 @@
-#pragma once
 // A type-erased callable of one signature: empty, a plain function pointer, or a closure that
 // lives in 32 inline bytes (size at most 32, alignment at most 8) or else in a heap block of
 // exactly its size. A closure object is self-describing: its first word is its closure class
 // (type descriptor and invoke entry), the captured callable follows.
+#pragma once
+
 #include "Korvel.Core/Allocation.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Raise.hpp"

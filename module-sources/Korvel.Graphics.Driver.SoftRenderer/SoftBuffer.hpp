@@ -1,6 +1,7 @@
-#pragma once
 // A buffer in process memory: one zeroed block that never moves, since command lists and
 // bindings capture its address.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/Buffer.hpp"
 
 namespace Korvel::Graphics::Driver::SoftRenderer {

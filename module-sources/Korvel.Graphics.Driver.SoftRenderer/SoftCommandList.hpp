@@ -1,7 +1,8 @@
-#pragma once
 // A command list that records each supported command as a closure over its arguments; the
 // software queue runs the closures in order against a fresh execution state. Closures hold
 // raw addresses and no references: what a list names must outlive its runs.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/Function.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftExecutionState.hpp"
 

@@ -1,7 +1,8 @@
-#pragma once
 // The queue, allocator and fence of the software device. A list added to the queue runs to
 // completion on the calling thread under the queue's lock, so finishing and fences have
 // nothing to wait for.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/CommandAllocator.hpp"
 #include "Korvel.Graphics.Driver.Interface/CommandQueue.hpp"
 #include "Korvel.Graphics.Driver.Interface/Fence.hpp"

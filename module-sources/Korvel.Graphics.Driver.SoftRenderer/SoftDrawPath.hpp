@@ -1,8 +1,9 @@
-#pragma once
 // The draws of a software command list: vertices fetched from the bound buffers and shaded
 // by the pipeline's native vertex function, triangles clipped and scan-converted, fragments
 // depth-tested, shaded by the native fragment function and written with the write masks and
 // blending of the pipeline's colour attachments.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftExecutionState.hpp"
 
 namespace Korvel::Graphics::Driver::SoftRenderer {

@@ -1,7 +1,8 @@
-#pragma once
 // What one run of a software command list reads and writes: zero at the start of every run,
 // on the stack of the submitting call. References are non-owning: the list's user keeps the
 // objects alive until the run ends.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftShaderRecords.hpp"
 
 #include "Korvel.Graphics.Core.Math/Rectangle.hpp"

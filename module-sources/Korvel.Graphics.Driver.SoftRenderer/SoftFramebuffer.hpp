@@ -1,6 +1,7 @@
-#pragma once
 // The colour views and the depth-stencil view a software pass draws into. It holds their
 // textures, since a view holds its texture only weakly and its surface points into it.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftTextureView.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/Framebuffer.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The fallback graphics driver: chosen only when no preferred driver is linked. Its one
 // device is opened on first request and held until the driver is finalized.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/GraphicsDriver.hpp"
 
 namespace Korvel::Graphics::Driver::SoftRenderer {

@@ -1,6 +1,7 @@
-#pragma once
 // A graphics pipeline of the software device: its description and the native vertex and
 // fragment functions picked from its stages.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/PipelineState.hpp"
 #include "Korvel.Graphics.Driver.Interface/PipelineStateDescription.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderEntryPoint.hpp"

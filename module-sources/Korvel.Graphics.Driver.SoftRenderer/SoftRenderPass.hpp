@@ -1,6 +1,7 @@
-#pragma once
 // The attachments of a software render pass: which are cleared when the pass begins, and
 // with what. Immutable but for the clear colours.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/RenderPass.hpp"
 #include "Korvel.Graphics.Driver.Interface/RenderPassDescriptions.hpp"
 

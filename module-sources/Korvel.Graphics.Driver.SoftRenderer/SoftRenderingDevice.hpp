@@ -1,6 +1,7 @@
-#pragma once
 // The CPU rendering device: resources in process memory, command lists that record closures,
 // and a queue that runs them, draws included, on the submitting thread.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"
 
 namespace Korvel::Graphics::Driver::SoftRenderer {

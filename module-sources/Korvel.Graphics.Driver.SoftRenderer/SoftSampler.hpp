@@ -1,5 +1,6 @@
-#pragma once
 // A sampler description kept for the interface; software shader code does its own sampling.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/ResourceDescriptions.hpp"
 #include "Korvel.Graphics.Driver.Interface/Sampler.hpp"
 

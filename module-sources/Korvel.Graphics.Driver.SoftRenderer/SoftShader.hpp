@@ -1,6 +1,7 @@
-#pragma once
 // Shaders of the software device are the native functions of the compiled shader modules: a
 // shader remembers its module, a stage a copy of its entry-point record.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/Shader.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderStageHandle.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // The records through which native shader functions receive their inputs and return their
 // outputs. Their layouts are the interface of every native vertex and fragment function.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 
 #include <cstddef>

@@ -1,7 +1,8 @@
-#pragma once
 // Shader signatures of the software device and the resource bindings of their banks. A
 // binding resolves each bound buffer to its storage address plus offset when it is bound; that
 // address array is what native shader code indexes by element.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/ShaderResourceBinding.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderSignature.hpp"
 #include "Korvel.Graphics.Driver.Interface/ShaderSignatureBuilder.hpp"

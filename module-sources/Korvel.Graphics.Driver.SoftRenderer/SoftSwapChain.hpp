@@ -1,6 +1,7 @@
-#pragma once
 // A ring of back buffers in process memory, each a texture's full view with a framebuffer of
 // its own. Presenting is left to subclasses; the software swap chain itself shows nothing.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"
 #include "Korvel.Graphics.Driver.Interface/SwapChain.hpp"
 #include "Korvel.Graphics.Driver.Interface/SwapChainCreateInfo.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // A texture in process memory: one zeroed block holding every level of every stored layer
 // (six faces per layer for a cube), level after level inside a layer, rows 4-byte aligned.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/Texture.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // Drawable images of the software device: over a texture's view, or over a Form's pixels.
 // Both answer the pixel surface that the 2D drawing code reads.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/TextureImage.hpp"
 #include "Korvel.Graphics.Driver.Interface/TextureImageFactory.hpp"
 #include "Korvel.Graphics.Driver.Interface/TextureView.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // A texture level described as a pixel surface that the rasteriser writes through. The view
 // holds its texture weakly: the surface is valid only while the texture lives.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/Texture.hpp"
 #include "Korvel.Graphics.Driver.Interface/TextureView.hpp"
 

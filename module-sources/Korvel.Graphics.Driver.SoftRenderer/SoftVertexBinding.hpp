@@ -1,6 +1,7 @@
-#pragma once
 // The vertex buffers bound for a software vertex layout, resolved to addresses when bound.
 // The buffers are kept alive and their sizes bound every vertex fetch.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftVertexLayout.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/VertexBinding.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // The vertex input format of the software device: attributes and one stride per buffer.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/VertexLayout.hpp"
 
 namespace Korvel::Graphics::Driver::SoftRenderer {

@@ -1,10 +1,11 @@
-#pragma once
 // Clipping against w > 1e-5 and two-dimensional homogeneous scan conversion of one triangle.
 // The target receives the cursor steps and the covered fragments:
 //   placeTargetCursors(Int2 start), beginTargetRow(), advanceTargetPixels(int), advanceTargetRows(int),
 //   shadeFragment(const Float4& fragCoord, bool frontFacing, const Float3& screenWeights,
 //                 const Float3& perspectiveWeights).
 // Everything lives on the stack of the draw; nothing allocates.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float2.hpp"
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The 2D drawing target of a window on the software device: the Scene2D tree is drawn by the
 // software canvas straight into the locked streaming texture, sized to the window each frame.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlStreamingTexture.hpp"
 
 #include "Korvel.Graphics.WindowSystem/CanvasRenderer.hpp"

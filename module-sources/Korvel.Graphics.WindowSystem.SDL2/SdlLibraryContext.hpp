@@ -1,6 +1,7 @@
-#pragma once
 // SDL is started and stopped through these counters so that its users (the window system, the
 // game's audio) share one initialisation, from any thread.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::WindowSystem::SDL2 {

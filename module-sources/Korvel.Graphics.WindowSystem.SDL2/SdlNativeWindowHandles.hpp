@@ -1,5 +1,6 @@
-#pragma once
 // The native handles of an SDL window, as a GPU swap chain takes them.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/SwapChainCreateInfo.hpp"
 
 #include <SDL.h>

@@ -1,8 +1,9 @@
-#pragma once
 // The swap chain of a window on the software device: a ring of device textures, each with its
 // framebuffer, and on every swap the buffer just finished is copied into a streaming texture of
 // the window's SDL renderer and presented. The buffers are made through the device interface
 // with the software renderer's set-up (0 sizes and counts count as 1, no depth buffer).
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlStreamingTexture.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // An SDL renderer on a window with one streaming texture: software-drawn pixels are written
 // into the locked texture, copied onto the window and presented. A window has at most one SDL
 // renderer, so whoever replaces a presenter releases the old one first.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/PixelSurface.hpp"
 
 #include <SDL.h>

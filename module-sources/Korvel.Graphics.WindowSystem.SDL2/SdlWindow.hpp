@@ -1,6 +1,7 @@
-#pragma once
 // A window of the SDL2 window system. It stays registered with its window system, and so alive,
 // from its creation until destroy.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Window.hpp"
 
 #include <SDL.h>

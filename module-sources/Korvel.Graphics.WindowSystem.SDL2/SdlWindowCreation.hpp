@@ -1,5 +1,6 @@
-#pragma once
 // How a window description becomes the arguments of SDL_CreateWindow.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/WindowCreateInfo.hpp"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-#pragma once
 // The window system over SDL2: native windows found by their SDL id, SDL events turned into the
 // system's events, system cursors and up to eight game controllers.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlWindow.hpp"
 
 #include "Korvel.Graphics.WindowSystem/WindowSystem.hpp"

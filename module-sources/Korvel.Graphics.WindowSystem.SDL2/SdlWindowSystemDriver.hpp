@@ -1,5 +1,6 @@
-#pragma once
 // The driver of the SDL2 window system: supported everywhere, neither preferred nor a fallback.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/WindowSystemDriver.hpp"
 
 namespace Korvel::Graphics::WindowSystem::SDL2 {

@@ -1,6 +1,7 @@
-#pragma once
 // A window's 2D drawing target: draws one frame of a Scene2D tree and shows it. The SDL2 window
 // system has one for the software device; the GPU driver supplies its own.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/TextureImageFactory.hpp"
 
 #include "Korvel.Graphics.Core.Scene2D/Scene2DNode.hpp"

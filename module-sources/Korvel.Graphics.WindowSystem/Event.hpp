@@ -1,6 +1,7 @@
-#pragma once
 // The base of the event records. Records are plain values made on the stack by their producer
 // and lent to the handler for the call; a handler copies what it keeps.
+#pragma once
+
 namespace Korvel::Graphics::WindowSystem {
 
 class EventHandler;

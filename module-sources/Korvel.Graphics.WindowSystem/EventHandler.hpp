@@ -1,7 +1,8 @@
-#pragma once
 // The receiver of events. dispatch asks the event to accept the handler, and the event calls the
 // operation of its kind; every operation does nothing unless a subclass overrides it. Override
 // dispatch to see every kind in one place (to forward events, for instance).
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Event.hpp"
 #include "Korvel.Graphics.WindowSystem/EventKinds.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // The one list of event kinds with the handler operation each calls: the handler's operations
 // and every event's accept are generated from it, so the two cannot drift apart.
+#pragma once
+
 #define KORVEL_EVENT_KINDS(X)                                            \
     X(TickEvent, onTick)                                                 \
     X(KeyDownEvent, onKeyDown)                                           \

@@ -1,5 +1,6 @@
-#pragma once
 // Every event record.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/GameControllerEvents.hpp"
 #include "Korvel.Graphics.WindowSystem/KeyboardEvents.hpp"
 #include "Korvel.Graphics.WindowSystem/MouseEvents.hpp"

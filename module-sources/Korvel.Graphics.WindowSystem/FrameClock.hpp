@@ -1,5 +1,6 @@
-#pragma once
 // The time source of the main loop, replaceable so that its timing can be driven by hand.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::WindowSystem {

@@ -1,6 +1,7 @@
-#pragma once
 // Game-controller events; they go to every listener and every window. which names the
 // controller slot (the device index it was added with).
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Event.hpp"
 
 #include <cstdint>

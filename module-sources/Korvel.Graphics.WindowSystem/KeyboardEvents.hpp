@@ -1,5 +1,6 @@
-#pragma once
 // Key presses and text input. Key codes and modifier bits are the platform layer's (SDL2's).
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Event.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // Pointer events. Positions are window pixels; modifiers are those of the last key event;
 // button numbers are 1 left, 2 middle, 3 right, 4 and 5 extra.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Event.hpp"
 
 #include "Korvel.Graphics.Core.Math/Int2.hpp"

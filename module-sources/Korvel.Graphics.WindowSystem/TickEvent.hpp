@@ -1,5 +1,6 @@
-#pragma once
 // One iteration of the fixed-step main loop. Times are microseconds of the monotonic clock.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Event.hpp"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-#pragma once
 // A native window: it hands its events to the event handler its owner sets, and gives the
 // program its rendering device, swap chains and 2D drawing target.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/CanvasRenderer.hpp"
 #include "Korvel.Graphics.WindowSystem/EventHandler.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // What a new window looks like. Without a position the window system centres it.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Int2.hpp"
 #include "Korvel.Graphics.Core.Math/Optional.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // Changes of a window: visibility, geometry, focus and the close request.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/Event.hpp"
 
 #include "Korvel.Graphics.Core.Math/Float2.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The owner of the program's windows: it pumps their events and drives the frame with a
 // fixed-step main loop that sends one tick per iteration to every listener and every window.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/FrameClock.hpp"
 #include "Korvel.Graphics.WindowSystem/Window.hpp"
 #include "Korvel.Graphics.WindowSystem/WindowCreateInfo.hpp"

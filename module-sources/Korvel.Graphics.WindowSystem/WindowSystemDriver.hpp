@@ -1,6 +1,7 @@
-#pragma once
 // A kind of window system the program can be given. Drivers are static objects that register
 // themselves from their module's initialiser.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/WindowSystem.hpp"
 
 namespace Korvel::Graphics::WindowSystem {

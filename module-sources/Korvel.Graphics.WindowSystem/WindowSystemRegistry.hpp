@@ -1,6 +1,7 @@
-#pragma once
 // The process-wide list of window-system drivers in registration order, made on first use,
 // filled by module initialisers and destroyed at exit.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/WindowSystemDriver.hpp"
 
 #include "Korvel.Core/Registry.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // Watches a FIFO for an open that waits for a writer, as opening a FIFO for reading does, and
 // lets it through by opening the other end: a test of code that must never wait on a FIFO then
 // ends (and can tell that it waited) instead of hanging.
+#pragma once
+
 #include <atomic>
 #include <chrono>
 #include <string>

@@ -1,5 +1,6 @@
-#pragma once
 // A view of bytes owned elsewhere.
+#pragma once
+
 #include <cstdint>
 #include <string_view>
 

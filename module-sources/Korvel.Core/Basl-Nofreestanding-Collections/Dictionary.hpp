@@ -1,7 +1,8 @@
-#pragma once
 // Open-addressing hash dictionary with linear probing in one table of slots. The table has 16
 // slots at the first insertion and doubles before fewer than a quarter of its slots would be
 // free, so probe runs stay short and every run ends at a free slot.
+#pragma once
+
 #include "Korvel.Core/Assertion.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/DictionaryKeyTraits.hpp"
 #include "Korvel.Core/Raise.hpp"

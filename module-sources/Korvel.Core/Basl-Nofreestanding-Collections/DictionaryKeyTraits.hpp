@@ -1,6 +1,7 @@
-#pragma once
 // How a Dictionary hashes and compares its keys: 32-bit integers by hashMix32, strings by
 // stringHash and their bytes, shared references by their control block.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/SharedPointer.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The hash functions behind the hash tables and cache keys. Their values are fixed: stored
 // tables and tests depend on them.
+#pragma once
+
 #include <cstdint>
 
 namespace Basl {

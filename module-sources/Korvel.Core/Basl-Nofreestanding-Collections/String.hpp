@@ -1,6 +1,7 @@
-#pragma once
 // A growable byte string {capacity, size, storage}. Every storage byte from size up to
 // capacity is zero, so the storage is its own C string whenever size < capacity.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/ByteSlice.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 

@@ -1,7 +1,8 @@
-#pragma once
 // A growable array {capacity, size, storage} of any element type. Elements lie contiguously in
 // zeroed storage; the slots beyond the size are zero. A full vector grows to 16 elements while
 // it needs at most 8, else to the power of two that holds them.
+#pragma once
+
 #include "Korvel.Core/Allocation.hpp"
 #include "Korvel.Core/Assertion.hpp"
 

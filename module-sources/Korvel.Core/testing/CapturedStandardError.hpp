@@ -1,5 +1,6 @@
-#pragma once
 // Collects what is written to a standard stream while it lives.
+#pragma once
+
 #include "Korvel.Core/GrowableMemoryStream.hpp"
 #include "Korvel.Core/StandardErrorStream.hpp"
 #include "Korvel.Core/StandardStreams.hpp"

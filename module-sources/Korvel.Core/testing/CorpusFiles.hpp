@@ -1,5 +1,6 @@
-#pragma once
 // Reading the shared conformance corpora in place. Suites skip when their folder is absent.
+#pragma once
+
 #include "Korvel.Core/MemoryStream.hpp"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-#pragma once
 // A fresh folder under the system's temporary directory, removed with everything in it.
+#pragma once
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,6 @@
-#pragma once
 // A stream that keeps what is written to it, one entry per write.
+#pragma once
+
 #include "Korvel.Core/Stream.hpp"
 
 #include <string>

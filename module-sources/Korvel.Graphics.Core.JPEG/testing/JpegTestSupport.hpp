@@ -1,5 +1,6 @@
-#pragma once
 // Writes small JPEG files with libjpeg for the reader tests and the drawing tests.
+#pragma once
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

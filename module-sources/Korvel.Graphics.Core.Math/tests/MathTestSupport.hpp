@@ -1,5 +1,6 @@
-#pragma once
 // Printing and approximate comparison of math values for the tests.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float2.hpp"
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Float3x3.hpp"

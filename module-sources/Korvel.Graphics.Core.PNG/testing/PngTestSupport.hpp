@@ -1,5 +1,6 @@
-#pragma once
 // Writes small PNG files with libpng for the reader tests.
+#pragma once
+
 #include <png.h>
 
 #include <cstdint>

@@ -1,7 +1,8 @@
-#pragma once
 // The thirteen standard mouse cursors: index 0 hides the pointer, 1..12 are system shapes.
 // Each kind is one process-wide object made on first request, so windows compare cursors by
 // identity. The table has no lock: the window-system thread fills and reads it.
+#pragma once
+
 #include "Korvel.Core/Shareable.hpp"
 
 #include <cstdint>

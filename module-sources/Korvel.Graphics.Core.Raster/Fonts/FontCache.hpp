@@ -1,7 +1,8 @@
-#pragma once
 // Where font families (by name) and scalable faces (by file path, byte for byte) stay once
 // loaded; nothing is evicted. Lock order: familiesMutex, then facesMutex, then the font
 // loader registry's mutex.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFamily.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // A typeface at one pixel size. This base class is also the empty face: no glyphs, all metrics
 // zero. Derived faces replace glyphForCharacter and kerning; every other operation reaches
 // those two through virtual calls, so measuring and layout follow.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/Glyph.hpp"
 #include "Korvel.Graphics.Core.Raster/Fonts/TextLayoutState.hpp"
 

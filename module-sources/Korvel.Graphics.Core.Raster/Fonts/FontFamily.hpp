@@ -1,5 +1,6 @@
-#pragma once
 // The four scalable faces of one family. Whoever asks for a new family fills them.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/ScalableFontFace.hpp"
 
 #include "Korvel.Core/Object.hpp"

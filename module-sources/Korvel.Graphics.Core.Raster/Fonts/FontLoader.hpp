@@ -1,6 +1,7 @@
-#pragma once
 // Opens font files of the kinds one component understands. Loaders are static objects of
 // their modules; the registry refers to them without owning them.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/ScalableFontFace.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"

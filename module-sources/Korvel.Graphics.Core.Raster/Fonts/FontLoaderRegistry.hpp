@@ -1,6 +1,7 @@
-#pragma once
 // The process-wide list of font loaders, asked in registration order, and the null face that
 // stands in when none of them gives a face.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoader.hpp"
 #include "Korvel.Graphics.Core.Raster/Fonts/NullScalableFontFace.hpp"
 

@@ -1,5 +1,6 @@
-#pragma once
 // One rendered glyph of a sized face: its placement metrics in pixels and its coverage image.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include "Korvel.Graphics.Core.Math/Float2.hpp"

@@ -1,5 +1,6 @@
-#pragma once
 // The scalable face used when no loader gives one: the empty face at every size.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/ScalableFontFace.hpp"
 
 namespace Korvel::Graphics::Raster {

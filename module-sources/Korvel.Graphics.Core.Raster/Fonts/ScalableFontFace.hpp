@@ -1,5 +1,6 @@
-#pragma once
 // A typeface from one font file at no particular size.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Fonts/FontFace.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

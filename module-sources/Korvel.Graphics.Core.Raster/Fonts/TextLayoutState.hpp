@@ -1,6 +1,7 @@
-#pragma once
 // The state of laying out text after one character; text drawers step it character by
 // character through FontFace::layoutStep.
+#pragma once
+
 #include "Korvel.Graphics.Core.Math/Float2.hpp"
 
 #include <cstdint>

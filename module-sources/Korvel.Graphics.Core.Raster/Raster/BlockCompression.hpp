@@ -1,5 +1,6 @@
-#pragma once
 // The block-compressed formats BC1 to BC5 (70 to 84): 4 x 4 pixels per block.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Raster {

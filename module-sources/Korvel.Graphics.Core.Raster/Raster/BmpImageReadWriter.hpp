@@ -1,6 +1,7 @@
-#pragma once
 // Makes the BMP names known so that a lookup by "bmp" finds an entry; it reads and writes
 // nothing.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
 namespace Korvel::Graphics::Raster {

@@ -1,7 +1,8 @@
-#pragma once
 // An owned block of bytes from the runtime heap: the pixels of a Form, the data of a
 // TextureData. A block the heap cannot supply comes back empty (size 0), so that a reader can
 // give up on an image instead of stopping the process.
+#pragma once
+
 #include "Korvel.Core/Allocation.hpp"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
-#pragma once
 // The DDS file header as the reader needs it: what the texture is, decided from the 124-byte
 // header and, for "DX10" files, the 20-byte extension.
+#pragma once
+
 #include <cstddef>
 #include <cstdint>
 

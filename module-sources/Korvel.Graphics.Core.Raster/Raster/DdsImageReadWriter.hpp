@@ -1,6 +1,7 @@
-#pragma once
 // Reads DDS files (with the optional DX10 header) straight into TextureData: mip chains, cube
 // faces and volume slices. Reads no Form and writes nothing.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
 namespace Korvel::Graphics::Raster {

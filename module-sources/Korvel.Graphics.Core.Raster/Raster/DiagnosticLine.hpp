@@ -1,6 +1,7 @@
-#pragma once
 // One diagnostic line, its parts and "\r\n". Called from inside C decoder callbacks, so it
 // never raises: a stream that fails loses the line.
+#pragma once
+
 #include <initializer_list>
 #include <string_view>
 

@@ -1,6 +1,7 @@
-#pragma once
 // An image that 2D drawers can put on screen. The device layer's texture images derive from
 // it; the software canvas reads the pixels through getPixelSurface.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/PixelSurface.hpp"
 
 #include "Korvel.Core/Shareable.hpp"

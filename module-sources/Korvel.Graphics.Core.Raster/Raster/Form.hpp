@@ -1,6 +1,7 @@
-#pragma once
 // A plain two-dimensional image in memory: extent, pixel format, row pitch and owned pixels,
 // rows top to bottom. Consumers step rows by pitch, never by width times bytes per pixel.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ByteBlock.hpp"
 
 #include "Korvel.Graphics.Core.Math/Int2.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // A non-owning reference to a callable: the per-pixel shaders of the surface operations are
 // called once per pixel, so they are neither copied nor allocated.
+#pragma once
+
 #include <memory>
 #include <type_traits>
 #include <utility>

@@ -1,7 +1,8 @@
-#pragma once
 // The module initialiser of the image and font module: registers the DDS, TGA and BMP entries,
 // in that order, and the clean-ups at exit of the font cache, the font loader registry, the
 // image reader registry and the standard cursor table (run newest first).
+#pragma once
+
 namespace Korvel::Graphics::Raster {
 
 void initializeGraphicsCoreModule();

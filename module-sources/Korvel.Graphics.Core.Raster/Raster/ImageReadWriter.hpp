@@ -1,7 +1,8 @@
-#pragma once
 // The interface of every image format: the names it answers to, and reading and writing of
 // Forms and TextureData from file names, file references and streams. The base reads and
 // writes nothing; a format overrides the stream operations it supports.
+#pragma once
+
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Object.hpp"
 #include "Korvel.Core/SharedPointer.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // The process-wide list of image formats, searched by extension or MIME type in registration
 // order. Module initialisers fill it before main; it is read-only afterwards and destroyed at
 // exit. Readers are never removed earlier, so a reader found may be used after the lookup.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"

@@ -1,7 +1,8 @@
-#pragma once
 // Per-pixel filters of mipmap generation: each writes one pixel of the smaller level from the
 // pixels of the larger level that it covers (one to nine of them: two by two, with the last
 // column or row of an odd-sized level folded into its neighbour).
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Raster {

@@ -1,5 +1,6 @@
-#pragma once
 // A position in a pixel surface that steps by pixels and rows.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/PixelSurface.hpp"
 
 namespace Korvel::Graphics::Raster {

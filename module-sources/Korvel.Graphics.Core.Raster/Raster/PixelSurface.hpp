@@ -1,6 +1,7 @@
-#pragma once
 // A non-owning view of pixel memory with a clipping rectangle: what every software drawing
 // path draws into. Ranges are half-open: bounds.min is inside, bounds.max is not.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/FunctionReference.hpp"
 

@@ -1,6 +1,7 @@
-#pragma once
 // A stream reader that can look ahead: decoders use it to make sure that the data an image's
 // header promises is really there before they allocate for the image.
+#pragma once
+
 #include <cstdint>
 #include <vector>
 

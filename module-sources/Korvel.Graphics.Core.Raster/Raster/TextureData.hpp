@@ -1,6 +1,7 @@
-#pragma once
 // A complete texture image in memory, ready for upload: every mip level of every layer in one
 // byte block, with a record per (layer, level) saying where it lies and how its rows run.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ByteBlock.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureDataLevel.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureType.hpp"

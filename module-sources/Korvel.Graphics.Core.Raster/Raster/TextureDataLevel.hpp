@@ -1,5 +1,6 @@
-#pragma once
 // Where one mip level of one layer lies in a TextureData's data, and how its rows run.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Raster {

@@ -1,6 +1,7 @@
-#pragma once
 // The kinds of texture, numbered as the rendering device numbers them; texture data and
 // texture descriptions share them.
+#pragma once
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Raster {

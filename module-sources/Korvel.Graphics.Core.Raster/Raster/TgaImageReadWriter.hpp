@@ -1,5 +1,6 @@
-#pragma once
 // Writes Forms as uncompressed true-colour TGA files, top row first. Reads nothing.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReadWriter.hpp"
 
 #include <array>

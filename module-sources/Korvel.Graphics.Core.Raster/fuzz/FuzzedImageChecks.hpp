@@ -1,6 +1,7 @@
-#pragma once
 // Shared by the image reader fuzzers: quiet standard streams, and the work done with what a
 // reader returns, so that a reader's result is also a valid input to the code after it.
+#pragma once
+
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 

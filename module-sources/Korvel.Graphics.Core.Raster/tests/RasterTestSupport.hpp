@@ -1,5 +1,6 @@
-#pragma once
 // Small helpers shared by the image tests.
+#pragma once
+
 #include "Korvel.Core/Error.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#pragma once
 // A small RGBA form to draw Scene2D trees into, and its pixels as masks of text rows.
+#pragma once
+
 #include "Korvel.Graphics.Core.Scene2D/SoftCanvasVisitor.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"

@@ -1,6 +1,7 @@
-#pragma once
 // The recording device with the shared caches and state tracker installed, as both real
 // devices install them.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Common/PipelineStateCache.hpp"
 #include "Korvel.Graphics.Driver.Common/ShaderCache.hpp"
 #include "Korvel.Graphics.Driver.Common/ShaderSignatureCache.hpp"

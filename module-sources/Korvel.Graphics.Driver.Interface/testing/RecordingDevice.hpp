@@ -1,6 +1,7 @@
-#pragma once
 // A rendering device for tests: it makes small fake objects and writes every call that matters
 // into one log, so tests can check what reached the device and in which order.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/Buffer.hpp"
 #include "Korvel.Graphics.Driver.Interface/CommandAllocator.hpp"
 #include "Korvel.Graphics.Driver.Interface/CommandList.hpp"

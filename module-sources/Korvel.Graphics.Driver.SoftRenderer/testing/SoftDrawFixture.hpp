@@ -1,7 +1,8 @@
-#pragma once
 // A software device with one RGBA8 colour target and a 32-bit float depth buffer, native
 // shaders that pass a clip-space position (location 0) and a colour (location 1) through, and
 // one call that records a pass with a draw and runs it on the device's queue.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftRenderingDevice.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftShaderRecords.hpp"
 

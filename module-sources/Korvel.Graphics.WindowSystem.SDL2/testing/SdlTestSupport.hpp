@@ -1,6 +1,7 @@
-#pragma once
 // Window systems on a chosen SDL video driver ("dummy" where no window content matters, "x11"
 // for real windows on the display), and a handler that writes down every event it gets.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlWindowSystem.hpp"
 
 #include "Korvel.Graphics.WindowSystem/Events.hpp"

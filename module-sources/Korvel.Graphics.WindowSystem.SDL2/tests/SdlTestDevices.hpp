@@ -1,6 +1,7 @@
-#pragma once
 // Rendering devices for window tests: a software one whose back-buffer textures hold real
 // pixels, and a GPU one whose swap chains write down how they were made and released.
+#pragma once
+
 #include "Korvel.Graphics.Driver.Interface/testing/RecordingDevice.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/Framebuffer.hpp"

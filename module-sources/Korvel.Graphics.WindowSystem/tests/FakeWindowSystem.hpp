@@ -1,6 +1,7 @@
-#pragma once
 // A window system without a platform: its frames end after a set number of ticks, and it
 // counts how often the loop asks it for platform events.
+#pragma once
+
 #include "Korvel.Graphics.WindowSystem/WindowSystem.hpp"
 
 #include <cstdint>
