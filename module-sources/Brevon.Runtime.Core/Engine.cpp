@@ -30,7 +30,7 @@ Core::SharedPointer<Engine> Engine::create()
 bool Engine::setup()
 {
     Core::SharedPointer<WindowSystem::WindowSystem> windowSystem =
-        WindowSystem::windowSystemRegistry().createDefaultWindowSystem();
+        WindowSystem::WindowSystemRegistry::instance().createDefaultWindowSystem();
     if (!windowSystem)
         return false;
     Driver::GraphicsDriver* driver = Driver::getDefaultGraphicsDriver();

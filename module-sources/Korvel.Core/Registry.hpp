@@ -1,7 +1,7 @@
 // The shape that the process-wide registries share (window systems, image readers, font
 // loaders, graphics drivers): entries in registration order behind a recursive lock, and one
 // process-wide instance made on first use and freed at exit. A registry derives from
-// Registry<Entry> and adds its own lookups; tests may make registries of their own.
+// Registry<ItsClass, Entry> and adds its own lookups; tests may make registries of their own.
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
@@ -13,9 +13,36 @@
 
 namespace Korvel::Core {
 
-template <class Entry>
+// The one process-wide T: made on the first get, freed by destroy (the at-exit clean-up, after
+// which get must not be called). Lives in static storage without a constructor running.
+template <class T>
+class ProcessWide {
+public:
+    constexpr ProcessWide() noexcept = default;
+    ProcessWide(const ProcessWide&) = delete;
+    ProcessWide& operator=(const ProcessWide&) = delete;
+
+    T& get()
+    {
+        onceInitialize(once_, [this] { object_ = new T(); });
+        return *object_;
+    }
+    void destroy() { delete std::exchange(object_, nullptr); }
+
+private:
+    OnceFlag once_;
+    T* object_ = nullptr;
+};
+
+template <class Derived, class Entry>
 class Registry {
 public:
+    // The process-wide registry, made on the first call.
+    static Derived& instance() { return process_.get(); }
+    // The at-exit clean-up (registerAtExit): frees the process-wide registry, which must not be
+    // used afterwards.
+    static void destroyAtExit() { process_.destroy(); }
+
     // No duplicate test.
     void add(Entry entry)
     {
@@ -56,29 +83,9 @@ protected:
     ~Registry() = default;
 
 private:
+    static inline constinit ProcessWide<Derived> process_;
     mutable Mutex lock_;
     Basl::Vector<Entry> entries_;
-};
-
-// The one process-wide T: made on the first get, freed by destroy (the at-exit clean-up, after
-// which get must not be called). Lives in static storage without a constructor running.
-template <class T>
-class ProcessWide {
-public:
-    constexpr ProcessWide() noexcept = default;
-    ProcessWide(const ProcessWide&) = delete;
-    ProcessWide& operator=(const ProcessWide&) = delete;
-
-    T& get()
-    {
-        onceInitialize(once_, [this] { object_ = new T(); });
-        return *object_;
-    }
-    void destroy() { delete std::exchange(object_, nullptr); }
-
-private:
-    OnceFlag once_;
-    T* object_ = nullptr;
 };
 
 } // namespace Korvel::Core

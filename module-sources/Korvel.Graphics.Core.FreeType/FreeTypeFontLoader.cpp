@@ -24,7 +24,7 @@ FreeTypeFontLoader& freeTypeFontLoader()
 
 void unregisterFreeTypeLoader()
 {
-    Raster::fontLoaderRegistry().remove(&theLoader);
+    Raster::FontLoaderRegistry::instance().remove(&theLoader);
     theLoader.finalize();
 }
 

@@ -12,7 +12,7 @@ namespace Korvel::Graphics::FreeType {
 void initializeFreeTypeModule()
 {
     freeTypeFontLoader().initialize();
-    Raster::fontLoaderRegistry().add(&freeTypeFontLoader());
+    Raster::FontLoaderRegistry::instance().add(&freeTypeFontLoader());
     Core::registerAtExit(&unregisterFreeTypeLoader);
     Core::registerAtExit(&releaseFreeTypeLibrary);
 }

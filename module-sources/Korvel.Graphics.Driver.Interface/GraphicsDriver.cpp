@@ -6,12 +6,12 @@ namespace Korvel::Graphics::Driver {
 
 void GraphicsDriver::initialize()
 {
-    graphicsDriverRegistry().add(this);
+    GraphicsDriverRegistry::instance().add(this);
 }
 
 void GraphicsDriver::finalize()
 {
-    graphicsDriverRegistry().remove(this);
+    GraphicsDriverRegistry::instance().remove(this);
 }
 
 } // namespace Korvel::Graphics::Driver

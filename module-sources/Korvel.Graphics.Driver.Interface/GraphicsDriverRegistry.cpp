@@ -3,21 +3,6 @@
 #include "Korvel.Graphics.Driver.Interface/GraphicsDriver.hpp"
 
 namespace Korvel::Graphics::Driver {
-namespace {
-
-constinit Core::ProcessWide<GraphicsDriverRegistry> theRegistry;
-
-} // namespace
-
-GraphicsDriverRegistry& graphicsDriverRegistry()
-{
-    return theRegistry.get();
-}
-
-void GraphicsDriverRegistry::destroyAtExit()
-{
-    theRegistry.destroy();
-}
 
 GraphicsDriver* selectDefaultGraphicsDriver(const GraphicsDriverRegistry& registry)
 {
@@ -29,7 +14,7 @@ GraphicsDriver* selectDefaultGraphicsDriver(const GraphicsDriverRegistry& regist
 
 GraphicsDriver* getDefaultGraphicsDriver()
 {
-    return selectDefaultGraphicsDriver(graphicsDriverRegistry());
+    return selectDefaultGraphicsDriver(GraphicsDriverRegistry::instance());
 }
 
 } // namespace Korvel::Graphics::Driver

@@ -8,14 +8,7 @@ namespace Korvel::Graphics::Driver {
 
 class GraphicsDriver;
 
-class GraphicsDriverRegistry : public Core::Registry<GraphicsDriver*> {
-public:
-    // Frees the registry made by graphicsDriverRegistry; run at exit.
-    static void destroyAtExit();
-};
-
-// Made on first use.
-GraphicsDriverRegistry& graphicsDriverRegistry();
+class GraphicsDriverRegistry : public Core::Registry<GraphicsDriverRegistry, GraphicsDriver*> { };
 
 // The first explicitly selected driver, else the first preferred, else the first fallback,
 // else null. Opens no device: a chosen driver whose device fails to open is not replaced.

@@ -1,21 +1,6 @@
 #include "Korvel.Graphics.WindowSystem/WindowSystemRegistry.hpp"
 
 namespace Korvel::Graphics::WindowSystem {
-namespace {
-
-constinit Core::ProcessWide<WindowSystemRegistry> theRegistry;
-
-} // namespace
-
-WindowSystemRegistry& windowSystemRegistry()
-{
-    return theRegistry.get();
-}
-
-void WindowSystemRegistry::destroyAtExit()
-{
-    theRegistry.destroy();
-}
 
 Core::SharedPointer<WindowSystem> WindowSystemRegistry::createDefaultWindowSystem()
 {
@@ -41,12 +26,12 @@ Core::SharedPointer<WindowSystem> WindowSystemRegistry::createDefaultWindowSyste
 
 void WindowSystemDriver::initialize()
 {
-    windowSystemRegistry().add(this);
+    WindowSystemRegistry::instance().add(this);
 }
 
 void WindowSystemDriver::finalize()
 {
-    windowSystemRegistry().remove(this);
+    WindowSystemRegistry::instance().remove(this);
 }
 
 } // namespace Korvel::Graphics::WindowSystem

@@ -8,15 +8,11 @@
 
 namespace Korvel::Graphics::WindowSystem {
 
-class WindowSystemRegistry : public Core::Registry<WindowSystemDriver*> {
+class WindowSystemRegistry : public Core::Registry<WindowSystemRegistry, WindowSystemDriver*> {
 public:
     // The first window system made, trying the supported and preferred drivers, then the
     // supported ones, then the fallbacks; a driver that fails does not end its pass.
     Core::SharedPointer<WindowSystem> createDefaultWindowSystem();
-
-    static void destroyAtExit();
 };
-
-WindowSystemRegistry& windowSystemRegistry();
 
 } // namespace Korvel::Graphics::WindowSystem

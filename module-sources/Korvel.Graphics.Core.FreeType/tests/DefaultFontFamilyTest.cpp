@@ -34,7 +34,7 @@ bool isNull(const SharedPointer<ScalableFontFace>& face)
 
 TEST(DefaultFontFamilyTest, FourFreeTypeFacesLoadedOnce)
 {
-    EXPECT_GE(Korvel::Graphics::Raster::fontLoaderRegistry().size(), 1u);
+    EXPECT_GE(Korvel::Graphics::Raster::FontLoaderRegistry::instance().size(), 1u);
     FontCache cache;
     SharedPointer<FontFamily> family = defaultFontFamily(cache);
     EXPECT_EQ(defaultFontFamily(cache), family);

@@ -15,23 +15,23 @@
 
 namespace {
 
-using Korvel::Graphics::Raster::imageReaderRegistry;
+using Korvel::Graphics::Raster::ImageReaderRegistry;
 using Korvel::Graphics::Raster::ImageReadWriter;
 
 ImageReadWriter* byExtension(const std::string& name)
 {
-    return imageReaderRegistry().findByExtension(name.data(), name.size());
+    return ImageReaderRegistry::instance().findByExtension(name.data(), name.size());
 }
 
 TEST(ImageRegistryOrderTest, ModulesRegisterTheirReadersOnce)
 {
-    EXPECT_EQ(imageReaderRegistry().size(), 5u);
+    EXPECT_EQ(ImageReaderRegistry::instance().size(), 5u);
     EXPECT_NE(dynamic_cast<Korvel::Graphics::PNG::PngImageReadWriter*>(byExtension("png")), nullptr);
     ImageReadWriter* jpeg = byExtension("jpg");
     EXPECT_NE(dynamic_cast<Korvel::Graphics::JPEG::JpegImageReadWriter*>(jpeg), nullptr);
     EXPECT_EQ(byExtension("jpeg"), jpeg);
     const std::string mime = "image/jpeg";
-    EXPECT_EQ(imageReaderRegistry().findByMimeType(mime.data(), mime.size()), jpeg);
+    EXPECT_EQ(ImageReaderRegistry::instance().findByMimeType(mime.data(), mime.size()), jpeg);
     for (const char* missing : {"PNG", "JPG", "jpe"})
         EXPECT_EQ(byExtension(missing), nullptr) << missing;
 }

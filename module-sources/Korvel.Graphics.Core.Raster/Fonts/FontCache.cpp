@@ -55,7 +55,7 @@ Core::SharedPointer<FontFamily> FontCache::familyNamed(const Basl::String& name,
 Core::SharedPointer<ScalableFontFace> FontCache::faceForPath(const Basl::String& path)
 {
     Core::MutexLock guard(facesMutex);
-    return faces.atIfAbsentPut(path, [&] { return fontLoaderRegistry().loadFaceOrDefault(path); });
+    return faces.atIfAbsentPut(path, [&] { return FontLoaderRegistry::instance().loadFaceOrDefault(path); });
 }
 
 std::uint64_t FontCache::familyCount()

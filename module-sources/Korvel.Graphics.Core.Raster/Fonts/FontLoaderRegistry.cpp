@@ -6,21 +6,6 @@
 #include "Korvel.Core/StandardErrorStream.hpp"
 
 namespace Korvel::Graphics::Raster {
-namespace {
-
-constinit Core::ProcessWide<FontLoaderRegistry> theRegistry;
-
-} // namespace
-
-FontLoaderRegistry& fontLoaderRegistry()
-{
-    return theRegistry.get();
-}
-
-void FontLoaderRegistry::destroyAtExit()
-{
-    theRegistry.destroy();
-}
 
 Core::SharedPointer<ScalableFontFace> FontLoaderRegistry::loadFace(const Basl::String& path)
 {

@@ -12,7 +12,7 @@
 
 namespace Korvel::Graphics::Raster {
 
-class FontLoaderRegistry : public Core::Registry<FontLoader*> {
+class FontLoaderRegistry : public Core::Registry<FontLoaderRegistry, FontLoader*> {
 public:
     // The first face a loader gives, or null. A loader's error goes on to the caller.
     Core::SharedPointer<ScalableFontFace> loadFace(const Basl::String& path);
@@ -21,16 +21,10 @@ public:
     // Made on first need under a lock, then kept until the registry goes.
     Core::SharedPointer<NullScalableFontFace> defaultFace();
 
-    // At-exit clean-up: the registry must not be used afterwards.
-    static void destroyAtExit();
-
 private:
     Core::Mutex defaultFaceLock_;
     Core::SharedPointer<NullScalableFontFace> defaultFace_;
     std::atomic<bool> reportedUnloadableFace_ = false;
 };
-
-// Created on the first call.
-FontLoaderRegistry& fontLoaderRegistry();
 
 } // namespace Korvel::Graphics::Raster

@@ -1,21 +1,6 @@
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
 
 namespace Korvel::Graphics::Raster {
-namespace {
-
-constinit Core::ProcessWide<ImageReaderRegistry> theRegistry;
-
-} // namespace
-
-ImageReaderRegistry& imageReaderRegistry()
-{
-    return theRegistry.get();
-}
-
-void ImageReaderRegistry::destroyAtExit()
-{
-    theRegistry.destroy();
-}
 
 // The registry keeps the reader, so its address stays good after the lookup.
 ImageReadWriter* ImageReaderRegistry::findByExtension(const char* bytes, std::uint64_t length) const

@@ -10,23 +10,17 @@
 
 namespace Korvel::Graphics::Raster {
 
-class ImageReaderRegistry : public Core::Registry<Core::SharedPointer<ImageReadWriter>> {
+class ImageReaderRegistry : public Core::Registry<ImageReaderRegistry, Core::SharedPointer<ImageReadWriter>> {
 public:
     // The first reader that accepts the name, or null.
     ImageReadWriter* findByExtension(const char* bytes, std::uint64_t length) const;
     ImageReadWriter* findByMimeType(const char* bytes, std::uint64_t length) const;
-
-    // The at-exit clean-up: releases every reader; the registry must not be used afterwards.
-    static void destroyAtExit();
 };
-
-// Created on first use.
-ImageReaderRegistry& imageReaderRegistry();
 
 template <class Reader>
 void registerImageReadWriter()
 {
-    imageReaderRegistry().add(Core::makeSharedObject<Reader>());
+    ImageReaderRegistry::instance().add(Core::makeSharedObject<Reader>());
 }
 
 } // namespace Korvel::Graphics::Raster

@@ -9,7 +9,7 @@ namespace Korvel::Graphics::Raster {
 Core::SharedPointer<TextureData> TextureData::readFromFileReference(const Core::FileReference& file)
 {
     const Basl::ByteSlice extension = file.extension();
-    ImageReadWriter* reader = imageReaderRegistry().findByExtension(extension.bytes, extension.length);
+    ImageReadWriter* reader = ImageReaderRegistry::instance().findByExtension(extension.bytes, extension.length);
     if (!reader)
         return {};
     return reader->readTextureDataFromFileReference(file);
@@ -18,7 +18,7 @@ Core::SharedPointer<TextureData> TextureData::readFromFileReference(const Core::
 Core::SharedPointer<TextureData> TextureData::readFromStreamWithMimeType(
     Core::Stream& stream, const char* mimeType, std::uint64_t length)
 {
-    ImageReadWriter* reader = imageReaderRegistry().findByMimeType(mimeType, length);
+    ImageReadWriter* reader = ImageReaderRegistry::instance().findByMimeType(mimeType, length);
     if (!reader)
         return {};
     return reader->readTextureDataFromStream(stream);

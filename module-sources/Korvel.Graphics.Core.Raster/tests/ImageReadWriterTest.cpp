@@ -25,7 +25,7 @@ using Korvel::Core::SharedPointer;
 using Korvel::Graphics::Raster::BmpImageReadWriter;
 using Korvel::Graphics::Raster::DdsImageReadWriter;
 using Korvel::Graphics::Raster::Form;
-using Korvel::Graphics::Raster::imageReaderRegistry;
+using Korvel::Graphics::Raster::ImageReaderRegistry;
 using Korvel::Graphics::Raster::ImageReadWriter;
 using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
@@ -33,12 +33,12 @@ using Korvel::Graphics::Raster::TgaImageReadWriter;
 
 ImageReadWriter* byExtension(const std::string& name)
 {
-    return imageReaderRegistry().findByExtension(name.data(), name.size());
+    return ImageReaderRegistry::instance().findByExtension(name.data(), name.size());
 }
 
 ImageReadWriter* byMimeType(const std::string& name)
 {
-    return imageReaderRegistry().findByMimeType(name.data(), name.size());
+    return ImageReaderRegistry::instance().findByMimeType(name.data(), name.size());
 }
 
 template <class Reader>

@@ -93,13 +93,13 @@ TEST(GraphicsDriverRegistryTest, RemoveKeepsTheOrderAndRaisesForStrangers)
 TEST(GraphicsDriverRegistryTest, DriversJoinAndLeaveTheProcessRegistry)
 {
     AnsweringDriver driver(false, false, true);
-    const std::uint64_t before = graphicsDriverRegistry().entries().size();
+    const std::uint64_t before = GraphicsDriverRegistry::instance().entries().size();
     driver.initialize();
-    EXPECT_EQ(graphicsDriverRegistry().entries().size(), before + 1);
+    EXPECT_EQ(GraphicsDriverRegistry::instance().entries().size(), before + 1);
     EXPECT_EQ(getDefaultGraphicsDriver(), &driver);
     driver.finalize();
-    EXPECT_EQ(graphicsDriverRegistry().entries().size(), before);
-    EXPECT_EQ(&graphicsDriverRegistry(), &graphicsDriverRegistry());
+    EXPECT_EQ(GraphicsDriverRegistry::instance().entries().size(), before);
+    EXPECT_EQ(&GraphicsDriverRegistry::instance(), &GraphicsDriverRegistry::instance());
 }
 
 } // namespace

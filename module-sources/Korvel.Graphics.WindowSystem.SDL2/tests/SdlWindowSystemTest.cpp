@@ -43,11 +43,11 @@ TEST(SdlWindowCreationTest, FlagsAndPosition)
 
 TEST(SdlWindowSystemTest, TheDriverIsRegisteredAndMakesTheDefaultWindowSystem)
 {
-    const auto& drivers = windowSystemRegistry().entries();
+    const auto& drivers = WindowSystemRegistry::instance().entries();
     ASSERT_EQ(drivers.size(), 1u);
     EXPECT_EQ(drivers[0], &sdlWindowSystemDriver());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    auto system = windowSystemRegistry().createDefaultWindowSystem();
+    auto system = WindowSystemRegistry::instance().createDefaultWindowSystem();
     EXPECT_TRUE(dynamicPointerCast<SdlWindowSystem>(system));
 }
 

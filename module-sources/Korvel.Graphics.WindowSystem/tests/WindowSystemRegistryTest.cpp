@@ -45,7 +45,7 @@ std::string defaultFrom(std::vector<TestDriver*> drivers)
 {
     for (TestDriver* driver : drivers)
         driver->initialize();
-    auto system = windowSystemRegistry().createDefaultWindowSystem();
+    auto system = WindowSystemRegistry::instance().createDefaultWindowSystem();
     for (TestDriver* driver : drivers)
         driver->finalize();
     if (!system)
@@ -80,7 +80,7 @@ TEST(WindowSystemRegistryTest, RemovingAnAbsentDriverRaises)
     } catch (const Core::Error& error) {
         EXPECT_STREQ(error.message(), "Failed to find element in Vector");
     }
-    EXPECT_EQ(windowSystemRegistry().entries().size(), 0u);
+    EXPECT_EQ(WindowSystemRegistry::instance().entries().size(), 0u);
 }
 
 } // namespace
