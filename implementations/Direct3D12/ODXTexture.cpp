@@ -59,10 +59,19 @@ void copyRows(const TextureFootprint& layout, std::byte* staging, std::byte* cal
     }
 }
 
-// The caller's data matches the staging layout exactly: one copy of every slice.
-bool copiesWhole(const TextureFootprint& layout, uint32_t pitch, uint32_t slicePitch, bool withRegion)
+// Between the caller's layout and the staging one: a single copy of every slice when the two
+// match exactly (and no region asks for rows), else row by row.
+void copyLevel(const TextureFootprint& layout, std::byte* staging, std::byte* caller, uint32_t pitch,
+    uint32_t slicePitch, bool withRegion, bool toStaging)
 {
-    return !withRegion && pitch == layout.footprint.RowPitch && slicePitch == layout.slicePitch;
+    if (!withRegion && pitch == layout.footprint.RowPitch && slicePitch == layout.slicePitch) {
+        if (toStaging)
+            std::memcpy(staging, caller, layout.transferSize);
+        else
+            std::memcpy(caller, staging, layout.transferSize);
+        return;
+    }
+    copyRows(layout, staging, caller, pitch, slicePitch, toStaging);
 }
 
 D3D12_TEXTURE_COPY_LOCATION stagingLocation(ID3D12Resource* staging, const TextureFootprint& layout)
@@ -170,6 +179,23 @@ orix_error ODXTexture::locate(uint32_t level, uint32_t arrayIndex, TextureFootpr
     return ORIX_OK;
 }
 
+void ODXTexture::recordStagingCopy(ID3D12GraphicsCommandList* list, ID3D12Resource* staging,
+    const TextureFootprint& layout, UINT subresource, bool toTexture) const
+{
+    const orix_texture_usage_mask copyUsage =
+        toTexture ? ORIX_TEXTURE_USAGE_COPY_DESTINATION : ORIX_TEXTURE_USAGE_COPY_SOURCE;
+    const orix_heap_type heap = textureDescription.heap_type;
+    const orix_texture_usage_mask mainUsage = textureDescription.main_usage;
+    transitionTexture(list, d3dResource.get(), heap, mainUsage, copyUsage, subresource);
+    const D3D12_TEXTURE_COPY_LOCATION texture = subresourceLocation(d3dResource.get(), subresource);
+    const D3D12_TEXTURE_COPY_LOCATION footprint = stagingLocation(staging, layout);
+    if (toTexture)
+        list->CopyTextureRegion(&texture, 0, 0, 0, &footprint, nullptr);
+    else
+        list->CopyTextureRegion(&footprint, 0, 0, 0, &texture, nullptr);
+    transitionTexture(list, d3dResource.get(), heap, copyUsage, mainUsage, subresource);
+}
+
 orix_error ODXTexture::readTextureData(
     uint32_t level, uint32_t arrayIndex, uint32_t pitch, uint32_t slicePitch, void* buffer)
 {
@@ -193,21 +219,11 @@ orix_error ODXTexture::readTextureSubData(uint32_t level, uint32_t arrayIndex, u
     std::lock_guard lock(transfer.mutex());
     if (!transfer.ensureStaging(owner->allocator(), layout.transferSize) || !transfer.resetList())
         return ORIX_ERROR;
-    ID3D12GraphicsCommandList* list = transfer.list();
-    const orix_heap_type heap = textureDescription.heap_type;
-    const orix_texture_usage_mask mainUsage = textureDescription.main_usage;
-    transitionTexture(list, d3dResource.get(), heap, mainUsage, ORIX_TEXTURE_USAGE_COPY_SOURCE, subresource);
-    const D3D12_TEXTURE_COPY_LOCATION to = stagingLocation(transfer.staging(), layout);
-    const D3D12_TEXTURE_COPY_LOCATION from = subresourceLocation(d3dResource.get(), subresource);
-    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-    transitionTexture(list, d3dResource.get(), heap, ORIX_TEXTURE_USAGE_COPY_SOURCE, mainUsage, subresource);
+    recordStagingCopy(transfer.list(), transfer.staging(), layout, subresource, false);
     if (!transfer.submitAndWait() || !transfer.mapReadback())
         return ORIX_ERROR;
-    auto* target = static_cast<std::byte*>(buffer);
-    if (copiesWhole(layout, pitch, slicePitch, region != nullptr || size != nullptr))
-        std::memcpy(target, transfer.transferPointer(), layout.transferSize);
-    else
-        copyRows(layout, transfer.transferPointer(), target, pitch, slicePitch, false);
+    copyLevel(layout, transfer.transferPointer(), static_cast<std::byte*>(buffer), pitch, slicePitch,
+        region != nullptr || size != nullptr, false);
     transfer.unmapReadback();
     return ORIX_OK;
 }
@@ -236,21 +252,11 @@ orix_error ODXTexture::uploadTextureSubData(uint32_t level, uint32_t arrayIndex,
     if (!transfer.ensureStaging(owner->allocator(), layout.transferSize))
         return ORIX_ERROR;
     // The caller's bytes are only read.
-    auto* source = const_cast<std::byte*>(static_cast<const std::byte*>(data));
-    if (copiesWhole(layout, pitch, slicePitch, region != nullptr || size != nullptr))
-        std::memcpy(transfer.transferPointer(), source, layout.transferSize);
-    else
-        copyRows(layout, transfer.transferPointer(), source, pitch, slicePitch, true);
+    copyLevel(layout, transfer.transferPointer(), const_cast<std::byte*>(static_cast<const std::byte*>(data)), pitch,
+        slicePitch, region != nullptr || size != nullptr, true);
     if (!transfer.resetList())
         return ORIX_ERROR;
-    ID3D12GraphicsCommandList* list = transfer.list();
-    const orix_heap_type heap = textureDescription.heap_type;
-    const orix_texture_usage_mask mainUsage = textureDescription.main_usage;
-    transitionTexture(list, d3dResource.get(), heap, mainUsage, ORIX_TEXTURE_USAGE_COPY_DESTINATION, subresource);
-    const D3D12_TEXTURE_COPY_LOCATION to = subresourceLocation(d3dResource.get(), subresource);
-    const D3D12_TEXTURE_COPY_LOCATION from = stagingLocation(transfer.staging(), layout);
-    list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
-    transitionTexture(list, d3dResource.get(), heap, ORIX_TEXTURE_USAGE_COPY_DESTINATION, mainUsage, subresource);
+    recordStagingCopy(transfer.list(), transfer.staging(), layout, subresource, true);
     return transfer.submitAndWait() ? ORIX_OK : ORIX_ERROR;
 }
 

@@ -46,6 +46,10 @@ public:
 private:
     // The level's footprint and the subresource of (level, layer); an error code when there is none.
     orix_error locate(uint32_t level, uint32_t arrayIndex, TextureFootprint& footprint, UINT& subresource) const;
+    // The subresource's copy to or from the staging footprint, between transitions from and back
+    // to the main usage.
+    void recordStagingCopy(ID3D12GraphicsCommandList* list, ID3D12Resource* staging, const TextureFootprint& layout,
+        UINT subresource, bool toTexture) const;
 
     orix::ref<orix::device> device;
     orix_texture_description textureDescription{};

@@ -104,6 +104,21 @@ orix_texture OrixDeviceTest::createTexture(const orix_texture_description& descr
     return orixCreateTexture(device, &description);
 }
 
+orix_shader OrixDeviceTest::spirvShader(orix_shader_type type, const char* glsl)
+{
+    orix_offline_shader_compiler compiler = orixCreateOfflineShaderCompiler(platform());
+    EXPECT_EQ(orixSetOfflineShaderCompilerSource(compiler, ORIX_SHADER_LANGUAGE_GLSL_VULKAN, type, glsl, -1), ORIX_OK);
+    EXPECT_EQ(orixCompileOfflineShader(compiler, ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK);
+    std::string words(orixGetOfflineShaderCompilationResultLength(compiler), '\0');
+    EXPECT_EQ(
+        orixGetOfflineShaderCompilationResult(compiler, static_cast<uint32_t>(words.size()), words.data()), ORIX_OK);
+    EXPECT_EQ(orixReleaseOfflineShaderCompiler(compiler), ORIX_OK);
+    orix_shader shader = orixCreateShader(device, type);
+    EXPECT_EQ(orixSetShaderSource(shader, ORIX_SHADER_LANGUAGE_SPIRV, words.data(), static_cast<int32_t>(words.size())),
+        ORIX_OK);
+    return shader;
+}
+
 orix_texture_description OrixDeviceTest::textureDescription(orix_texture_type type, orix_texture_format format,
     uint32_t width, uint32_t height, uint32_t depthOrLayers, uint16_t mipLevels)
 {

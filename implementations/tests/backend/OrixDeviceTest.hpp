@@ -29,6 +29,8 @@ protected:
     orix_buffer createBuffer(uint32_t size, orix_heap_type heap, orix_buffer_usage_mask usage,
         orix_mapping_flags mapping, const void* initialData = nullptr);
     orix_texture createTexture(const orix_texture_description& description);
+    // A shader of SPIR-V words that the platform's offline compiler made of the GLSL.
+    orix_shader spirvShader(orix_shader_type type, const char* glsl);
     static orix_texture_description textureDescription(orix_texture_type type, orix_texture_format format,
         uint32_t width, uint32_t height, uint32_t depthOrLayers = 1, uint16_t mipLevels = 1);
 

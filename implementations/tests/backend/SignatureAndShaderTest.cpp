@@ -25,23 +25,6 @@ protected:
         return signature;
     }
 
-    orix_shader spirvShader(orix_shader_type type, const char* glsl)
-    {
-        orix_offline_shader_compiler compiler = orixCreateOfflineShaderCompiler(platform());
-        EXPECT_EQ(
-            orixSetOfflineShaderCompilerSource(compiler, ORIX_SHADER_LANGUAGE_GLSL_VULKAN, type, glsl, -1), ORIX_OK);
-        EXPECT_EQ(orixCompileOfflineShader(compiler, ORIX_SHADER_LANGUAGE_SPIRV, nullptr), ORIX_OK);
-        std::string words(orixGetOfflineShaderCompilationResultLength(compiler), '\0');
-        EXPECT_EQ(orixGetOfflineShaderCompilationResult(compiler, static_cast<uint32_t>(words.size()), words.data()),
-            ORIX_OK);
-        EXPECT_EQ(orixReleaseOfflineShaderCompiler(compiler), ORIX_OK);
-        orix_shader shader = orixCreateShader(device, type);
-        EXPECT_EQ(
-            orixSetShaderSource(shader, ORIX_SHADER_LANGUAGE_SPIRV, words.data(), static_cast<int32_t>(words.size())),
-            ORIX_OK);
-        return shader;
-    }
-
     static std::string buildingLog(orix_pipeline_builder builder)
     {
         std::string log(orixGetPipelineBuildingLogLength(builder) + 1, '\0');
