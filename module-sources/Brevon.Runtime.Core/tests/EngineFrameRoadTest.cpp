@@ -1,5 +1,6 @@
 // The engine's frame road with a device whose queue and fences log what reaches them.
-#include "EngineTestDevice.hpp"
+#include "Brevon.Runtime.Core/testing/EngineTestDevice.hpp"
+#include "Brevon.Runtime.Core/testing/FakeWindowSystem.hpp"
 
 #include "Brevon.Runtime.Core/Application.hpp"
 #include "Brevon.Runtime.Core/Engine.hpp"
@@ -40,31 +41,6 @@ public:
     Engine* engine;
     CallLog* log;
     bool active = true;
-};
-
-namespace Windows = Korvel::Graphics::WindowSystem;
-
-// Runs its loop as one tick to its listeners and answers 7.
-class OneTickWindowSystem : public Windows::WindowSystem {
-    KORVEL_CLASS(OneTickWindowSystem, Windows::WindowSystem)
-
-public:
-    Core::SharedPointer<Windows::Window> createWindow(const Windows::WindowCreateInfo&) override { return {}; }
-    bool isQuitRequested() override { return true; }
-    void pollEvents() override { }
-    void waitEvent() override { }
-    void dispatchToAll(const Windows::Event& event) override
-    {
-        for (const auto& listener : listeners())
-            listener->dispatch(event);
-    }
-    int runMainLoop() override
-    {
-        listenersDuringLoop = listeners().size();
-        dispatchToAll(Windows::TickEvent());
-        return 7;
-    }
-    std::uint64_t listenersDuringLoop = 0;
 };
 
 class EngineFrameRoadTest : public testing::Test {
@@ -180,7 +156,7 @@ TEST_F(EngineFrameRoadTest, RegistrationKeepsDuplicatesAndRemovesTheFirstEntryOf
 
 TEST_F(EngineFrameRoadTest, TheMainLoopTicksTheEngineThroughAWeakTickHandler)
 {
-    auto system = Core::makeSharedObject<OneTickWindowSystem>();
+    auto system = Core::makeSharedObject<FakeWindowSystem>();
     auto driven = Engine::create();
     ASSERT_TRUE(driven->setupWith(system, device));
     EXPECT_EQ(system->targetFrameRate(), 60);
@@ -204,7 +180,7 @@ TEST_F(EngineFrameRoadTest, TheMainLoopTicksTheEngineThroughAWeakTickHandler)
 
 TEST(EngineSetupTest, WithoutADeviceSetupFailsAndKeepsTheWindowSystem)
 {
-    auto system = Core::makeSharedObject<OneTickWindowSystem>();
+    auto system = Core::makeSharedObject<FakeWindowSystem>();
     auto engine = Engine::create();
     EXPECT_FALSE(engine->setupWith(system, {}));
     EXPECT_EQ(engine->getWindowSystem(), system);

@@ -1,5 +1,5 @@
 // Per-frame holders follow the engine's frame index; timed objects advance once per update.
-#include "EngineTestDevice.hpp"
+#include "Brevon.Runtime.Core/testing/EngineTestDevice.hpp"
 
 #include "Brevon.Runtime.Core/Application.hpp"
 #include "Brevon.Runtime.Core/FrameBuffered.hpp"

@@ -1,6 +1,6 @@
 // Materials: their defaults, the resource cache's textures standing in for missing ones, and
 // the visit of accept.
-#include "SoftEngineFixture.hpp"
+#include "Brevon.Runtime.Core/testing/SoftEngineFixture.hpp"
 
 #include "Brevon.Runtime.Core/MetallicRoughnessMaterial.hpp"
 #include "Brevon.Runtime.Core/SkyboxMaterial.hpp"

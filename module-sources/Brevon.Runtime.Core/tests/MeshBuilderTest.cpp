@@ -1,6 +1,6 @@
 // The mesh builder's shapes, texture-coordinate projection and tangent frames, and what finish
 // uploads to the software device.
-#include "SoftEngineFixture.hpp"
+#include "Brevon.Runtime.Core/testing/SoftEngineFixture.hpp"
 
 #include "Brevon.Runtime.Core/MeshBuilder.hpp"
 #include "Brevon.Runtime.Core/MeshRenderable.hpp"

@@ -1,6 +1,6 @@
 // The render context pushes the effective state (override, else base) to its tracker as soon as
 // a value changes, and visits a material only when it is not the current one.
-#include "SpyRenderContext.hpp"
+#include "Brevon.Runtime.Core/testing/SpyRenderContext.hpp"
 
 #include "Brevon.Runtime.Core/MetallicRoughnessMaterial.hpp"
 #include "Brevon.Runtime.Core/SkyboxMaterial.hpp"

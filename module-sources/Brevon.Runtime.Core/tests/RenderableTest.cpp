@@ -1,8 +1,8 @@
 // Renderables draw their submeshes through the render context: depth overrides first, then per
 // submesh the material, the vertex input and the draw.
-#include "SpyRenderContext.hpp"
+#include "Brevon.Runtime.Core/testing/SpyRenderContext.hpp"
 
-#include "EngineTestDevice.hpp"
+#include "Brevon.Runtime.Core/testing/EngineTestDevice.hpp"
 
 #include "Brevon.Runtime.Core/MeshRenderable.hpp"
 #include "Brevon.Runtime.Core/MetallicRoughnessMaterial.hpp"

@@ -1,7 +1,7 @@
 // The resource cache on the software device: its default textures, how names become files and
 // files become textures.
-#include "SoftEngineFixture.hpp"
-#include "TestTextureFiles.hpp"
+#include "Brevon.Runtime.Core/testing/SoftEngineFixture.hpp"
+#include "Brevon.Runtime.Core/testing/TestTextureFiles.hpp"
 
 #include "Korvel.Core/testing/TemporaryFolder.hpp"
 

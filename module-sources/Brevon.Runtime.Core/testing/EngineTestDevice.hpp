@@ -1,6 +1,6 @@
 // A recording device for engine tests: its queue and fences write what reaches them into the
-// device's log (submissions, signals, waits), its buffers keep their description and bytes, and
-// its state trackers wrap recording lists.
+// device's log (submissions, signals, waits), its buffers keep their description and bytes, its
+// render passes log how they were made, and its state trackers wrap recording lists.
 #pragma once
 #include "Korvel.Graphics.Driver.Interface/testing/RecordingDevice.hpp"
 
@@ -102,6 +102,17 @@ public:
     Pointer<Driver::Buffer> createBuffer(const Driver::BufferDescription& description, const void* data) override
     {
         return Core::makeSharedObject<MemoryBuffer>(description, data);
+    }
+    Pointer<Driver::RenderPass> createRenderPass(std::span<const Driver::RenderPassAttachmentDescription> colors,
+        const Driver::RenderPassDepthStencilDescription* depthStencil) override
+    {
+        std::vector<std::uint32_t> formats;
+        for (const auto& color : colors)
+            formats.push_back(color.format);
+        const std::uint32_t depthFormat = depthStencil ? depthStencil->format : 0;
+        log.push_back("create render pass " + std::to_string(formats.size()) + " colour " +
+                      (depthStencil ? "with depth" : "without depth"));
+        return Core::makeSharedObject<Driver::Testing::FakeRenderPass>(std::move(formats), depthFormat);
     }
     Pointer<Driver::StateTracker> createStateTracker(
         Driver::CommandListType listType, const Pointer<Driver::CommandAllocator>& allocator) override
