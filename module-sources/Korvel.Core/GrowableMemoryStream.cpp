@@ -1,5 +1,7 @@
 #include "Korvel.Core/GrowableMemoryStream.hpp"
 
+#include "Korvel.Core/Allocation.hpp"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,8 +11,9 @@ std::int64_t GrowableMemoryStream::write(const void* bytes, std::uint64_t count)
 {
     if (count == 0)
         return 0;
-    if (bytes_.size() < position_ + count)
-        bytes_.resize(position_ + count);
+    const std::uint64_t end = sizeSumOrAbort(position_, count);
+    if (bytes_.size() < end)
+        bytes_.resize(end);
     std::memcpy(&bytes_.at(position_), bytes, count);
     position_ += count;
     return static_cast<std::int64_t>(count);

@@ -1,6 +1,7 @@
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Error.hpp"
+#include "Korvel.Core/GrowableMemoryStream.hpp"
 #include "Korvel.Core/ObjectFactory.hpp"
 
 #include <gmock/gmock.h>
@@ -173,6 +174,13 @@ TEST(ContainerSizesDeathTest, ImpossibleSizesStopTheProcessInsteadOfWrapping)
             string.addBytes(text, largest);
         },
         [] { Basl::String::fromCString("a").concatenate(text, largest); },
+        [] {
+            Korvel::Core::GrowableMemoryStream stream;
+            char two[2];
+            stream.write("abcd", 4);
+            stream.read(two, 2);
+            stream.write(text, largest); // the end would wrap around to 1
+        },
     };
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_DEATH(cases[i](), "Out of memory\\.") << "case " << i;
