@@ -32,13 +32,19 @@ inline void silenceStandardStreams()
     Core::replaceStandardErrorStream(*discarding);
 }
 
+// The code after the readers takes the same paths for a large image as for a small one, only
+// far slower: images beyond this many bytes are only read through, so that a decoder fed large
+// frames still runs many inputs a second.
+constexpr std::uint64_t largestExercisedImage = 1u << 16;
+
 inline void exerciseTexture(const TextureData& texture)
 {
     // Reads every byte the layout claims, so that a short data block shows up.
+    const std::uint8_t* bytes = texture.data.data();
     volatile std::uint8_t sum = 0;
     for (std::uint32_t i = 0; i < texture.totalDataSize; ++i)
-        sum = std::uint8_t(sum + texture.data.data()[i]);
-    if (texture.totalDataSize > (1u << 20))
+        sum = std::uint8_t(sum + bytes[i]);
+    if (texture.totalDataSize > largestExercisedImage)
         return;
     texture.generateMipmapsSrgb();
     texture.generateNormalMapMipmaps();
@@ -47,10 +53,12 @@ inline void exerciseTexture(const TextureData& texture)
 
 inline void exerciseForm(const Form& form)
 {
+    const std::uint8_t* bytes = form.pixels.data();
+    const std::size_t size = form.pixels.size();
     volatile std::uint8_t sum = 0;
-    for (std::size_t i = 0; i < form.pixels.size(); ++i)
-        sum = std::uint8_t(sum + form.pixels.data()[i]);
-    if (form.pixels.size() > (1u << 20))
+    for (std::size_t i = 0; i < size; ++i)
+        sum = std::uint8_t(sum + bytes[i]);
+    if (form.pixels.size() > largestExercisedImage)
         return;
     if (auto texture = TextureData::fromForm(form))
         exerciseTexture(*texture);
