@@ -22,15 +22,27 @@ CommandList::CommandList(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAl
     allocator.listOpened();
 }
 
+void CommandList::resetRecordingState()
+{
+    rootSignatures_[0] = rootSignatures_[1] = nullptr;
+    heaps_[0] = heaps_[1] = nullptr;
+    heapsSet_ = false;
+    lastBuffer_ = {};
+}
+
 CommandList::~CommandList()
 {
     if (!closed_)
         allocator_->listClosed();
 }
 
-ComPointer<CommandList> CommandList::create(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator)
+ComPointer<CommandList> CommandList::create(
+    Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator, ID3D12PipelineState* initialState)
 {
-    return ComPointer<CommandList>::adopt(new CommandList(device, type, allocator));
+    ComPointer<CommandList> list = ComPointer<CommandList>::adopt(new CommandList(device, type, allocator));
+    if (initialState)
+        list->SetPipelineState(initialState);
+    return list;
 }
 
 Device& CommandList::device()
@@ -49,7 +61,7 @@ HRESULT CommandList::Close()
     return faulty_ ? E_INVALIDARG : S_OK;
 }
 
-HRESULT CommandList::Reset(ID3D12CommandAllocator* allocator, ID3D12PipelineState*)
+HRESULT CommandList::Reset(ID3D12CommandAllocator* allocator, ID3D12PipelineState* initialState)
 {
     if (!closed_) {
         device().reportUsageError("Reset: the command list is still recording.");
@@ -62,13 +74,20 @@ HRESULT CommandList::Reset(ID3D12CommandAllocator* allocator, ID3D12PipelineStat
     commands_.clear();
     closed_ = false;
     faulty_ = false;
+    resetRecordingState();
+    if (initialState)
+        SetPipelineState(initialState);
     return S_OK;
 }
 
-bool CommandList::canRecord(const char* command)
+bool CommandList::canRecord(const char* command, unsigned types)
 {
     if (closed_) {
         device().reportUsageError("%s: the command list is closed.", command);
+        return false;
+    }
+    if (!(types & (1u << type_))) {
+        fail("%s: lists of type %u do not take this command.", command, static_cast<unsigned>(type_));
         return false;
     }
     return true;
@@ -86,7 +105,7 @@ void CommandList::fail(const char* format, ...)
 void CommandList::CopyBufferRegion(ID3D12Resource* destination, UINT64 destinationOffset, ID3D12Resource* source,
     UINT64 sourceOffset, UINT64 byteCount)
 {
-    if (!canRecord("CopyBufferRegion"))
+    if (!canRecord("CopyBufferRegion", direct | compute | copy))
         return;
     Resource* to = resourceOf(destination);
     Resource* from = resourceOf(source);

@@ -8,11 +8,15 @@
 
 namespace D3D12OnVulkan {
 
+class DescriptorHeap;
 class Device;
+class Resource;
+class RootSignature;
 
 class CommandList final : public ComObject<ID3D12GraphicsCommandList> {
 public:
-    static ComPointer<CommandList> create(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator);
+    static ComPointer<CommandList> create(
+        Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator, ID3D12PipelineState* initialState);
 
     D3D12_COMMAND_LIST_TYPE GetType() override { return type_; }
     HRESULT Close() override;
@@ -56,14 +60,34 @@ public:
     void ExecuteBundle(ID3D12GraphicsCommandList* bundle) override;
 
     bool isClosed() const { return closed_; }
+    bool isFaulty() const { return faulty_; }
     const CommandStream& commands() const { return commands_; }
 
 private:
     CommandList(Device& device, D3D12_COMMAND_LIST_TYPE type, CommandAllocator& allocator);
     ~CommandList() override;
 
-    // False (with a report) when the list cannot take commands now.
-    bool canRecord(const char* command);
+    // Which list types take a command.
+    enum Types : unsigned {
+        direct = 1u << D3D12_COMMAND_LIST_TYPE_DIRECT,
+        bundle = 1u << D3D12_COMMAND_LIST_TYPE_BUNDLE,
+        compute = 1u << D3D12_COMMAND_LIST_TYPE_COMPUTE,
+        copy = 1u << D3D12_COMMAND_LIST_TYPE_COPY,
+        drawing = direct | bundle,
+        computing = direct | bundle | compute,
+        anyList = direct | bundle | compute | copy,
+    };
+
+    // False (with a report) when the list cannot take commands now or of this kind. Commands
+    // that lists of the type do not take also make the list faulty.
+    bool canRecord(const char* command, unsigned types = direct | compute | copy);
+    void resetRecordingState();
+    // The buffer a GPU address lies in, with the offset; false (and the list faulty) when the
+    // bytes from the address do not lie in one buffer.
+    bool resolveBuffer(const char* command, UINT64 address, UINT64 size, VkBuffer& buffer, VkDeviceSize& offset);
+    void setRootTable(BindPoint bindPoint, UINT parameter, UINT64 baseDescriptor, const char* command);
+    void setRootConstants(
+        BindPoint bindPoint, UINT parameter, UINT count, const void* values, UINT offset, const char* command);
     // Marks the list as faulty: Close fails, as the list cannot be executed.
     [[gnu::format(printf, 2, 3)]] void fail(const char* format, ...);
     bool checkCopyPlace(const D3D12_TEXTURE_COPY_LOCATION* location, const char* role, TextureCopyPlace& place);
@@ -76,6 +100,17 @@ private:
     bool closed_ = false;
     bool faulty_ = false;
     CommandStream commands_;
+
+    // What recording checks later commands against.
+    RootSignature* rootSignatures_[2] = {};
+    DescriptorHeap* heaps_[2] = {}; // CBV, SRV and UAV descriptors; samplers
+    bool heapsSet_ = false;
+    struct ResolvedBuffer {
+        Resource* resource = nullptr;
+        UINT64 address = 0;
+        UINT64 size = 0;
+    };
+    ResolvedBuffer lastBuffer_; // spares address look-ups for the buffer used last
 };
 
 inline CommandList* commandListOf(ID3D12CommandList* list)

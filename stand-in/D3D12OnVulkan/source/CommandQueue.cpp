@@ -9,7 +9,8 @@
 
 namespace D3D12OnVulkan {
 
-CommandQueue::CommandQueue(Device& device, const D3D12_COMMAND_QUEUE_DESC& desc) : device_(&device), desc_(desc)
+CommandQueue::CommandQueue(Device& device, const D3D12_COMMAND_QUEUE_DESC& desc)
+    : device_(&device), desc_(desc), transients_(device.vulkan())
 {
 }
 
@@ -144,11 +145,12 @@ void CommandQueue::ExecuteCommandLists(UINT count, ID3D12CommandList* const* lis
     std::lock_guard lock(mutex_);
     std::lock_guard submission(device().vulkan().submissionMutex());
     std::vector<VkCommandBuffer> buffers;
+    transients_.reclaim(completedPoint());
     for (UINT i = 0; i < count; ++i) {
         CommandList* list = commandListOf(lists[i]);
-        if (!list || !list->isClosed()) {
-            device().reportUsageError("ExecuteCommandLists: command list %u is missing or still recording; it is "
-                                      "skipped.",
+        if (!list || !list->isClosed() || list->isFaulty() || list->GetType() == D3D12_COMMAND_LIST_TYPE_BUNDLE) {
+            device().reportUsageError("ExecuteCommandLists: command list %u is missing, still recording, faulty or a "
+                                      "bundle; it is skipped.",
                 i);
             continue;
         }
@@ -158,12 +160,16 @@ void CommandQueue::ExecuteCommandLists(UINT count, ID3D12CommandList* const* lis
         auto begin = vulkanStruct<VkCommandBufferBeginInfo>(VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO);
         begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
         vkBeginCommandBuffer(buffer, &begin);
-        CommandTranslator(device(), buffer).translate(list->commands());
+        CommandTranslator(device(), buffer, transients_).translate(list->commands());
         vkEndCommandBuffer(buffer);
         buffers.push_back(buffer);
     }
-    if (FAILED(submitLocked(buffers)))
+    if (FAILED(submitLocked(buffers))) {
         spare_.insert(spare_.end(), buffers.begin(), buffers.end());
+        transients_.retire(lastPoint_);
+        return;
+    }
+    transients_.retire(lastPoint_);
 }
 
 HRESULT CommandQueue::Signal(ID3D12Fence* fence, UINT64 value)

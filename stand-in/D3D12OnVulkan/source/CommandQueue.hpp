@@ -7,6 +7,7 @@
 #include "ComObject.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
 #include "Fence.hpp"
+#include "TransientAllocator.hpp"
 
 #include <vulkan/vulkan.h>
 
@@ -53,6 +54,7 @@ private:
     };
     std::deque<InFlight> inFlight_;
     std::vector<VkCommandBuffer> spare_;
+    TransientAllocator transients_;
 };
 
 } // namespace D3D12OnVulkan

@@ -1,7 +1,9 @@
 #include "CommandTranslator.hpp"
 
+#include "CommandList.hpp"
 #include "CopyRegions.hpp"
 #include "Device.hpp"
+#include "PipelineState.hpp"
 #include "Resource.hpp"
 #include "ResourceStateTable.hpp"
 #include "Subresources.hpp"
@@ -13,8 +15,7 @@ namespace {
 VkImageSubresourceLayers copyLayers(const Resource& resource, unsigned subresource)
 {
     SubresourceAddress address = subresourceAddress(resource.desc(), subresource);
-    return VkImageSubresourceLayers{
-        planeLayout(*resource.format(), address.plane).aspect, address.mipLevel, address.arraySlice, 1};
+    return VkImageSubresourceLayers{resource.planeAspect(address.plane), address.mipLevel, address.arraySlice, 1};
 }
 
 bool copyMayUse(VkImageLayout layout, bool writes)
@@ -37,20 +38,134 @@ bool hasTwoPlanes(const Resource& resource)
 
 } // namespace
 
+CommandTranslator::CommandTranslator(Device& device, VkCommandBuffer buffer, TransientAllocator& transients)
+    : device_(device), buffer_(buffer), transients_(transients), renderPass_(*this, buffer),
+      graphics_(device, transients, buffer, VK_PIPELINE_BIND_POINT_GRAPHICS),
+      compute_(device, transients, buffer, VK_PIPELINE_BIND_POINT_COMPUTE)
+{
+}
+
 void CommandTranslator::translate(const CommandStream& commands)
 {
     globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_ALL_COMMANDS_BIT,
         VK_ACCESS_MEMORY_READ_BIT | VK_ACCESS_MEMORY_WRITE_BIT);
-    commands.forEach([this](const CommandHeader& command) {
-        switch (command.type) {
-        case CommandType::CopyBuffer: return (*this)(recordOf<CopyBufferCommand>(command));
-        case CommandType::CopyTexture: return (*this)(recordOf<CopyTextureCommand>(command));
-        case CommandType::Barrier: return (*this)(recordOf<BarrierCommand>(command));
-        default: return;
-        }
-    });
+    // Images made since the last submission leave their undefined layout first, so that any
+    // command (draws inside a pass among them) finds them in the layout of their state.
+    device_.prepareNewImages([this](Resource& image) { prepareImage(image); });
+    translateCommands(commands);
+    renderPass_.end();
     globalBarrier(VK_PIPELINE_STAGE_ALL_COMMANDS_BIT, VK_ACCESS_MEMORY_WRITE_BIT, VK_PIPELINE_STAGE_HOST_BIT,
         VK_ACCESS_HOST_READ_BIT | VK_ACCESS_HOST_WRITE_BIT);
+}
+
+void CommandTranslator::translateCommands(const CommandStream& commands)
+{
+    commands.forEach([this](const CommandHeader& command) { execute(command); });
+}
+
+void CommandTranslator::execute(const CommandHeader& command)
+{
+    switch (command.type) {
+    case CommandType::CopyBuffer: return copyBuffer(recordOf<CopyBufferCommand>(command));
+    case CommandType::CopyTexture: return copyTexture(recordOf<CopyTextureCommand>(command));
+    case CommandType::Barrier: return barrier(recordOf<BarrierCommand>(command));
+    case CommandType::Resolve: return resolve(recordOf<ResolveCommand>(command));
+    case CommandType::SetPipelineState: pipeline_ = recordOf<SetPipelineStateCommand>(command).pipelineState; return;
+    case CommandType::SetRootSignature: {
+        const auto& record = recordOf<SetRootSignatureCommand>(command);
+        (record.bindPoint == BindPoint::Graphics ? graphics_ : compute_).setRootSignature(record.rootSignature);
+        return;
+    }
+    case CommandType::SetDescriptorHeaps: {
+        const auto& record = recordOf<SetDescriptorHeapsCommand>(command);
+        heaps_ = {record.resources, record.samplers};
+        return;
+    }
+    case CommandType::SetRootTable: {
+        const auto& record = recordOf<SetRootTableCommand>(command);
+        (record.bindPoint == BindPoint::Graphics ? graphics_ : compute_)
+            .setTable(record.parameter, record.baseDescriptor);
+        return;
+    }
+    case CommandType::SetRootConstants: {
+        const auto& record = recordOf<SetRootConstantsCommand>(command);
+        (record.bindPoint == BindPoint::Graphics ? graphics_ : compute_)
+            .setConstants(record.parameter, record.destinationOffset,
+                CommandStream::elementsOf<SetRootConstantsCommand, std::uint32_t>(record, record.count));
+        return;
+    }
+    case CommandType::SetTopology:
+        topology_ = recordOf<SetTopologyCommand>(command).topology;
+        topologyChanged_ = true;
+        return;
+    case CommandType::SetVertexBuffers: {
+        const auto& record = recordOf<SetVertexBuffersCommand>(command);
+        auto bindings = CommandStream::elementsOf<SetVertexBuffersCommand, VertexBufferBinding>(record, record.count);
+        std::copy(bindings.begin(), bindings.end(), vertexBuffers_.begin() + record.startSlot);
+        std::uint32_t slots = record.count >= 32 ? ~0u : (1u << record.count) - 1;
+        vertexBuffersChanged_ |= slots << record.startSlot;
+        return;
+    }
+    case CommandType::SetIndexBuffer:
+        indexBuffer_ = recordOf<SetIndexBufferCommand>(command);
+        indexBufferChanged_ = true;
+        return;
+    case CommandType::SetViewports: {
+        const auto& record = recordOf<SetViewportsCommand>(command);
+        auto viewports = CommandStream::elementsOf<SetViewportsCommand, D3D12_VIEWPORT>(record, record.count);
+        std::copy(viewports.begin(), viewports.end(), viewports_.begin());
+        viewportCount_ = record.count;
+        viewportsChanged_ = true;
+        return;
+    }
+    case CommandType::SetScissors: {
+        const auto& record = recordOf<SetScissorsCommand>(command);
+        auto rects = CommandStream::elementsOf<SetScissorsCommand, D3D12_RECT>(record, record.count);
+        std::copy(rects.begin(), rects.end(), scissors_.begin());
+        scissorCount_ = record.count;
+        viewportsChanged_ = true;
+        return;
+    }
+    case CommandType::SetStencilReference:
+        stencilReference_ = recordOf<SetStencilReferenceCommand>(command).reference;
+        stencilChanged_ = true;
+        return;
+    case CommandType::SetRenderTargets: {
+        const auto& record = recordOf<SetRenderTargetsCommand>(command);
+        auto views = CommandStream::elementsOf<SetRenderTargetsCommand, DescriptorSlot>(
+            record, record.count + (record.hasDepthStencil ? 1 : 0));
+        renderPass_.setTargets(views.first(record.count), record.hasDepthStencil ? &views[record.count] : nullptr);
+        return;
+    }
+    case CommandType::ClearRenderTarget: {
+        const auto& record = recordOf<ClearRenderTargetCommand>(command);
+        renderPass_.clearColor(record.view, record.color,
+            CommandStream::elementsOf<ClearRenderTargetCommand, D3D12_RECT>(record, record.rectCount));
+        return;
+    }
+    case CommandType::ClearDepthStencil: {
+        const auto& record = recordOf<ClearDepthStencilCommand>(command);
+        renderPass_.clearDepthStencil(record.view, record.aspects, record.depth, record.stencil,
+            CommandStream::elementsOf<ClearDepthStencilCommand, D3D12_RECT>(record, record.rectCount));
+        return;
+    }
+    case CommandType::Draw:
+    case CommandType::DrawIndexed: return draw(command);
+    case CommandType::Dispatch: return dispatch(recordOf<DispatchCommand>(command));
+    case CommandType::ExecuteBundle:
+        // A bundle starts without a pipeline state or topology and inherits everything else.
+        pipeline_ = nullptr;
+        topology_ = D3D_PRIMITIVE_TOPOLOGY_UNDEFINED;
+        topologyChanged_ = true;
+        translateCommands(recordOf<ExecuteBundleCommand>(command).bundle->commands());
+        return;
+    }
+}
+
+void CommandTranslator::imageLayoutsChanged()
+{
+    graphics_.forgetSets();
+    compute_.forgetSets();
 }
 
 void CommandTranslator::globalBarrier(
@@ -74,8 +189,7 @@ VkImageMemoryBarrier CommandTranslator::imageBarrier(Resource& resource, unsigne
     barrier.srcQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
     barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
     barrier.image = resource.image();
-    VkImageAspectFlags aspect =
-        hasTwoPlanes(resource) ? allAspects(*resource.format()) : planeLayout(*resource.format(), address.plane).aspect;
+    VkImageAspectFlags aspect = hasTwoPlanes(resource) ? resource.allAspects() : resource.planeAspect(address.plane);
     barrier.subresourceRange = {aspect, address.mipLevel, 1, address.arraySlice, 1};
     return barrier;
 }
@@ -87,8 +201,7 @@ void CommandTranslator::prepareImage(Resource& resource)
     resource.layoutInitialised() = true;
     VulkanUse use = vulkanUseOf(resource.trackedStates().front());
     VkImageMemoryBarrier barrier = imageBarrier(resource, 0, VK_IMAGE_LAYOUT_UNDEFINED, use.layout, 0, use.access);
-    barrier.subresourceRange = {
-        allAspects(*resource.format()), 0, VK_REMAINING_MIP_LEVELS, 0, VK_REMAINING_ARRAY_LAYERS};
+    barrier.subresourceRange = {resource.allAspects(), 0, VK_REMAINING_MIP_LEVELS, 0, VK_REMAINING_ARRAY_LAYERS};
     vkCmdPipelineBarrier(
         buffer_, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, use.stages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
 }
@@ -142,8 +255,9 @@ void CommandTranslator::record(const Barriers& barriers)
         static_cast<std::uint32_t>(barriers.images.size()), barriers.images.data());
 }
 
-void CommandTranslator::operator()(const BarrierCommand& command)
+void CommandTranslator::barrier(const BarrierCommand& command)
 {
+    renderPass_.end();
     Barriers barriers;
     for (const D3D12_RESOURCE_BARRIER& barrier :
         CommandStream::elementsOf<BarrierCommand, D3D12_RESOURCE_BARRIER>(command, command.count)) {
@@ -167,26 +281,30 @@ void CommandTranslator::operator()(const BarrierCommand& command)
             this->transition(resource, subresource, transition.StateBefore, transition.StateAfter, barriers);
     }
     record(barriers);
+    if (!barriers.images.empty())
+        imageLayoutsChanged();
 }
 
-void CommandTranslator::operator()(const CopyBufferCommand& command)
+void CommandTranslator::copyBuffer(const CopyBufferCommand& command)
 {
+    renderPass_.end();
     if (command.byteCount == 0)
         return;
     VkBufferCopy region{command.sourceOffset, command.destinationOffset, command.byteCount};
     vkCmdCopyBuffer(buffer_, command.source->buffer(), command.destination->buffer(), 1, &region);
 }
 
-VkImageLayout CommandTranslator::layoutForCopy(Resource& resource, unsigned subresource, bool writes)
+VkImageLayout CommandTranslator::layoutForTransfer(
+    Resource& resource, unsigned subresource, bool writes, const char* command)
 {
     prepareImage(resource);
     D3D12_RESOURCE_STATES state = resource.trackedStates()[subresource];
     VulkanUse use = vulkanUseOf(state);
     if (copyMayUse(use.layout, writes))
         return use.layout;
-    device_.reportUsageError("CopyTextureRegion: the %s subresource %u is in state 0x%X, not %s.",
+    device_.reportUsageError("%s: the %s subresource %u is in state 0x%X, not %s.", command,
         writes ? "destination" : "source", subresource, static_cast<unsigned>(state),
-        writes ? "COPY_DEST" : "COPY_SOURCE");
+        writes ? "COPY_DEST or RESOLVE_DEST" : "COPY_SOURCE or RESOLVE_SOURCE");
     VkImageLayout transfer = writes ? VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL : VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
     VkAccessFlags access = writes ? VK_ACCESS_TRANSFER_WRITE_BIT : VK_ACCESS_TRANSFER_READ_BIT;
     VkImageMemoryBarrier barrier = imageBarrier(resource, subresource, use.layout, transfer, use.access, access);
@@ -194,7 +312,7 @@ VkImageLayout CommandTranslator::layoutForCopy(Resource& resource, unsigned subr
     return transfer;
 }
 
-void CommandTranslator::restoreAfterCopy(
+void CommandTranslator::restoreAfterTransfer(
     Resource& resource, unsigned subresource, bool writes, VkImageLayout usedLayout)
 {
     VulkanUse use = vulkanUseOf(resource.trackedStates()[subresource]);
@@ -205,8 +323,9 @@ void CommandTranslator::restoreAfterCopy(
     vkCmdPipelineBarrier(buffer_, VK_PIPELINE_STAGE_TRANSFER_BIT, use.stages, 0, 0, nullptr, 0, nullptr, 1, &barrier);
 }
 
-void CommandTranslator::operator()(const CopyTextureCommand& command)
+void CommandTranslator::copyTexture(const CopyTextureCommand& command)
 {
+    renderPass_.end();
     CopyRegion region = copyRegionOf(command);
     if (region.width == 0 || region.height == 0 || region.depth == 0)
         return;
@@ -214,8 +333,8 @@ void CommandTranslator::operator()(const CopyTextureCommand& command)
     const TextureCopyPlace& from = command.source;
 
     if (!to.placed && !from.placed) {
-        VkImageLayout sourceLayout = layoutForCopy(*from.resource, from.subresource, false);
-        VkImageLayout destinationLayout = layoutForCopy(*to.resource, to.subresource, true);
+        VkImageLayout sourceLayout = layoutForTransfer(*from.resource, from.subresource, false, "CopyTextureRegion");
+        VkImageLayout destinationLayout = layoutForTransfer(*to.resource, to.subresource, true, "CopyTextureRegion");
         VkImageCopy copy{};
         copy.srcSubresource = copyLayers(*from.resource, from.subresource);
         copy.srcOffset = {static_cast<std::int32_t>(region.sourceX), static_cast<std::int32_t>(region.sourceY),
@@ -226,8 +345,8 @@ void CommandTranslator::operator()(const CopyTextureCommand& command)
         copy.extent = {region.width, region.height, region.depth};
         vkCmdCopyImage(
             buffer_, from.resource->image(), sourceLayout, to.resource->image(), destinationLayout, 1, &copy);
-        restoreAfterCopy(*to.resource, to.subresource, true, destinationLayout);
-        restoreAfterCopy(*from.resource, from.subresource, false, sourceLayout);
+        restoreAfterTransfer(*to.resource, to.subresource, true, destinationLayout);
+        restoreAfterTransfer(*from.resource, from.subresource, false, sourceLayout);
         return;
     }
 
@@ -251,12 +370,30 @@ void CommandTranslator::operator()(const CopyTextureCommand& command)
         static_cast<std::int32_t>(imageX), static_cast<std::int32_t>(imageY), static_cast<std::int32_t>(imageZ)};
     copy.imageExtent = {region.width, region.height, region.depth};
 
-    VkImageLayout layout = layoutForCopy(*texture.resource, texture.subresource, writesTexture);
+    VkImageLayout layout =
+        layoutForTransfer(*texture.resource, texture.subresource, writesTexture, "CopyTextureRegion");
     if (writesTexture)
         vkCmdCopyBufferToImage(buffer_, placed.resource->buffer(), texture.resource->image(), layout, 1, &copy);
     else
         vkCmdCopyImageToBuffer(buffer_, texture.resource->image(), layout, placed.resource->buffer(), 1, &copy);
-    restoreAfterCopy(*texture.resource, texture.subresource, writesTexture, layout);
+    restoreAfterTransfer(*texture.resource, texture.subresource, writesTexture, layout);
+}
+
+void CommandTranslator::resolve(const ResolveCommand& command)
+{
+    renderPass_.end();
+    Resource& from = *command.source;
+    Resource& to = *command.destination;
+    VkImageLayout sourceLayout = layoutForTransfer(from, command.sourceSubresource, false, "ResolveSubresource");
+    VkImageLayout destinationLayout = layoutForTransfer(to, command.destinationSubresource, true, "ResolveSubresource");
+    MipExtent extent = mipExtent(from.desc(), subresourceAddress(from.desc(), command.sourceSubresource).mipLevel);
+    VkImageResolve region{};
+    region.srcSubresource = copyLayers(from, command.sourceSubresource);
+    region.dstSubresource = copyLayers(to, command.destinationSubresource);
+    region.extent = {extent.width, extent.height, 1};
+    vkCmdResolveImage(buffer_, from.image(), sourceLayout, to.image(), destinationLayout, 1, &region);
+    restoreAfterTransfer(to, command.destinationSubresource, true, destinationLayout);
+    restoreAfterTransfer(from, command.sourceSubresource, false, sourceLayout);
 }
 
 } // namespace D3D12OnVulkan

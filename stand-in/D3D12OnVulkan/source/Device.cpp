@@ -28,6 +28,26 @@ Device::Device(std::unique_ptr<VulkanContext> vulkan, bool debugLayer)
 {
 }
 
+VkSampler Device::defaultSampler()
+{
+    D3D12_SAMPLER_DESC desc{D3D12_FILTER_MIN_MAG_MIP_LINEAR, D3D12_TEXTURE_ADDRESS_MODE_WRAP,
+        D3D12_TEXTURE_ADDRESS_MODE_WRAP, D3D12_TEXTURE_ADDRESS_MODE_WRAP, 0, 1, D3D12_COMPARISON_FUNC_NONE, {}, 0,
+        D3D12_FLOAT32_MAX};
+    return samplers_.sampler(desc);
+}
+
+void Device::addNewImage(Resource& image)
+{
+    std::lock_guard lock(newImagesMutex_);
+    newImages_.push_back(&image);
+}
+
+void Device::forgetNewImage(Resource& image)
+{
+    std::lock_guard lock(newImagesMutex_);
+    std::erase(newImages_, &image);
+}
+
 UINT64 Device::reserveDescriptorHandles(UINT64 size)
 {
     return nextDescriptorHandle_.fetch_add(size, std::memory_order_relaxed);
@@ -77,13 +97,13 @@ HRESULT Device::CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE type, REFIID riid
 }
 
 HRESULT Device::CreateCommandList(UINT nodeMask, D3D12_COMMAND_LIST_TYPE type, ID3D12CommandAllocator* allocator,
-    ID3D12PipelineState*, REFIID riid, void** list)
+    ID3D12PipelineState* initialState, REFIID riid, void** list)
 {
     if (nodeMask > 1 || !isListType(type) || !allocator || allocatorOf(allocator)->type() != type)
         return E_INVALIDARG;
     if (!list)
         return S_FALSE;
-    return handOut(CommandList::create(*this, type, *allocatorOf(allocator)), riid, list);
+    return handOut(CommandList::create(*this, type, *allocatorOf(allocator), initialState), riid, list);
 }
 
 HRESULT Device::CreateFence(UINT64 initialValue, D3D12_FENCE_FLAGS flags, REFIID riid, void** fence)

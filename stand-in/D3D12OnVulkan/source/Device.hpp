@@ -10,8 +10,12 @@
 #include <atomic>
 #include <cstdarg>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace D3D12OnVulkan {
+
+class Resource;
 
 class Device final : public ComObject<ID3D12Device> {
 public:
@@ -63,9 +67,24 @@ public:
     VulkanContext& vulkan() { return *vulkan_; }
     GpuAddressSpace& addressSpace() { return addressSpace_; }
     SamplerCache& samplers() { return samplers_; }
+    // What samplers of empty slots sample with: linear filtering, wrapping.
+    VkSampler defaultSampler();
     // The first of a range of GPU descriptor handles for a shader-visible heap; never 0.
     UINT64 reserveDescriptorHandles(UINT64 size);
     bool debugLayer() const { return debugLayer_; }
+
+    // Images created since the last call, each handed to prepare once, under the lock that their
+    // destruction takes to leave the list.
+    void addNewImage(Resource& image);
+    void forgetNewImage(Resource& image);
+    template <class Prepare>
+    void prepareNewImages(Prepare&& prepare)
+    {
+        std::lock_guard lock(newImagesMutex_);
+        for (Resource* image : newImages_)
+            prepare(*image);
+        newImages_.clear();
+    }
 
     // With the debug layer on, reports a misuse of the interface on standard error.
     [[gnu::format(printf, 2, 3)]] void reportUsageError(const char* format, ...);
@@ -78,6 +97,8 @@ private:
     GpuAddressSpace addressSpace_;
     SamplerCache samplers_;
     std::atomic<UINT64> nextDescriptorHandle_{UINT64(1) << 48};
+    std::mutex newImagesMutex_;
+    std::vector<Resource*> newImages_;
     bool debugLayer_;
 };
 

@@ -147,6 +147,8 @@ Resource::Resource(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_RESOUR
 Resource::~Resource()
 {
     Device& device = deviceOf(device_.get());
+    if (image_)
+        device.forgetNewImage(*this);
     for (const View& view : views_)
         vkDestroyImageView(device.vulkan().device(), view.view, nullptr);
     if (gpuAddress_)
@@ -216,6 +218,8 @@ HRESULT Resource::createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& h
     result = created->bind(std::move(heap), 0);
     if (FAILED(result))
         return result;
+    if (created->image_)
+        device.addNewImage(*created);
     resource = std::move(created);
     return S_OK;
 }
@@ -237,6 +241,8 @@ HRESULT Resource::createPlaced(Device& device, Heap& heap, UINT64 heapOffset, co
     result = created->bind(ComPointer<Heap>(&heap), heapOffset);
     if (FAILED(result))
         return result;
+    if (created->image_)
+        device.addNewImage(*created);
     resource = std::move(created);
     return S_OK;
 }
@@ -257,6 +263,20 @@ HRESULT Resource::Map(UINT subresource, const D3D12_RANGE*, void** data)
     if (data)
         *data = base + heapOffset_;
     return S_OK;
+}
+
+VkImageAspectFlags Resource::planeAspect(unsigned plane) const
+{
+    if (format_->kind == FormatKind::Color && vulkanFormat_ != format_->vulkanFormat)
+        return VK_IMAGE_ASPECT_DEPTH_BIT; // a typeless format made a depth image
+    return planeLayout(*format_, plane).aspect;
+}
+
+VkImageAspectFlags Resource::allAspects() const
+{
+    if (format_->kind == FormatKind::Color && vulkanFormat_ != format_->vulkanFormat)
+        return VK_IMAGE_ASPECT_DEPTH_BIT;
+    return D3D12OnVulkan::allAspects(*format_);
 }
 
 VkImageView Resource::imageView(const ImageViewKey& key)

@@ -58,6 +58,10 @@ public:
     VkFormat vulkanFormat() const { return vulkanFormat_; }
     bool mutableFormat() const { return mutableFormat_; }
     VkImageUsageFlags imageUsage() const { return imageUsage_; }
+    // The image aspect of a plane, and all of them; typeless formats created for depth stencils
+    // hold depth, not colour.
+    VkImageAspectFlags planeAspect(unsigned plane) const;
+    VkImageAspectFlags allAspects() const;
     // A view of the image, made on first use and kept as long as the resource; null when Vulkan
     // refuses it.
     VkImageView imageView(const ImageViewKey& key);

@@ -4,7 +4,9 @@
 
 namespace D3D12OnVulkan {
 
-RootSignature::RootSignature(Device& device, RootSignatureLayout layout) : device_(&device), layout_(std::move(layout))
+RootSignature::RootSignature(Device& device, RootSignatureLayout layout)
+    : device_(&device), layout_(std::move(layout)),
+      pipelineLayouts_(std::make_unique<PipelineLayoutCache>(device, layout_))
 {
 }
 

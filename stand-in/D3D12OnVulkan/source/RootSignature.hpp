@@ -4,7 +4,10 @@
 
 #include "ComObject.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
+#include "PipelineLayout.hpp"
 #include "RootSignatureLayout.hpp"
+
+#include <memory>
 
 namespace D3D12OnVulkan {
 
@@ -15,6 +18,7 @@ public:
     static ComPointer<RootSignature> create(Device& device, RootSignatureLayout layout);
 
     const RootSignatureLayout& layout() const { return layout_; }
+    PipelineLayoutCache& pipelineLayouts() { return *pipelineLayouts_; }
     Device& device();
 
 private:
@@ -22,6 +26,7 @@ private:
 
     ComPointer<ID3D12Device> device_;
     RootSignatureLayout layout_;
+    std::unique_ptr<PipelineLayoutCache> pipelineLayouts_;
 };
 
 inline RootSignature* rootSignatureOf(ID3D12RootSignature* rootSignature)

@@ -285,11 +285,13 @@ bool VulkanContext::createDevice()
     capabilities_.indexTypeUint8 = indexUint8;
     capabilities_.vertexAttributeDivisor = divisor;
     capabilities_.depthClamp = wanted.depthClamp;
+    capabilities_.depthBiasClamp = wanted.depthBiasClamp;
     capabilities_.geometryShader = wanted.geometryShader;
     capabilities_.multiViewport = wanted.multiViewport;
     capabilities_.fillModeNonSolid = wanted.fillModeNonSolid;
     capabilities_.independentBlend = wanted.independentBlend;
     capabilities_.dualSourceBlend = wanted.dualSrcBlend;
+    capabilities_.scalarBlockLayout = features.vulkan12.scalarBlockLayout;
 
     float priority = 1.0f;
     auto queueInfo = vulkanStruct<VkDeviceQueueCreateInfo>(VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO);

@@ -21,11 +21,13 @@ struct VulkanCapabilities {
     bool indexTypeUint8;
     bool vertexAttributeDivisor;
     bool depthClamp;
+    bool depthBiasClamp;
     bool geometryShader;
     bool multiViewport;
     bool fillModeNonSolid;
     bool independentBlend;
     bool dualSourceBlend;
+    bool scalarBlockLayout;
     bool surfaces;   // the instance can make Xlib surfaces
     bool swapchains; // the device can present to them
 };
