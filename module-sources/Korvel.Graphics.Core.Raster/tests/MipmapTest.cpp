@@ -14,14 +14,13 @@ using Korvel::Core::SharedPointer;
 using Korvel::Graphics::Raster::ByteBlock;
 using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
-using Korvel::Graphics::Raster::TextureType;
 
 // A one-level texture whose level 0 rows are given tightly packed.
 SharedPointer<TextureData> texture(
     std::uint32_t format, std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& pixels = {})
 {
     auto result = TextureData::create();
-    result->type = TextureType::TwoDimensional;
+    result->type = Korvel::Graphics::Raster::TextureType::TwoDimensional;
     result->pixelFormat = result->srgbPixelFormat = format;
     result->width = width;
     result->height = height;

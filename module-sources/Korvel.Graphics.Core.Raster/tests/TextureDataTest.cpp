@@ -15,7 +15,6 @@ using Korvel::Graphics::Raster::Form;
 using Korvel::Graphics::Raster::PixelFormat;
 using Korvel::Graphics::Raster::TextureData;
 using Korvel::Graphics::Raster::TextureDataLevel;
-using Korvel::Graphics::Raster::TextureType;
 
 SharedPointer<TextureData> laidOut(std::uint32_t format, std::uint32_t width, std::uint32_t height, std::uint32_t depth,
     std::uint32_t levels, std::uint32_t layers)
@@ -86,7 +85,7 @@ TEST(TextureDataTest, FromFormPairsFormatsAndCopiesRows)
 {
     auto srgb = Form::create({2, 2}, PixelFormat::R8G8B8A8_UNORM_SRGB);
     auto fromSrgb = TextureData::fromForm(*srgb);
-    EXPECT_EQ(fromSrgb->type, TextureType::TwoDimensional);
+    EXPECT_EQ(fromSrgb->type, Korvel::Graphics::Raster::TextureType::TwoDimensional);
     EXPECT_EQ(fromSrgb->pixelFormat, PixelFormat::R8G8B8A8_UNORM);
     EXPECT_EQ(fromSrgb->srgbPixelFormat, PixelFormat::R8G8B8A8_UNORM_SRGB);
     EXPECT_EQ(fromSrgb->totalDataSize, 16u);
