@@ -85,7 +85,9 @@ std::optional<RootSignatureLayout> deserializeRootSignature(const void* blob, st
         layout.ranges.push_back(
             RootRange{static_cast<D3D12_DESCRIPTOR_RANGE_TYPE>(word[0]), word[1], word[2], word[3], word[4], 0});
     layout.staticSamplers.resize(samplers);
-    std::memcpy(layout.staticSamplers.data(), word, samplers * sizeof(D3D12_STATIC_SAMPLER_DESC));
+    // An empty vector's data may be null, which memcpy may not be given even for no bytes.
+    if (samplers > 0)
+        std::memcpy(layout.staticSamplers.data(), word, samplers * sizeof(D3D12_STATIC_SAMPLER_DESC));
 
     // The blob may come from anywhere: everything is checked as for a new description, and the
     // tables must take the ranges in order without sharing any.
