@@ -59,7 +59,8 @@ orix_error translateSpirvToHlsl(const std::string& spirvBytes, uint32_t stage, c
         return ORIX_COMPILATION_ERROR;
     }
     std::vector<uint32_t> words(spirvBytes.size() / 4);
-    std::memcpy(words.data(), spirvBytes.data(), spirvBytes.size());
+    if (!words.empty())
+        std::memcpy(words.data(), spirvBytes.data(), spirvBytes.size());
     // Every step of the translator throws on what it refuses: a malformed module, an unknown
     // entry point, an unsupported construct.
     try {

@@ -1,5 +1,6 @@
 // What the backend hands the Direct3D 12 layer: sampler, view and pipeline descriptions, seen
 // from inside the backend.
+#include "BackendDevice.hpp"
 #include "Direct3D12/ODXBuffer.hpp"
 #include "Direct3D12/ODXDevice.hpp"
 #include "Direct3D12/ODXPipelineBuilder.hpp"
@@ -34,7 +35,8 @@ TEST(SamplerDescriptions, ComparisonSamplersCompareWithTheirFunction)
 
     shadow.comparison_enabled = 0;
     shadow.address_v = ORIX_TEXTURE_ADDRESS_MODE_CLAMP;
-    const D3D12_SAMPLER_DESC& plain = ODXSampler::create(shadow).as<ODXSampler>()->description();
+    const orix::ref<orix::sampler> plainSampler = ODXSampler::create(shadow);
+    const D3D12_SAMPLER_DESC& plain = plainSampler.as<ODXSampler>()->description();
     EXPECT_EQ(plain.ComparisonFunc, D3D12_COMPARISON_FUNC_NONE);
     EXPECT_EQ(plain.Filter, D3D12_FILTER_MIN_MAG_MIP_LINEAR);
     EXPECT_EQ(plain.AddressV, D3D12_TEXTURE_ADDRESS_MODE_CLAMP);
@@ -48,7 +50,7 @@ class Descriptions : public testing::Test {
 protected:
     void SetUp() override
     {
-        device = ODXDevice::open(nullptr);
+        device = openBackendDevice();
         ASSERT_TRUE(device);
     }
 

@@ -1,5 +1,6 @@
 // How a signature builder lays banks out: registers and table offsets per element, one register
 // space per bank, push constants as the parameter after the banks.
+#include "BackendDevice.hpp"
 #include "Direct3D12/ODXDevice.hpp"
 #include "Direct3D12/ODXShader.hpp"
 #include "Direct3D12/ODXShaderSignatureBuilder.hpp"
@@ -15,7 +16,7 @@ using namespace OrixD3D12;
 
 TEST(SignatureLayout, ElementsTakeConsecutiveRegistersAndTableOffsets)
 {
-    orix::ref<orix::device> device = ODXDevice::open(nullptr);
+    orix::ref<orix::device> device = openBackendDevice();
     ASSERT_TRUE(device);
     orix::ref<orix::shader_signature_builder> builder = orix::adoptHandle(device->createShaderSignatureBuilder());
     auto* odxBuilder = builder.as<ODXShaderSignatureBuilder>();
@@ -64,7 +65,7 @@ TEST(SignatureLayout, ElementsTakeConsecutiveRegistersAndTableOffsets)
 
 TEST(SignatureLayout, ASpirvShaderIsTranslatedOncePerSignatureStageAndEntryPoint)
 {
-    orix::ref<orix::device> device = ODXDevice::open(nullptr);
+    orix::ref<orix::device> device = openBackendDevice();
     ASSERT_TRUE(device);
     auto signatureWithOneBuffer = [&] {
         orix::ref<orix::shader_signature_builder> builder = orix::adoptHandle(device->createShaderSignatureBuilder());

@@ -1,5 +1,6 @@
 // The transfer contexts' staging buffers, seen from inside the backend: how they grow and
 // when they are reused.
+#include "BackendDevice.hpp"
 #include "Direct3D12/ODXBuffer.hpp"
 #include "Direct3D12/ODXDevice.hpp"
 
@@ -19,7 +20,7 @@ TEST(StagingBuffers, GrowByPowersOfTwoFrom16MiBAndAreReused)
     EXPECT_EQ(nextPowerOfTwo(16u << 20), 16u << 20);
     EXPECT_EQ(nextPowerOfTwo(uint64_t{5} << 32), uint64_t{8} << 32) << "also past 32 bits";
 
-    orix::ref<orix::device> device = ODXDevice::open(nullptr);
+    orix::ref<orix::device> device = openBackendDevice();
     ASSERT_TRUE(device);
     StagingTransferContext& upload = deviceOf(device)->uploadTransfer();
     StagingTransferContext& readback = deviceOf(device)->readbackTransfer();
@@ -49,7 +50,7 @@ TEST(StagingBuffers, GrowByPowersOfTwoFrom16MiBAndAreReused)
 
 TEST(DeviceLifetime, TheLastReleaseFreesTheDeviceAndItsDefaultQueue)
 {
-    orix::ref<orix::device> device = ODXDevice::open(nullptr);
+    orix::ref<orix::device> device = openBackendDevice();
     ASSERT_TRUE(device);
     orix::ref<orix::command_queue> queue = orix::adoptHandle(device->getDefaultCommandQueue());
     ASSERT_TRUE(queue);
