@@ -5,6 +5,11 @@
 
 namespace Korvel::Graphics::Driver {
 
-enum class CommandListType : std::uint32_t { Direct = 1, Bundle = 2, Compute = 3, Copy = 4 };
+enum class CommandListType : std::uint32_t {
+    Direct = 1,
+    Bundle = 2,
+    Compute = 3,
+    Copy = 4,
+};
 
 } // namespace Korvel::Graphics::Driver

@@ -14,9 +14,17 @@
 
 namespace Korvel::Graphics::Driver {
 
-enum class CullMode : std::uint8_t { None = 0, Front = 1, Back = 2, FrontAndBack = 3 };
+enum class CullMode : std::uint8_t {
+    None = 0,
+    Front = 1,
+    Back = 2,
+    FrontAndBack = 3,
+};
 
-enum class FrontFace : std::uint8_t { CounterClockwise = 0, Clockwise = 1 };
+enum class FrontFace : std::uint8_t {
+    CounterClockwise = 0,
+    Clockwise = 1,
+};
 
 enum class PrimitiveTopology : std::uint8_t {
     Points = 0,
@@ -32,7 +40,10 @@ enum class PrimitiveTopology : std::uint8_t {
 };
 
 // Any number but 0 draws wireframe.
-enum class PolygonMode : std::uint8_t { Fill = 0, Wireframe = 1 };
+enum class PolygonMode : std::uint8_t {
+    Fill = 0,
+    Wireframe = 1,
+};
 
 struct PipelineStateDescription {
     Core::SharedPointer<ShaderSignature> shaderSignature;

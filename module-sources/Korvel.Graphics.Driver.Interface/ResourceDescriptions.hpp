@@ -84,7 +84,13 @@ struct TextureViewDescription {
     std::uint32_t layerCount = 0;
 };
 
-enum class AddressMode : std::uint8_t { Wrap = 1, Mirror = 2, Clamp = 3, Border = 4, MirrorOnce = 5 };
+enum class AddressMode : std::uint8_t {
+    Wrap = 1,
+    Mirror = 2,
+    Clamp = 3,
+    Border = 4,
+    MirrorOnce = 5,
+};
 
 struct SamplerDescription {
     std::uint8_t filter = 0; // the GPU layer's filter numbers
