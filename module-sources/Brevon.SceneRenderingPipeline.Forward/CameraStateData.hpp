@@ -32,10 +32,12 @@ struct alignas(16) CameraStateData {
 };
 static_assert(sizeof(CameraStateData) == CAMERA_STATE_SIZE);
 static_assert(offsetof(CameraStateData, inverseMatrix) == 64 && offsetof(CameraStateData, projectionMatrix) == 128);
-static_assert(offsetof(CameraStateData, inverseProjectionMatrix) == 192 && offsetof(CameraStateData, screenSize) == 256);
+static_assert(
+    offsetof(CameraStateData, inverseProjectionMatrix) == 192 && offsetof(CameraStateData, screenSize) == 256);
 static_assert(offsetof(CameraStateData, inverseScreenSize) == 264 && offsetof(CameraStateData, currentTime) == 272);
 static_assert(offsetof(CameraStateData, currentFrameDeltaTime) == 276);
-static_assert(offsetof(CameraStateData, autoExposureInfluenceFactor) == 280 && offsetof(CameraStateData, exposure) == 284);
+static_assert(
+    offsetof(CameraStateData, autoExposureInfluenceFactor) == 280 && offsetof(CameraStateData, exposure) == 284);
 static_assert(offsetof(CameraStateData, fogMode) == 292 && offsetof(CameraStateData, fogColor) == 304);
 
 } // namespace Brevon::Forward

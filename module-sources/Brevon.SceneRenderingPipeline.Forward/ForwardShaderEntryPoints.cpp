@@ -48,9 +48,12 @@ template <bool Skinned, bool VertexColors, bool Tangents>
 using MetallicRoughness = S::MetallicRoughnessMaterialShaders<Skinned, VertexColors, Tangents>;
 
 // Row i of the table: its module record is the one right behind it.
-#define FORWARD_SHADER(index, words, function, name, stage, ...)                                              \
-    {                                                                                                          \
-        {&table[index].module, &function, "Brevon::Shaders::" name, stage, __VA_ARGS__}, { sizeof words, words } \
+#define FORWARD_SHADER(index, words, function, name, stage, ...)                         \
+    {                                                                                    \
+        {&table[index].module, &function, "Brevon::Shaders::" name, stage, __VA_ARGS__}, \
+        {                                                                                \
+            sizeof words, words                                                          \
+        }                                                                                \
     }
 #define INDEX(shader) static_cast<std::uint32_t>(ForwardShader::shader)
 
@@ -89,13 +92,13 @@ constinit const ShaderEntryPointWithModule table[forwardShaderCount] = {
         (MetallicRoughness<false, false, false>::alphaTestingFragment),
         "MetallicRoughnessMaterialShaders(false,false,false)::alphaTestingFragment", fragmentStage),
     FORWARD_SHADER(INDEX(MetallicRoughnessNormalMappedFragment), SpirV::metallicRoughnessNormalMappedFragment,
-        (MetallicRoughness<false, false, true>::fragment), "MetallicRoughnessMaterialShaders(false,false,true)::fragment",
-        fragmentStage),
+        (MetallicRoughness<false, false, true>::fragment),
+        "MetallicRoughnessMaterialShaders(false,false,true)::fragment", fragmentStage),
     FORWARD_SHADER(INDEX(MetallicRoughnessFragment), SpirV::metallicRoughnessFragment,
         (MetallicRoughness<false, false, false>::fragment),
         "MetallicRoughnessMaterialShaders(false,false,false)::fragment", fragmentStage),
-    FORWARD_SHADER(INDEX(SkyVertex), SpirV::skyVertex, S::SkyMaterialShaders::vertex, "SkyMaterialShaders::vertex",
-        vertexStage),
+    FORWARD_SHADER(
+        INDEX(SkyVertex), SpirV::skyVertex, S::SkyMaterialShaders::vertex, "SkyMaterialShaders::vertex", vertexStage),
     FORWARD_SHADER(INDEX(SkyFragment), SpirV::skyFragment, S::SkyMaterialShaders::fragment,
         "SkyMaterialShaders::fragment", fragmentStage),
     FORWARD_SHADER(INDEX(WaterVertex), SpirV::waterVertex, S::WaterMaterialShaders::vertex,
@@ -104,15 +107,17 @@ constinit const ShaderEntryPointWithModule table[forwardShaderCount] = {
         "WaterMaterialShaders::fragment", fragmentStage),
     FORWARD_SHADER(INDEX(ScreenQuad), SpirV::screenQuad, S::CompositionMaterialShaders::screenQuad,
         "CompositionMaterialShaders::screenQuad", vertexStage),
-    FORWARD_SHADER(INDEX(ScreenQuadFlippedY), SpirV::screenQuadFlippedY, S::CompositionMaterialShaders::screenQuadFlippedY,
-        "CompositionMaterialShaders::screenQuadFlippedY", vertexStage),
+    FORWARD_SHADER(INDEX(ScreenQuadFlippedY), SpirV::screenQuadFlippedY,
+        S::CompositionMaterialShaders::screenQuadFlippedY, "CompositionMaterialShaders::screenQuadFlippedY",
+        vertexStage),
     FORWARD_SHADER(INDEX(SsaoComputation), SpirV::ssaoComputation, S::SSAOComputationMaterialShaders::ssaoComputation,
         "SSAOComputationMaterialShaders::ssaoComputation", fragmentStage),
     FORWARD_SHADER(INDEX(SsaoHorizontalBlur), SpirV::ssaoHorizontalBlur,
         S::SSAOComputationMaterialShaders::ssaoHorizontalBlur, "SSAOComputationMaterialShaders::ssaoHorizontalBlur",
         fragmentStage),
-    FORWARD_SHADER(INDEX(SsaoVerticalBlur), SpirV::ssaoVerticalBlur, S::SSAOComputationMaterialShaders::ssaoVerticalBlur,
-        "SSAOComputationMaterialShaders::ssaoVerticalBlur", fragmentStage),
+    FORWARD_SHADER(INDEX(SsaoVerticalBlur), SpirV::ssaoVerticalBlur,
+        S::SSAOComputationMaterialShaders::ssaoVerticalBlur, "SSAOComputationMaterialShaders::ssaoVerticalBlur",
+        fragmentStage),
     FORWARD_SHADER(INDEX(ColorToLuminanceConversion), SpirV::colorToLuminanceConversion,
         S::ToneMappingMaterialShaders::colorToLuminanceConversion,
         "ToneMappingMaterialShaders::colorToLuminanceConversion", fragmentStage),

@@ -32,8 +32,8 @@ Float4 computeForwardLightingWith(const NativeBindings& bindings, const SurfaceS
     const Float3 V = surface.viewDirection;
 
     const Float3 diffuseColor = mix(albedo * (1.0f - DIELECTRIC_REFLECTANCE), Float3{}, surface.metallic);
-    const Float3 F0 = mix(Float3{DIELECTRIC_REFLECTANCE, DIELECTRIC_REFLECTANCE, DIELECTRIC_REFLECTANCE}, albedo,
-        surface.metallic);
+    const Float3 F0 =
+        mix(Float3{DIELECTRIC_REFLECTANCE, DIELECTRIC_REFLECTANCE, DIELECTRIC_REFLECTANCE}, albedo, surface.metallic);
     const float directRoughness = mix(MINIMUM_DIRECT_ROUGHNESS, 1.0f, surface.roughness);
     const float alpha = directRoughness * directRoughness;
     const float NdotV = clamp(Math::dot(N, V), 0.0f, 1.0f);
@@ -74,8 +74,8 @@ Float4 computeForwardLightingWith(const NativeBindings& bindings, const SurfaceS
                 if (spotCos < light.outerCosCutoff)
                     attenuation = 0.0f;
                 else
-                    attenuation *= std::pow(smoothstep(light.outerCosCutoff, light.innerCosCutoff, spotCos) * spotCos,
-                        light.spotExponent);
+                    attenuation *= std::pow(
+                        smoothstep(light.outerCosCutoff, light.innerCosCutoff, spotCos) * spotCos, light.spotExponent);
             }
         }
         if (attenuation > 0.0f) {
@@ -88,8 +88,8 @@ Float4 computeForwardLightingWith(const NativeBindings& bindings, const SurfaceS
             const float D = alpha2 / (PI * d * d);
             const float k = alpha * 0.5f;
             const float G = 1.0f / (4.0f * (NdotL * (1.0f - k) + k) * (NdotV * (1.0f - k) + k));
-            result = result +
-                     xyz(light.intensity) * (diffuseColor * INVERSE_PI + F * D * G) * (attenuation * PI * NdotL);
+            result =
+                result + xyz(light.intensity) * (diffuseColor * INVERSE_PI + F * D * G) * (attenuation * PI * NdotL);
         }
     }
     return withW(result, outputAlpha);

@@ -71,7 +71,8 @@ bool isFrontFacing(const FragmentInvocation& fragment)
 } // namespace
 
 template <bool Skinned, bool VertexColors, bool Tangents>
-void MetallicRoughnessMaterialShaders<Skinned, VertexColors, Tangents>::vertex(void* const* const* banks, void* invocation)
+void MetallicRoughnessMaterialShaders<Skinned, VertexColors, Tangents>::vertex(
+    void* const* const* banks, void* invocation)
 {
     const NativeBindings bindings(banks);
     VertexInvocation& vertex = invocationRecord<VertexInvocation>(invocation);
@@ -86,7 +87,8 @@ void MetallicRoughnessMaterialShaders<Skinned, VertexColors, Tangents>::vertex(v
     const Float4 view = camera.inverseMatrix * world;
     vertex.position = camera.projectionMatrix * view;
     vertex.outputs[0] = slot(xyz(view));
-    const Float3 normal = transformNormal(camera, object, xyz(skinned(withW(xyz(vertex.inputs[NORMAL_LOCATION]), 0.0f))));
+    const Float3 normal =
+        transformNormal(camera, object, xyz(skinned(withW(xyz(vertex.inputs[NORMAL_LOCATION]), 0.0f))));
     vertex.outputs[3] = slot(normal);
     const Float4 vertexColor = VertexColors ? vertex.inputs[COLOR_LOCATION] : Float4::ones();
     vertex.outputs[2] = material.albedo * object.color * vertexColor;
@@ -130,8 +132,8 @@ void MetallicRoughnessMaterialShaders<Skinned, VertexColors, Tangents>::fragment
         surface.normal = -surface.normal;
         surface.surfaceNormal = -surface.surfaceNormal;
     }
-    surface.emission =
-        xyz(material.emission * sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE2_BINDING), albedoSampler, uv));
+    surface.emission = xyz(material.emission * sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE2_BINDING),
+                                                   albedoSampler, uv));
     surface.occlusion = sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE3_BINDING), albedoSampler, uv).x;
     const Float4 s = sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE4_BINDING), albedoSampler, uv);
     surface.roughness = material.roughnessFactor * s.y;

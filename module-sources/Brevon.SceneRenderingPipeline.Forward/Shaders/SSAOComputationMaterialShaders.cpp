@@ -95,12 +95,11 @@ void blur(void* const* const* banks, void* invocation, bool horizontal)
     const Float2 step{SSAO_BLUR_STEP / size.x, SSAO_BLUR_STEP / size.y};
     const Float2 axis = horizontal ? Float2{step.x, 0.0f} : Float2{0.0f, step.y};
     const Float2 uv = texcoordOf(fragment);
-    const float value = (sampleTexture(texture0, sampler, uv - axis * 2.0f).x +
-                            4.0f * sampleTexture(texture0, sampler, uv - axis).x +
-                            6.0f * sampleTexture(texture0, sampler, uv).x +
-                            4.0f * sampleTexture(texture0, sampler, uv + axis).x +
-                            sampleTexture(texture0, sampler, uv + axis * 2.0f).x) *
-                        0.0625f;
+    const float value =
+        (sampleTexture(texture0, sampler, uv - axis * 2.0f).x + 4.0f * sampleTexture(texture0, sampler, uv - axis).x +
+            6.0f * sampleTexture(texture0, sampler, uv).x + 4.0f * sampleTexture(texture0, sampler, uv + axis).x +
+            sampleTexture(texture0, sampler, uv + axis * 2.0f).x) *
+        0.0625f;
     fragment.outputs[0] = {value, value, value, value};
 }
 

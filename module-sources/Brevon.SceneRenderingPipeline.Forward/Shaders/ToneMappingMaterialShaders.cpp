@@ -89,8 +89,7 @@ void reinhard(void* const* const* bindings, void* invocation)
 
 void exponential(void* const* const* bindings, void* invocation)
 {
-    toneMap(bindings, invocation, EXPONENTIAL_TONE_MAPPING_TARGET,
-        [](Float3 x) { return addScalar(-exp(-x), 1.0f); });
+    toneMap(bindings, invocation, EXPONENTIAL_TONE_MAPPING_TARGET, [](Float3 x) { return addScalar(-exp(-x), 1.0f); });
 }
 
 void filmic(void* const* const* bindings, void* invocation)

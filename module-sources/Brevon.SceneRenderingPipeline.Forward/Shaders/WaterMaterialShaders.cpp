@@ -92,9 +92,10 @@ void fragment(void* const* const* banks, void* invocation)
         n = -n;
     surface.normal = n;
     surface.surfaceNormal = n;
-    surface.albedo = fragment.inputs[2] * sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE0_BINDING), albedoSampler, uv);
-    surface.emission =
-        xyz(material.emission * sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE2_BINDING), albedoSampler, uv));
+    surface.albedo = fragment.inputs[2] *
+                     sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE0_BINDING), albedoSampler, uv);
+    surface.emission = xyz(material.emission * sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE2_BINDING),
+                                                   albedoSampler, uv));
     const Float4 o = sampleTexture(bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE3_BINDING), albedoSampler, uv);
     surface.occlusion = o.x;
     surface.roughness = material.roughnessFactor * o.y;

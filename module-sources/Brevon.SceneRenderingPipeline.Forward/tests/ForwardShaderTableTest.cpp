@@ -78,7 +78,8 @@ TEST(ForwardShaderTable, RecordsAreFollowedByTheirModules)
         const ShaderEntryPoint& record = table[i].entryPoint;
         SCOPED_TRACE(record.name);
         EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(&record), base + 72 * i);
-        EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(record.module), reinterpret_cast<const std::uint8_t*>(&record) + 56);
+        EXPECT_EQ(
+            reinterpret_cast<const std::uint8_t*>(record.module), reinterpret_cast<const std::uint8_t*>(&record) + 56);
         EXPECT_NE(record.nativeFunction, nullptr);
         EXPECT_EQ(std::string(record.name).rfind("Brevon::Shaders::", 0), 0u);
         EXPECT_EQ(record.reserved[0], 0u);
@@ -144,8 +145,8 @@ TEST(ForwardShaderTable, VariantLookupsNameTheirRecords)
     const struct {
         std::uint8_t toneMappingOperator;
         const char* name;
-    } operators[] = {{0, "linear"}, {1, "reinhard"}, {2, "exponential"}, {3, "filmic"}, {4, "filmic"},
-        {127, "filmic"}, {255, "filmic"}};
+    } operators[] = {{0, "linear"}, {1, "reinhard"}, {2, "exponential"}, {3, "filmic"}, {4, "filmic"}, {127, "filmic"},
+        {255, "filmic"}};
     for (const auto& entry : operators)
         EXPECT_EQ(toneMappingShader(entry.toneMappingOperator)->name,
             std::string("Brevon::Shaders::ToneMappingMaterialShaders::") + entry.name)

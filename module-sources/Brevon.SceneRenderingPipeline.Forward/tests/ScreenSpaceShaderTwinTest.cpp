@@ -84,8 +84,7 @@ TEST_F(ScreenSpaceShaderTwin, AutoExposureDecodesTheStoredLogTwoAverage)
     postProcessing.currentAverageLuminance = std::log2(1.25f);
     EXPECT_NEAR(shade(ForwardShader::ToneMappingLinear).x, 4.0f, 1e-5f);
     // The exponential operator's target is ln 2, so the average maps to one half.
-    EXPECT_NEAR(shade(ForwardShader::ToneMappingExponential).x,
-        1.0f - std::exp(-2.0f * 0.693147f / 0.25f), 1e-6f);
+    EXPECT_NEAR(shade(ForwardShader::ToneMappingExponential).x, 1.0f - std::exp(-2.0f * 0.693147f / 0.25f), 1e-6f);
     // The lower clamp of the stored value: 2^0.04 - 1.
     postProcessing.currentAverageLuminance = 0.04f;
     EXPECT_NEAR(shade(ForwardShader::ToneMappingLinear).x, 2.0f * 0.5f / (std::exp2(0.04f) - 1.0f), 1e-3f);
@@ -123,7 +122,8 @@ TEST_F(ScreenSpaceShaderTwin, LuminanceChainAndBlursOfAConstantImage)
 TEST(ScreenSpaceShaderTwinBindings, UnboundBlocksReadAsZeros)
 {
     const Testing::NativeBindingContext empty;
-    const Float4 color = empty.runFragment(*forwardShader(ForwardShader::ToneMappingFilmic), {0.5f, 0.5f, 0, 1}).outputs[0];
+    const Float4 color =
+        empty.runFragment(*forwardShader(ForwardShader::ToneMappingFilmic), {0.5f, 0.5f, 0, 1}).outputs[0];
     EXPECT_EQ(color, (Float4{0, 0, 0, 1}));
     forwardShader(ForwardShader::CameraAutoExposureStateComputation)->nativeFunction(empty.table(), nullptr);
 }

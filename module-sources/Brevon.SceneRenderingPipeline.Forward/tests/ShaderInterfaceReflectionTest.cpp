@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 #include <spirv_cross_c.h>
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -65,7 +65,10 @@ struct Layout {
     std::vector<std::pair<std::string, std::size_t>> members;
 };
 
-#define MEMBER(type, member) {#member, offsetof(type, member)}
+#define MEMBER(type, member)            \
+    {                                   \
+#member, offsetof(type, member) \
+    }
 
 // The C++ images of the blocks and of the structs inside them.
 const std::map<std::string, Layout> layouts = {
@@ -76,25 +79,26 @@ const std::map<std::string, Layout> layouts = {
                 MEMBER(CameraStateData, screenSize), MEMBER(CameraStateData, inverseScreenSize),
                 MEMBER(CameraStateData, currentTime), MEMBER(CameraStateData, currentFrameDeltaTime),
                 MEMBER(CameraStateData, autoExposureInfluenceFactor), MEMBER(CameraStateData, exposure),
-                MEMBER(CameraStateData, reserved), MEMBER(CameraStateData, fogMode), MEMBER(CameraStateData, fogFactor1),
-                MEMBER(CameraStateData, fogFactor2), MEMBER(CameraStateData, fogColor)}}},
+                MEMBER(CameraStateData, reserved), MEMBER(CameraStateData, fogMode),
+                MEMBER(CameraStateData, fogFactor1), MEMBER(CameraStateData, fogFactor2),
+                MEMBER(CameraStateData, fogColor)}}},
     {"CameraPostProcessingStateData",
         {sizeof(CameraPostProcessingStateData), {MEMBER(CameraPostProcessingStateData, currentAverageLuminance)}}},
     {"GlobalLightingStateData",
         {sizeof(GlobalLightingStateData),
             {MEMBER(GlobalLightingStateData, groundLighting), MEMBER(GlobalLightingStateData, skyLighting),
-                MEMBER(GlobalLightingStateData, shadowMapExtent), MEMBER(GlobalLightingStateData, shadowMapInverseExtent),
-                MEMBER(GlobalLightingStateData, sunDirection), MEMBER(GlobalLightingStateData, numberOfLights),
-                MEMBER(GlobalLightingStateData, lightSources)}}},
+                MEMBER(GlobalLightingStateData, shadowMapExtent),
+                MEMBER(GlobalLightingStateData, shadowMapInverseExtent), MEMBER(GlobalLightingStateData, sunDirection),
+                MEMBER(GlobalLightingStateData, numberOfLights), MEMBER(GlobalLightingStateData, lightSources)}}},
     {"LightSourceData",
         {sizeof(LightSourceData),
-            {MEMBER(LightSourceData, position), MEMBER(LightSourceData, intensity), MEMBER(LightSourceData, spotDirection),
-                MEMBER(LightSourceData, shadowMapLayer), MEMBER(LightSourceData, innerCosCutoff),
-                MEMBER(LightSourceData, outerCosCutoff), MEMBER(LightSourceData, spotExponent),
-                MEMBER(LightSourceData, radius), MEMBER(LightSourceData, cascadeSplitOffsets),
-                MEMBER(LightSourceData, cascadeFrustumPlane), MEMBER(LightSourceData, shadowMapTransform),
-                MEMBER(LightSourceData, shadowMapTransform2), MEMBER(LightSourceData, shadowMapTransform3),
-                MEMBER(LightSourceData, shadowMapTransform4)}}},
+            {MEMBER(LightSourceData, position), MEMBER(LightSourceData, intensity),
+                MEMBER(LightSourceData, spotDirection), MEMBER(LightSourceData, shadowMapLayer),
+                MEMBER(LightSourceData, innerCosCutoff), MEMBER(LightSourceData, outerCosCutoff),
+                MEMBER(LightSourceData, spotExponent), MEMBER(LightSourceData, radius),
+                MEMBER(LightSourceData, cascadeSplitOffsets), MEMBER(LightSourceData, cascadeFrustumPlane),
+                MEMBER(LightSourceData, shadowMapTransform), MEMBER(LightSourceData, shadowMapTransform2),
+                MEMBER(LightSourceData, shadowMapTransform3), MEMBER(LightSourceData, shadowMapTransform4)}}},
     {"ObjectStateData",
         {sizeof(ObjectStateData),
             {MEMBER(ObjectStateData, matrix), MEMBER(ObjectStateData, inverseMatrix), MEMBER(ObjectStateData, color),
@@ -108,10 +112,9 @@ const std::map<std::string, Layout> layouts = {
                 MEMBER(MetallicRoughnessMaterialStateData, alphaCutoff),
                 MEMBER(MetallicRoughnessMaterialStateData, reserved)}}},
     {"SkinDeformationState", {sizeof(SkinDeformationState), {MEMBER(SkinDeformationState, skinMatrices)}}},
-    {"WaterDeformationState",
-        {sizeof(WaterDeformationState),
-            {MEMBER(WaterDeformationState, clipMapPeriod), MEMBER(WaterDeformationState, padding),
-                MEMBER(WaterDeformationState, harmonics)}}},
+    {"WaterDeformationState", {sizeof(WaterDeformationState),
+                                  {MEMBER(WaterDeformationState, clipMapPeriod), MEMBER(WaterDeformationState, padding),
+                                      MEMBER(WaterDeformationState, harmonics)}}},
     {"WaterDeformationStateHarmonic",
         {sizeof(WaterDeformationStateHarmonic),
             {MEMBER(WaterDeformationStateHarmonic, centerOrDirection), MEMBER(WaterDeformationStateHarmonic, amplitude),
@@ -129,7 +132,8 @@ public:
         spvc_context_create(&context_);
         spvc_parsed_ir ir = nullptr;
         EXPECT_EQ(spvc_context_parse_spirv(context_, module.words, module.byteSize / 4, &ir), SPVC_SUCCESS);
-        EXPECT_EQ(spvc_context_create_compiler(context_, SPVC_BACKEND_NONE, ir, SPVC_CAPTURE_MODE_TAKE_OWNERSHIP, &compiler_),
+        EXPECT_EQ(
+            spvc_context_create_compiler(context_, SPVC_BACKEND_NONE, ir, SPVC_CAPTURE_MODE_TAKE_OWNERSHIP, &compiler_),
             SPVC_SUCCESS);
         if (compiler_ != nullptr)
             spvc_compiler_create_shader_resources(compiler_, &resources_);
@@ -220,7 +224,8 @@ TEST(ShaderInterfaceReflection, ResourcesFollowTheSignatureAndBlocksTheirImages)
                 ASSERT_NE(slot, signature.end()) << "set " << set << " binding " << binding;
                 used.insert({set, binding});
                 EXPECT_EQ(slot->second.kind, resourceType.kind);
-                EXPECT_NE(std::find(slot->second.names.begin(), slot->second.names.end(), name), slot->second.names.end());
+                EXPECT_NE(
+                    std::find(slot->second.names.begin(), slot->second.names.end(), name), slot->second.names.end());
                 if (resourceType.isBlock)
                     reflection.expectLayout(resource.base_type_id);
             });

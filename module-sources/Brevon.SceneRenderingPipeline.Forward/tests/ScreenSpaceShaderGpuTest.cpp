@@ -1,0 +1,177 @@
+// Each screen-space shader's SPIR-V run on the Vulkan device agrees with its C++ twin: the
+// full-screen triangle of either vertex shader, every fragment shader over a small target, and
+// the auto-exposure dispatch. The GPU's textures are white, as every lookup of a twin answers.
+#include "VulkanShaderRunner.hpp"
+
+#include "Brevon.SceneRenderingPipeline.Forward/CameraPostProcessingStateData.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/CameraStateData.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/ForwardShaderEntryPoints.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/MatrixInverse.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/testing/NativeBindingContext.hpp"
+
+#include "Korvel.Graphics.Core.Math/Projection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "texcoordFragment.spv.hpp"
+
+namespace Brevon::Forward {
+namespace {
+
+using Math::Float4;
+using Testing::bytesOf;
+
+// 64 keeps every pixel centre's noise coordinate (uv x 123456) half-way between two integers, so
+// that rounding in the interpolation cannot move the ambient-occlusion noise to another cell.
+constexpr std::uint32_t targetSize = 64;
+
+const Driver::ShaderEntryPoint texcoordFragment = {nullptr, nullptr, "main", Driver::ShaderStage::Fragment};
+const Driver::ShaderModule texcoordFragmentModule = {sizeof SpirV::texcoordFragment, SpirV::texcoordFragment};
+
+class ScreenSpaceShaderOnGpu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { runner = Testing::VulkanShaderRunner::create().release(); }
+    static void TearDownTestSuite()
+    {
+        delete runner;
+        runner = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (runner == nullptr)
+            GTEST_SKIP() << "no Vulkan device";
+        if (!runner->hasValidation())
+            std::fprintf(stderr, "Vulkan validation layer not installed: shader interfaces are not checked\n");
+        errorsBefore = runner->validationErrors();
+        camera.projectionMatrix = Math::perspectiveProjection(60.0f, 1.0f, 0.1f, 100.0f, false);
+        camera.inverseProjectionMatrix = inverseByCofactors(camera.projectionMatrix);
+        camera.exposure = 1.5f;
+        camera.autoExposureInfluenceFactor = 0.5f;
+        camera.currentFrameDeltaTime = 1.0f / 60.0f;
+        postProcessing.currentAverageLuminance = 0.3f;
+        cpu.bind(CAMERA_SET, CAMERA_STATE_BINDING, &camera);
+        cpu.bind(CAMERA_SET, CAMERA_POST_PROCESSING_BINDING, &postProcessing);
+    }
+    void TearDown() override
+    {
+        if (runner != nullptr) {
+            EXPECT_EQ(runner->validationErrors(), errorsBefore) << "validation errors";
+        }
+    }
+
+    Testing::BlockBindings blocks() const
+    {
+        return {{{CAMERA_SET, CAMERA_STATE_BINDING}, bytesOf(camera)},
+            {{CAMERA_SET, CAMERA_POST_PROCESSING_BINDING}, bytesOf(postProcessing)}};
+    }
+
+    std::vector<Float4> drawFullScreen(const Driver::ShaderEntryPoint& vertex, const Driver::ShaderEntryPoint& fragment)
+    {
+        Testing::Draw draw;
+        draw.vertex = &vertex;
+        draw.fragment = &fragment;
+        draw.width = draw.height = targetSize;
+        draw.blocks = blocks();
+        return runner->draw(draw);
+    }
+
+    // The twin's output at pixel (x, y) with the texture coordinate the full-screen triangle
+    // gives there (NDC y runs down the target on Vulkan).
+    Float4 twinAt(const Driver::ShaderEntryPoint& fragment, std::uint32_t x, std::uint32_t y) const
+    {
+        const Float4 inputs[6] = {{(x + 0.5f) / targetSize, (y + 0.5f) / targetSize, 0.0f, 0.0f}};
+        return cpu.runFragment(fragment, {x + 0.5f, y + 0.5f, 0.0f, 1.0f}, inputs).outputs[0];
+    }
+
+    static inline Testing::VulkanShaderRunner* runner = nullptr;
+    std::uint32_t errorsBefore = 0;
+    CameraStateData camera;
+    CameraPostProcessingStateData postProcessing;
+    Testing::NativeBindingContext cpu;
+};
+
+// Barycentric interpolation of the twin's first output over its three corners, at the pixel
+// centre's position in normalised device coordinates.
+Float4 interpolatedTwinOutput(const Shaders::VertexInvocation (&corners)[3], float px, float py)
+{
+    const auto ndc = [&](int i) {
+        return Math::Float2{
+            corners[i].position.x / corners[i].position.w, corners[i].position.y / corners[i].position.w};
+    };
+    const Math::Float2 a = ndc(0), b = ndc(1), c = ndc(2);
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    const float wb = ((px - a.x) * (c.y - a.y) - (c.x - a.x) * (py - a.y)) / area;
+    const float wc = ((b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y)) / area;
+    const float wa = 1.0f - wb - wc;
+    return corners[0].outputs[0] * wa + corners[1].outputs[0] * wb + corners[2].outputs[0] * wc;
+}
+
+TEST_F(ScreenSpaceShaderOnGpu, FullScreenTriangleTexcoords)
+{
+    Driver::ShaderEntryPoint fragment = texcoordFragment;
+    fragment.module = &texcoordFragmentModule;
+    for (ForwardShader shader : {ForwardShader::ScreenQuad, ForwardShader::ScreenQuadFlippedY}) {
+        const Driver::ShaderEntryPoint& vertex = *forwardShader(shader);
+        SCOPED_TRACE(vertex.name);
+        const Shaders::VertexInvocation corners[3] = {
+            cpu.runVertex(vertex, 0), cpu.runVertex(vertex, 1), cpu.runVertex(vertex, 2)};
+        const std::vector<Float4> pixels = drawFullScreen(vertex, fragment);
+        for (std::uint32_t y = 0; y < targetSize; ++y)
+            for (std::uint32_t x = 0; x < targetSize; ++x) {
+                const Float4 expected = interpolatedTwinOutput(
+                    corners, (x + 0.5f) / targetSize * 2.0f - 1.0f, (y + 0.5f) / targetSize * 2.0f - 1.0f);
+                const Float4 actual = pixels[y * targetSize + x];
+                ASSERT_NEAR(actual.x, expected.x, 1e-5f) << x << ", " << y;
+                ASSERT_NEAR(actual.y, expected.y, 1e-5f) << x << ", " << y;
+            }
+    }
+}
+
+TEST_F(ScreenSpaceShaderOnGpu, FragmentShadersAgreeWithTheirTwins)
+{
+    const Driver::ShaderEntryPoint& vertex = *forwardShader(ForwardShader::ScreenQuad);
+    for (ForwardShader shader : {ForwardShader::SsaoComputation, ForwardShader::SsaoHorizontalBlur,
+             ForwardShader::SsaoVerticalBlur, ForwardShader::ColorToLuminanceConversion,
+             ForwardShader::LuminanceDownSample, ForwardShader::ToneMappingLinear, ForwardShader::ToneMappingReinhard,
+             ForwardShader::ToneMappingExponential, ForwardShader::ToneMappingFilmic}) {
+        const Driver::ShaderEntryPoint& fragment = *forwardShader(shader);
+        SCOPED_TRACE(fragment.name);
+        const std::vector<Float4> pixels = drawFullScreen(vertex, fragment);
+        std::uint32_t mismatches = 0;
+        for (std::uint32_t y = 0; y < targetSize; ++y)
+            for (std::uint32_t x = 0; x < targetSize; ++x) {
+                const Float4 expected = twinAt(fragment, x, y);
+                const Float4 actual = pixels[y * targetSize + x];
+                const float tolerance = 1e-4f * std::max(1.0f, std::fabs(expected.x));
+                const bool close =
+                    std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
+                    std::fabs(actual.z - expected.z) <= tolerance && std::fabs(actual.w - expected.w) <= tolerance;
+                if (!close && mismatches++ < 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": GPU (" << actual.x << ", " << actual.y << ", "
+                                  << actual.z << ", " << actual.w << "), twin (" << expected.x << ", " << expected.y
+                                  << ", " << expected.z << ", " << expected.w << ")";
+            }
+        EXPECT_EQ(mismatches, 0u);
+    }
+}
+
+TEST_F(ScreenSpaceShaderOnGpu, AutoExposureDispatchAgreesWithItsTwin)
+{
+    const Driver::ShaderEntryPoint& compute = *forwardShader(ForwardShader::CameraAutoExposureStateComputation);
+    for (float stored : {0.3f, 0.0f, 450.0f}) {
+        postProcessing.currentAverageLuminance = stored;
+        const Testing::Bytes gpu = runner->dispatch(compute, blocks());
+        CameraPostProcessingStateData onGpu;
+        std::memcpy(&onGpu, gpu.data(), sizeof onGpu);
+        compute.nativeFunction(cpu.table(), nullptr);
+        EXPECT_NEAR(onGpu.currentAverageLuminance, postProcessing.currentAverageLuminance, 1e-5f) << stored;
+    }
+}
+
+} // namespace
+} // namespace Brevon::Forward
