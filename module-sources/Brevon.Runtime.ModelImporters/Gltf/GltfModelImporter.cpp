@@ -14,7 +14,6 @@ namespace Brevon::Runtime {
 namespace {
 
 using Korvel::Core::SharedPointer;
-using Korvel::Serialization::JSON::JsonValue;
 
 constexpr std::uint32_t jsonChunkType = 0x4E4F534A;   // "JSON"
 constexpr std::uint32_t binaryChunkType = 0x004E4942; // "BIN\0"

@@ -1,6 +1,10 @@
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 
+#include "Brevon.Runtime.Core/GenericVertex.hpp"
+
 #include "Korvel.Core/ObjectFactory.hpp"
+
+#include <cstddef>
 
 namespace Brevon::Runtime {
 
@@ -113,11 +117,16 @@ SharedPointer<ModelAssetVertexBinding> ModelAsset::addGenericVertexBinding(
 {
     SharedPointer<ModelAsset> asset = bufferView->getModelAsset();
     SharedPointer<ModelAssetVertexBinding> binding = ModelAssetVertexBinding::create(*asset);
-    binding->addAttribute(bufferView, 0, PixelFormat::R32G32B32_FLOAT, VertexAttributeLocation::Position);
-    binding->addAttribute(bufferView, 12, PixelFormat::R32G32B32_FLOAT, VertexAttributeLocation::Normal);
-    binding->addAttribute(bufferView, 24, PixelFormat::R32G32_FLOAT, VertexAttributeLocation::Texcoord0);
-    binding->addAttribute(bufferView, 32, PixelFormat::R32G32B32A32_FLOAT, VertexAttributeLocation::Tangent4);
-    binding->addAttribute(bufferView, 48, PixelFormat::R32G32B32A32_FLOAT, VertexAttributeLocation::Color);
+    binding->addAttribute(
+        bufferView, offsetof(GenericVertex, position), PixelFormat::R32G32B32_FLOAT, VertexAttributeLocation::Position);
+    binding->addAttribute(
+        bufferView, offsetof(GenericVertex, normal), PixelFormat::R32G32B32_FLOAT, VertexAttributeLocation::Normal);
+    binding->addAttribute(
+        bufferView, offsetof(GenericVertex, texcoord), PixelFormat::R32G32_FLOAT, VertexAttributeLocation::Texcoord0);
+    binding->addAttribute(bufferView, offsetof(GenericVertex, tangent4), PixelFormat::R32G32B32A32_FLOAT,
+        VertexAttributeLocation::Tangent4);
+    binding->addAttribute(
+        bufferView, offsetof(GenericVertex, color), PixelFormat::R32G32B32A32_FLOAT, VertexAttributeLocation::Color);
     return binding;
 }
 

@@ -63,9 +63,9 @@ public:
     const Korvel::Core::SharedPointer<ModelAssetSkin>& skinAt(std::uint64_t i) const { return skins.at(i); }
     const Korvel::Core::SharedPointer<ModelAssetNode>& nodeAt(std::uint64_t i) const { return nodes.at(i); }
 
-    // A binding of the view's asset describing interleaved 64-byte generic vertices: position
-    // (offset 0), normal (12), texture coordinate (24), tangent with handedness (32) and
-    // colour (48), in that order, each over a new accessor of count 0.
+    // A binding of the view's asset describing the engine's interleaved generic vertices:
+    // position, normal, texture coordinate, tangent with handedness and colour, in that order,
+    // each over a new accessor of count 0.
     static Korvel::Core::SharedPointer<ModelAssetVertexBinding> addGenericVertexBinding(
         const Korvel::Core::SharedPointer<ModelAssetBufferView>& bufferView);
 

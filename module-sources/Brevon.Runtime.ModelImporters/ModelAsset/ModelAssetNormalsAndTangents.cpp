@@ -4,6 +4,8 @@
 #include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 
+#include "Brevon.Runtime.Core/PackedFloat3.hpp"
+
 #include "Korvel.Core/Assertion.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"
 #include "Korvel.Graphics.Core.Math/CloseTo.hpp"
@@ -24,14 +26,6 @@ constexpr char normalAbsentCheck[] = "Assertion (attributes _ getAccessorWithLoc
                                      "Normal) isNil FAILED in ModelImporters\\ModelAsset:254:22";
 constexpr char tangentAbsentCheck[] = "Assertion (attributes _ getAccessorWithLocation: VertexAttributeLocation "
                                       "Tangent4) isNil FAILED in ModelImporters\\ModelAsset:348:22";
-
-// A normal as it lies in the generated buffer: three floats, 12 bytes.
-struct PackedFloat3 {
-    float x;
-    float y;
-    float z;
-};
-static_assert(sizeof(PackedFloat3) == 12);
 
 struct BindingGroup {
     SharedPointer<ModelAssetVertexBinding> binding;
@@ -141,8 +135,7 @@ void generateNormalsForBinding(ModelAsset& asset, const BindingGroup& group, Bas
     const std::uint64_t base = data.size();
     data.reserveAdditional(sums.size());
     for (const Float3& sum : sums) {
-        const Float3 normal = normalizedOr(sum, Float3{0.0f, 0.0f, 1.0f});
-        data.add({normal.x, normal.y, normal.z});
+        data.add(normalizedOr(sum, Float3{0.0f, 0.0f, 1.0f}));
     }
     SharedPointer<ModelAssetAccessor> accessor = asset.createAccessor();
     accessor->bufferView = view;

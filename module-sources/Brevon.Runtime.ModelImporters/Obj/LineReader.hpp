@@ -11,6 +11,10 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Brevon::Runtime {
 
 class LineReader {
@@ -29,9 +33,7 @@ public:
         while (true) {
             const char* const begin = buffer_.get() + start_;
             const char* const end = buffer_.get() + end_;
-            const char* cursor = begin + scanned_;
-            while (cursor < end && *cursor != '\n' && *cursor != '\r')
-                ++cursor;
+            const char* cursor = findLineEnd(begin + scanned_, end);
             if (cursor == end) {
                 scanned_ = end_ - start_;
                 if (scanned_ > maximumLineLength) {
@@ -67,6 +69,24 @@ public:
 
 private:
     static constexpr std::uint64_t blockSize = std::uint64_t{1} << 20;
+
+    // The first carriage return or line feed in [from, end), or end; sixteen bytes at a time.
+    static const char* findLineEnd(const char* from, const char* end)
+    {
+#ifdef __SSE2__
+        const __m128i feed = _mm_set1_epi8('\n');
+        const __m128i ret = _mm_set1_epi8('\r');
+        for (; end - from >= 16; from += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, feed), _mm_cmpeq_epi8(bytes, ret)));
+            if (mask != 0)
+                return from + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+#endif
+        while (from < end && *from != '\n' && *from != '\r')
+            ++from;
+        return from;
+    }
 
     // Moves the unconsumed bytes to the front and reads one more block behind them; false at the
     // end of the stream.

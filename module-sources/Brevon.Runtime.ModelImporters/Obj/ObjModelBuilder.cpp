@@ -139,7 +139,7 @@ SharedPointer<ModelAsset> ObjModelBuilder::loadStream(
 void ObjModelBuilder::createVertexStorage()
 {
     vertexView_ = modelAsset_->createBufferView();
-    vertexView_->byteStride = sizeof(ObjVertex);
+    vertexView_->byteStride = sizeof(GenericVertex);
     indexView_ = modelAsset_->createBufferView();
     indexView_->byteStride = 4;
     sharedVertexBinding_ = ModelAsset::addGenericVertexBinding(vertexView_);
@@ -192,26 +192,49 @@ void ObjModelBuilder::parseObjLine(const char* bytes, std::uint64_t length)
 
 void ObjModelBuilder::readFace(TextTokens& tokens)
 {
-    faceVertices_.clear();
+    // All corner keys first, so that the vertex map's slots of the whole face are fetched from
+    // memory together; then the lookups in corner order.
+    faceKeys_.clear();
     for (Basl::ByteSlice corner = tokens.next(); !corner.isEmpty(); corner = tokens.next()) {
         // Pieces end at each "/"; an empty piece between two slashes counts, one after the
-        // last slash does not, and pieces after the third are ignored.
+        // last slash does not, and pieces after the third are ignored. A piece of plain
+        // decimal digits is read on the way; any other form goes to setCornerComponent.
         ObjCornerKey key;
         std::uint32_t* const components[] = {&key.position, &key.texcoord, &key.normal};
         const std::uint64_t listSizes[] = {positions_.size(), texcoords_.size(), normals_.size()};
         std::uint64_t piece = 0;
         std::uint64_t start = 0;
-        for (std::uint64_t i = 0; i <= corner.length && piece < 3; ++i) {
-            if (i < corner.length && corner.bytes[i] != '/')
+        std::uint64_t value = 0;
+        bool plain = true;
+        for (std::uint64_t i = 0;; ++i) {
+            const bool atEnd = i == corner.length;
+            if (!atEnd && corner.bytes[i] != '/') {
+                const unsigned digit = static_cast<unsigned char>(corner.bytes[i]) - '0';
+                if (digit > 9 || (digit == 0 && i == start) || i - start >= 18)
+                    plain = false;
+                value = value * 10 + digit;
                 continue;
-            if (i == corner.length && start == i)
+            }
+            if (atEnd && start == i)
                 break;
-            setCornerComponent(*components[piece], {corner.bytes + start, i - start}, listSizes[piece]);
-            ++piece;
+            if (plain && i > start) {
+                if (value <= listSizes[piece] && value - 1 < ObjCornerKey::absent)
+                    *components[piece] = static_cast<std::uint32_t>(value - 1);
+            } else {
+                setCornerComponent(*components[piece], {corner.bytes + start, i - start}, listSizes[piece]);
+            }
+            if (atEnd || ++piece == 3)
+                break;
             start = i + 1;
+            value = 0;
+            plain = true;
         }
-        faceVertices_.add(vertexIndexFor(key));
+        vertexMap_.prefetch(key);
+        faceKeys_.add(key);
     }
+    faceVertices_.clear();
+    for (const ObjCornerKey& key : faceKeys_)
+        faceVertices_.add(vertexIndexFor(key));
     addFaceTriangles();
 }
 
@@ -314,25 +337,16 @@ std::uint32_t ObjModelBuilder::vertexIndexFor(const ObjCornerKey& key)
 
 std::uint32_t ObjModelBuilder::makeVertex(const ObjCornerKey& key)
 {
-    ObjVertex vertex;
-    if (key.position < positions_.size()) {
-        const Float3& p = positions_[key.position];
-        vertex.position[0] = p.x;
-        vertex.position[1] = p.y;
-        vertex.position[2] = p.z;
-    }
-    if (key.texcoord < texcoords_.size()) {
-        const Float2& t = texcoords_[key.texcoord];
-        vertex.texcoord[0] = t.x;
-        vertex.texcoord[1] = t.y;
-    }
+    // Every field zero but the colour; the parts that the corner names come from the lists.
+    GenericVertex vertex{};
+    vertex.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    if (key.position < positions_.size())
+        vertex.setPosition(positions_[key.position]);
+    if (key.texcoord < texcoords_.size())
+        vertex.texcoord = texcoords_[key.texcoord];
     const bool hasNormal = key.normal < normals_.size();
-    if (hasNormal) {
-        const Float3& n = normals_[key.normal];
-        vertex.normal[0] = n.x;
-        vertex.normal[1] = n.y;
-        vertex.normal[2] = n.z;
-    }
+    if (hasNormal)
+        vertex.setNormal(normals_[key.normal]);
     vertices_.add(vertex);
     vertexHasNormal_.add(hasNormal);
     return static_cast<std::uint32_t>(vertices_.size() - 1);
@@ -347,10 +361,7 @@ void ObjModelBuilder::generateMissingVertexNormals()
         anyMissing = anyMissing || !hasNormal;
     if (!anyMissing)
         return;
-    auto positionOf = [&](std::uint32_t v) {
-        const float* p = vertices_[v].position;
-        return Float3{p[0], p[1], p[2]};
-    };
+    auto positionOf = [&](std::uint32_t v) { return vertices_[v].position.unpacked(); };
     std::vector<Float3> sums(vertices_.size());
     for (std::uint64_t t = 0; t + 2 < triangleIndices_.size(); t += 3) {
         const std::uint32_t i0 = triangleIndices_[t];
@@ -366,16 +377,13 @@ void ObjModelBuilder::generateMissingVertexNormals()
     for (std::uint64_t v = 0; v < vertices_.size(); ++v) {
         if (vertexHasNormal_[v])
             continue;
-        const Float3 normal = normalizedOr(sums[v], Float3{0.0f, 0.0f, 1.0f});
-        vertices_[v].normal[0] = normal.x;
-        vertices_[v].normal[1] = normal.y;
-        vertices_[v].normal[2] = normal.z;
+        vertices_[v].setNormal(normalizedOr(sums[v], Float3{0.0f, 0.0f, 1.0f}));
     }
 }
 
 void ObjModelBuilder::flushBuffers()
 {
-    const std::uint64_t vertexBytes = sizeof(ObjVertex) * vertices_.size();
+    const std::uint64_t vertexBytes = sizeof(GenericVertex) * vertices_.size();
     const std::uint64_t indexBytes = 4 * triangleIndices_.size();
     SharedPointer<ModelAssetBinaryBuffer> buffer = modelAsset_->createBinaryBuffer();
     buffer->size = vertexBytes + indexBytes;

@@ -6,9 +6,9 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/ObjCornerKey.hpp"
-#include "Brevon.Runtime.ModelImporters/Obj/ObjVertex.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/ObjVertexMap.hpp"
 
+#include "Brevon.Runtime.Core/GenericVertex.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/ByteSlice.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"
 
@@ -52,8 +52,9 @@ private:
     Basl::Vector<Korvel::Graphics::Math::Float3> positions_;
     Basl::Vector<Korvel::Graphics::Math::Float2> texcoords_;
     Basl::Vector<Korvel::Graphics::Math::Float3> normals_;
+    Basl::Vector<ObjCornerKey> faceKeys_;
     Basl::Vector<std::uint32_t> faceVertices_;
-    Basl::Vector<ObjVertex> vertices_;
+    Basl::Vector<GenericVertex> vertices_;
     // Whether each vertex took its normal from the file.
     Basl::Vector<bool> vertexHasNormal_;
     Basl::Vector<std::uint32_t> triangleIndices_;

@@ -31,6 +31,13 @@ public:
         return index;
     }
 
+    // Starts fetching the slot where the key's search begins.
+    void prefetch(const ObjCornerKey& key) const
+    {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[key.hash() & (slots_.size() - 1)]);
+    }
+
 private:
     struct Slot {
         ObjCornerKey key;

@@ -49,7 +49,7 @@ void check(const ModelAsset& asset)
 {
     const ModelAssetBufferView& vertexView = *asset.bufferViewAt(0);
     const ModelAssetBufferView& indexView = *asset.bufferViewAt(1);
-    const std::uint64_t vertexCount = indexView.byteOffset / sizeof(ObjVertex);
+    const std::uint64_t vertexCount = indexView.byteOffset / sizeof(GenericVertex);
     std::uint64_t indexCount = 0;
     for (const auto& mesh : asset.meshes) {
         for (const auto& primitive : mesh->primitives) {

@@ -14,7 +14,7 @@ using namespace Brevon::Runtime::ModelTesting;
 void checkIndices(const ModelAsset& asset, const std::string& name)
 {
     const ModelAssetBufferView& indexView = *asset.bufferViewAt(1);
-    const std::uint64_t vertexCount = indexView.byteOffset / sizeof(ObjVertex);
+    const std::uint64_t vertexCount = indexView.byteOffset / sizeof(GenericVertex);
     for (const SharedPointer<ModelAssetMesh>& mesh : asset.meshes) {
         for (const SharedPointer<ModelAssetMeshPrimitive>& primitive : mesh->primitives) {
             std::uint64_t largest = 0;

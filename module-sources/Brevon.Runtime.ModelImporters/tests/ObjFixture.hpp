@@ -56,11 +56,11 @@ struct ObjImport {
     {
         return *asset->meshAt(mesh)->primitives.at(index);
     }
-    const ObjVertex* vertices() const
+    const GenericVertex* vertices() const
     {
-        return reinterpret_cast<const ObjVertex*>(asset->bufferViewAt(0)->buffer->bytes());
+        return reinterpret_cast<const GenericVertex*>(asset->bufferViewAt(0)->buffer->bytes());
     }
-    std::uint64_t vertexCount() const { return asset->bufferViewAt(1)->byteOffset / sizeof(ObjVertex); }
+    std::uint64_t vertexCount() const { return asset->bufferViewAt(1)->byteOffset / sizeof(GenericVertex); }
     // The indices of a primitive.
     std::vector<std::uint32_t> indices(const ModelAssetMeshPrimitive& primitive) const
     {

@@ -38,11 +38,11 @@ TEST(ObjImporter, ATriangleBecomesOneMeshOneBufferAndTheGenericVertexBinding)
     EXPECT_EQ(primitive.indices->min, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(primitive.indices->max, (std::array<double, 4>{2, 2, 2, 2}));
 
-    const ObjVertex& second = obj.vertices()[1];
-    EXPECT_EQ(second.position[0], 1.0f);
-    EXPECT_EQ(second.texcoord[0], 0.0f);
-    EXPECT_EQ(second.tangent[3], 0.0f);
-    EXPECT_EQ(second.color[3], 1.0f);
+    const GenericVertex& second = obj.vertices()[1];
+    EXPECT_EQ(second.position.x, 1.0f);
+    EXPECT_EQ(second.texcoord.x, 0.0f);
+    EXPECT_EQ(second.tangent4.w, 0.0f);
+    EXPECT_EQ(second.color.w, 1.0f);
     const auto positions = primitive.vertexBinding->getAccessorWithLocation(VertexAttributeLocation::Position);
     EXPECT_EQ(positions->min, (std::array<double, 4>{0, 0, 0, 0}));
     EXPECT_EQ(positions->max, (std::array<double, 4>{1, 1, 0, 0}));
@@ -59,16 +59,16 @@ TEST(ObjImporter, FacesAreFannedAndCornersShareVertices)
     const ModelAssetMeshPrimitive& primitive = obj.primitive(0, 0);
     EXPECT_EQ(obj.indices(primitive), (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 2, 1, 3, 4, 0, 1}));
     EXPECT_EQ(obj.vertexCount(), 5u);
-    EXPECT_EQ(obj.vertices()[4].normal[2], -1.0f);
+    EXPECT_EQ(obj.vertices()[4].normal.z, -1.0f);
     EXPECT_EQ(primitive.indices->max[0], 4.0);
 }
 
 TEST(ObjImporter, TextureCoordinatesAreFlippedInV)
 {
     ObjImport obj("v 0 0 0\nvt 0.25 0.75\nvt 0.5\nf 1/1 1/2 1/1\n");
-    EXPECT_EQ(obj.vertices()[0].texcoord[1], 0.25f);
-    EXPECT_EQ(obj.vertices()[1].texcoord[0], 0.5f);
-    EXPECT_EQ(obj.vertices()[1].texcoord[1], 1.0f);
+    EXPECT_EQ(obj.vertices()[0].texcoord.y, 0.25f);
+    EXPECT_EQ(obj.vertices()[1].texcoord.x, 0.5f);
+    EXPECT_EQ(obj.vertices()[1].texcoord.y, 1.0f);
 }
 
 TEST(ObjImporter, EveryFormOfCornerIndex)
@@ -89,11 +89,11 @@ TEST(ObjImporter, EveryFormOfCornerIndex)
     for (const auto& c : cases) {
         ObjImport obj(lists + "f " + c.corner + " " + c.corner + " " + c.corner + "\n");
         ASSERT_EQ(obj.vertexCount(), 1u) << c.corner;
-        const ObjVertex& vertex = obj.vertices()[0];
-        EXPECT_EQ(vertex.position[0], c.x) << c.corner;
-        EXPECT_EQ(vertex.texcoord[0], c.u) << c.corner;
+        const GenericVertex& vertex = obj.vertices()[0];
+        EXPECT_EQ(vertex.position.x, c.x) << c.corner;
+        EXPECT_EQ(vertex.texcoord.x, c.u) << c.corner;
         if (c.hasNormal) {
-            EXPECT_EQ(vertex.normal[1], 1.0f) << c.corner;
+            EXPECT_EQ(vertex.normal.y, 1.0f) << c.corner;
         }
     }
 }
@@ -104,8 +104,8 @@ TEST(ObjImporter, ACornerWithoutAComponentNeverMeetsOneThatNamesIt)
     // one is a different vertex.
     ObjImport obj("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\nvt 0.5 0.5\nf 1/1 2/1 3/1\n");
     EXPECT_EQ(obj.vertexCount(), 6u);
-    EXPECT_EQ(obj.vertices()[3].texcoord[0], 0.5f);
-    EXPECT_EQ(obj.vertices()[0].texcoord[0], 0.0f);
+    EXPECT_EQ(obj.vertices()[3].texcoord.x, 0.5f);
+    EXPECT_EQ(obj.vertices()[0].texcoord.x, 0.0f);
 }
 
 TEST(ObjImporter, MissingNormalsAreGeneratedFromTheFaces)
@@ -116,12 +116,12 @@ TEST(ObjImporter, MissingNormalsAreGeneratedFromTheFaces)
                   "f 1 2 3 4\nf 1//1 2//1 5//1\nf 5 5 5\n");
     ASSERT_EQ(obj.vertexCount(), 8u);
     for (int v = 0; v < 4; ++v) {
-        EXPECT_EQ(obj.vertices()[v].normal[0], 0.0f) << v;
-        EXPECT_EQ(obj.vertices()[v].normal[2], 1.0f) << v;
+        EXPECT_EQ(obj.vertices()[v].normal.x, 0.0f) << v;
+        EXPECT_EQ(obj.vertices()[v].normal.z, 1.0f) << v;
     }
-    EXPECT_EQ(obj.vertices()[4].normal[0], 1.0f);
+    EXPECT_EQ(obj.vertices()[4].normal.x, 1.0f);
     // A vertex whose only face has no area gets +Z rather than no number.
-    EXPECT_EQ(obj.vertices()[7].normal[2], 1.0f);
+    EXPECT_EQ(obj.vertices()[7].normal.z, 1.0f);
     // The binding already describes normals and tangents: the asset's own generation adds none.
     EXPECT_EQ(obj.primitive(0, 0).vertexBinding->attributes.size(), 5u);
 }
