@@ -7,7 +7,8 @@
  *                                       them as a PPM file, resizes the window and goes on presenting
  *   OrixTriangle frames <count>         draws that many offscreen frames and prints frames per second
  *
- * Exit code 0 when every check holds, 1 with a message on standard error otherwise.
+ * Exit code 0 when every check holds, 1 with a message on standard error otherwise, 77 (skipped)
+ * for a window without an X display.
  */
 #include "orix/orix.h"
 
@@ -36,6 +37,8 @@ static const char* const fragmentSource = "#version 450\n"
                                           "layout(set = 0, binding = 0) uniform Material { vec4 color; };\n"
                                           "layout(location = 0) out vec4 fragmentColor;\n"
                                           "void main() { fragmentColor = color; }\n";
+
+enum { skipped = 77 };
 
 static orix_platform platform;
 static orix_device device;
@@ -319,7 +322,7 @@ static int runWindow(const char* screenshotPath)
     Display* display = XOpenDisplay(NULL);
     if (display == NULL) {
         fprintf(stderr, "no X display\n");
-        return 1;
+        return skipped;
     }
     uint32_t width = 64, height = 64;
     Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, 0);

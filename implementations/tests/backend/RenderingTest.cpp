@@ -1,0 +1,329 @@
+// Render passes, framebuffers, draws, dispatches and swap chains on the device, read back.
+#include "OrixDeviceTest.hpp"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class Rendering : public OrixDeviceTest {
+protected:
+    void SetUp() override
+    {
+        OrixDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        allocator = orixCreateCommandAllocator(device, ORIX_COMMAND_LIST_TYPE_DIRECT, queue);
+        list = orixCreateCommandList(device, ORIX_COMMAND_LIST_TYPE_DIRECT, allocator, nullptr);
+        ASSERT_NE(list, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (list != nullptr) {
+            EXPECT_EQ(orixReleaseCommandList(list), ORIX_OK);
+            EXPECT_EQ(orixReleaseCommandAllocator(allocator), ORIX_OK);
+        }
+        OrixDeviceTest::TearDown();
+    }
+
+    void execute()
+    {
+        ASSERT_EQ(orixCloseCommandList(list), ORIX_OK);
+        ASSERT_EQ(orixAddCommandList(queue, list), ORIX_OK);
+        ASSERT_EQ(orixFinishQueueExecution(queue), ORIX_OK);
+        ASSERT_EQ(orixResetCommandAllocator(allocator), ORIX_OK);
+        ASSERT_EQ(orixResetCommandList(list, allocator, nullptr), ORIX_OK);
+    }
+
+    orix_texture target(orix_texture_format format, orix_texture_usage_mask attachment, uint32_t layers = 1)
+    {
+        orix_texture_description description = textureDescription(ORIX_TEXTURE_TYPE_2D, format, 16, 16, layers);
+        description.usage = attachment | ORIX_TEXTURE_USAGE_COPY_SOURCE | ORIX_TEXTURE_USAGE_SAMPLED;
+        description.main_usage = ORIX_TEXTURE_USAGE_SAMPLED;
+        return createTexture(description);
+    }
+
+    // The 32-bit texels of a 16 x 16 layer.
+    std::vector<uint32_t> texels(orix_texture texture, uint32_t layer = 0)
+    {
+        std::vector<uint32_t> words(16 * 16);
+        EXPECT_EQ(orixReadTextureData(texture, 0, layer, 64, 64 * 16, words.data()), ORIX_OK);
+        return words;
+    }
+
+    orix_command_allocator allocator = nullptr;
+    orix_command_list list = nullptr;
+};
+
+uint32_t packed(uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    return uint32_t{r} | uint32_t{g} << 8 | uint32_t{b} << 16 | uint32_t{a} << 24;
+}
+
+uint32_t bitsOf(float value)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+TEST_F(Rendering, PassesClearOnlyTheAttachmentsTheFramebufferHas)
+{
+    orix_texture first = target(28, ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT);
+    orix_texture second = target(28, ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT);
+    orix_texture_view views[] = {orixGetOrCreateFullTextureView(first), orixGetOrCreateFullTextureView(second)};
+    orix_framebuffer framebuffer = orixCreateFrameBuffer(device, 16, 16, 2, views, nullptr);
+    ASSERT_NE(framebuffer, nullptr);
+    // A pass of three colour attachments and a depth attachment on a framebuffer of two colours.
+    const orix_renderpass_color_attachment_description colors[] = {
+        {28, 1, 0, 1, 0, {0, 0, 1, 1}}, {28, 1, 0, 1, 0, {1, 0, 0, 1}}, {28, 1, 0, 1, 0, {0, 1, 0, 1}}};
+    const orix_renderpass_depth_stencil_description depth{ORIX_TEXTURE_FORMAT_D32_FLOAT, 1, 0, 1, 0, 0, 0, 1.0f, 0};
+    const orix_renderpass_description description{3, 0, colors, &depth};
+    orix_renderpass pass = orixCreateRenderPass(device, &description);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(orixBeginRenderPass(list, pass, framebuffer, 0), ORIX_OK);
+    EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+    execute();
+    EXPECT_EQ(texels(first)[0], packed(0, 0, 255, 255));
+    EXPECT_EQ(texels(second)[100], packed(255, 0, 0, 255));
+
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
+    for (orix_texture_view view : views)
+        EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
+    for (orix_texture texture : {first, second})
+        EXPECT_EQ(orixReleaseTexture(texture), ORIX_OK);
+}
+
+TEST_F(Rendering, DepthOnlyPassesDrawIntoOneLayerOfTheirTexture)
+{
+    // Eight shadow maps in the layers of one texture: each pass clears its own layer only.
+    orix_texture shadows = target(ORIX_TEXTURE_FORMAT_D32_FLOAT, ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT, 8);
+    ASSERT_NE(shadows, nullptr);
+    orix_texture_view_description layer{};
+    EXPECT_EQ(orixGetTextureFullViewDescription(shadows, &layer), ORIX_OK);
+    const orix_renderpass_depth_stencil_description depth{ORIX_TEXTURE_FORMAT_D32_FLOAT, 1, 0, 1, 0, 0, 0, 1.0f, 0};
+    const orix_renderpass_description description{0, 0, nullptr, &depth};
+    orix_renderpass pass = orixCreateRenderPass(device, &description);
+    std::vector<orix_texture_view> views;
+    std::vector<orix_framebuffer> framebuffers;
+    for (uint32_t i = 0; i < 8; ++i) {
+        layer.first_layer = i;
+        layer.layer_count = 1;
+        views.push_back(orixCreateTextureView(shadows, &layer));
+        framebuffers.push_back(orixCreateFrameBuffer(device, 16, 16, 0, nullptr, views.back()));
+        ASSERT_NE(framebuffers.back(), nullptr);
+        EXPECT_EQ(orixSetDepthStencilClearValue(pass, orix_depth_stencil_value{i / 8.0f, 0}), ORIX_OK);
+        EXPECT_EQ(orixBeginRenderPass(list, pass, framebuffers.back(), 0), ORIX_OK);
+        EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+        execute();
+    }
+    for (uint32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(texels(shadows, i)[37], bitsOf(i / 8.0f)) << "layer " << i;
+
+    for (orix_framebuffer framebuffer : framebuffers)
+        EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
+    for (orix_texture_view view : views)
+        EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    EXPECT_EQ(orixReleaseTexture(shadows), ORIX_OK);
+}
+
+} // namespace
+
+namespace {
+
+const char* const countingShader = R"(#version 450
+layout(local_size_x = 64) in;
+layout(set = 0, binding = 0) buffer Words { uint words[]; };
+layout(push_constant) uniform Constants { uint base; };
+void main() { words[gl_GlobalInvocationID.x] = base + gl_GlobalInvocationID.x * 3u; }
+)";
+
+TEST_F(Rendering, DispatchesWriteStorageBuffers)
+{
+    orix_shader_signature_builder signatureBuilder = orixCreateShaderSignatureBuilder(device);
+    EXPECT_EQ(orixBeginShaderSignatureBindingBank(signatureBuilder, 1), ORIX_OK);
+    EXPECT_EQ(orixAddShaderSignatureBindingBankElement(signatureBuilder, ORIX_SHADER_BINDING_TYPE_STORAGE_BUFFER, 1),
+        ORIX_OK);
+    EXPECT_EQ(orixAddShaderSignatureBindingConstant(signatureBuilder), ORIX_OK);
+    orix_shader_signature signature = orixBuildShaderSignature(signatureBuilder);
+    ASSERT_NE(signature, nullptr);
+    orix_shader shader = spirvShader(ORIX_SHADER_TYPE_COMPUTE, countingShader);
+    orix_compute_pipeline_builder builder = orixCreateComputePipelineBuilder(device);
+    EXPECT_EQ(orixBuildComputePipelineState(builder), nullptr);
+    EXPECT_EQ(orixSetComputePipelineShaderSignature(builder, signature), ORIX_OK);
+    EXPECT_EQ(orixBuildComputePipelineState(builder), nullptr) << "no shader yet";
+    EXPECT_EQ(orixAttachComputeShader(builder, shader), ORIX_OK);
+    EXPECT_EQ(orixReleaseShader(shader), ORIX_OK) << "the builder keeps its shader";
+    orix_pipeline_state pipeline = orixBuildComputePipelineState(builder);
+    ASSERT_NE(pipeline, nullptr);
+
+    orix_buffer words = createBuffer(1024, ORIX_HEAP_TYPE_DEVICE_LOCAL,
+        ORIX_BUFFER_USAGE_STORAGE_BUFFER | ORIX_BUFFER_USAGE_COPY_SOURCE, ORIX_MAPPING_DYNAMIC_STORAGE);
+    orix_shader_resource_binding binding = orixCreateShaderResourceBinding(signature, 0);
+    EXPECT_EQ(orixBindStorageBuffer(binding, 0, words), ORIX_OK);
+    const uint32_t base = 1000;
+    EXPECT_EQ(orixSetShaderSignature(list, signature), ORIX_OK);
+    EXPECT_EQ(orixPushConstants(list, 0, 8, &base), ORIX_OUT_OF_BOUNDS) << "one constant only";
+    EXPECT_EQ(orixUsePipelineState(list, pipeline), ORIX_OK);
+    EXPECT_EQ(orixUseComputeShaderResources(list, binding), ORIX_OK);
+    EXPECT_EQ(orixPushConstants(list, 0, 4, &base), ORIX_OK);
+    EXPECT_EQ(orixDispatchCompute(list, 4, 1, 1), ORIX_OK);
+    EXPECT_EQ(orixBufferMemoryBarrier(list, words, 0, 0, 0, 0, 0, 0), ORIX_OK);
+    execute();
+    std::vector<uint32_t> result(256);
+    EXPECT_EQ(orixReadBufferData(words, 0, 1024, result.data()), ORIX_OK);
+    for (uint32_t i = 0; i < 256; i += 51)
+        EXPECT_EQ(result[i], 1000 + i * 3) << i;
+
+    EXPECT_EQ(orixReleaseShaderResourceBinding(binding), ORIX_OK);
+    EXPECT_EQ(orixReleaseBuffer(words), ORIX_OK);
+    EXPECT_EQ(orixReleasePipelineState(pipeline), ORIX_OK);
+    EXPECT_EQ(orixReleaseComputePipelineBuilder(builder), ORIX_OK);
+    EXPECT_EQ(orixReleaseShaderSignature(signature), ORIX_OK);
+    EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Rendering, MultisampledTargetsResolveIntoSingleSampledOnes)
+{
+    orix_texture_description description = textureDescription(ORIX_TEXTURE_TYPE_2D, 28, 16, 16);
+    description.usage = ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT | ORIX_TEXTURE_USAGE_COPY_SOURCE;
+    description.main_usage = ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT;
+    orix_texture resolved = createTexture(description);
+    description.sample_count = 4;
+    orix_texture multisampled = createTexture(description);
+    ASSERT_NE(resolved, nullptr);
+    ASSERT_NE(multisampled, nullptr);
+    orix_texture_view resolvedView = orixGetOrCreateFullTextureView(resolved);
+    orix_texture_view multisampledView = orixGetOrCreateFullTextureView(multisampled);
+    orix_framebuffer destination = orixCreateFrameBuffer(device, 16, 16, 1, &resolvedView, nullptr);
+    orix_framebuffer source = orixCreateFrameBuffer(device, 16, 16, 1, &multisampledView, nullptr);
+    const orix_renderpass_color_attachment_description color{28, 4, 0, 1, 0, {1, 0.5f, 0, 1}};
+    const orix_renderpass_description passDescription{1, 0, &color, nullptr};
+    orix_renderpass pass = orixCreateRenderPass(device, &passDescription);
+    EXPECT_EQ(orixBeginRenderPass(list, pass, source, 0), ORIX_OK);
+    EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+    EXPECT_EQ(orixResolveFramebuffer(list, source, source), ORIX_INVALID_PARAMETER);
+    EXPECT_EQ(orixResolveFramebuffer(list, destination, nullptr), ORIX_NULL_POINTER);
+    EXPECT_EQ(orixResolveFramebuffer(list, destination, source), ORIX_OK);
+    execute();
+    EXPECT_EQ(texels(resolved)[0], packed(255, 128, 0, 255));
+
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    for (orix_framebuffer framebuffer : {destination, source})
+        EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
+    for (orix_texture_view view : {resolvedView, multisampledView})
+        EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
+    for (orix_texture texture : {resolved, multisampled})
+        EXPECT_EQ(orixReleaseTexture(texture), ORIX_OK);
+}
+
+TEST_F(Rendering, APassOnAFramebufferWithAMissingAttachmentIsRefused)
+{
+    orix_texture texture = target(28, ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT);
+    orix_texture_view view = orixGetOrCreateFullTextureView(texture);
+    EXPECT_EQ(orixReleaseTexture(texture), ORIX_OK);
+    // The view outlives its texture: the framebuffer cannot attach it.
+    orix_framebuffer framebuffer = orixCreateFrameBuffer(device, 16, 16, 1, &view, nullptr);
+    ASSERT_NE(framebuffer, nullptr);
+    const orix_renderpass_color_attachment_description color{28, 1, 0, 1, 0, {0, 0, 1, 1}};
+    const orix_renderpass_description passDescription{1, 0, &color, nullptr};
+    orix_renderpass pass = orixCreateRenderPass(device, &passDescription);
+    EXPECT_EQ(orixBeginRenderPass(list, pass, framebuffer, 0), ORIX_ERROR);
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
+    EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
+}
+
+} // namespace
+
+namespace {
+
+const char* const positionShader = R"(#version 450
+layout(location = 0) in vec2 position;
+void main() { gl_Position = vec4(position, 0.0, 1.0); }
+)";
+
+const char* const greenShader = R"(#version 450
+layout(location = 0) out vec4 color;
+void main() { color = vec4(0.0, 1.0, 0.0, 1.0); }
+)";
+
+TEST_F(Rendering, IndexedDrawsCullTheFacesTheBuilderNames)
+{
+    orix_shader_signature_builder signatureBuilder = orixCreateShaderSignatureBuilder(device);
+    orix_shader_signature signature = orixBuildShaderSignature(signatureBuilder);
+    ASSERT_NE(signature, nullptr) << "a signature without banks";
+    orix_vertex_layout layout = orixCreateVertexLayout(device);
+    const uint32_t stride = 8;
+    const orix_vertex_attrib_description position{0, 0, ORIX_TEXTURE_FORMAT_R32G32_FLOAT, 0, 0};
+    EXPECT_EQ(orixAddVertexAttributeBindings(layout, 1, &stride, 1, &position), ORIX_OK);
+    orix_shader vertex = spirvShader(ORIX_SHADER_TYPE_VERTEX, positionShader);
+    orix_shader fragment = spirvShader(ORIX_SHADER_TYPE_FRAGMENT, greenShader);
+    orix_pipeline_builder builder = orixCreatePipelineBuilder(device);
+    EXPECT_EQ(orixSetPipelineShaderSignature(builder, signature), ORIX_OK);
+    EXPECT_EQ(orixAttachShader(builder, vertex), ORIX_OK);
+    EXPECT_EQ(orixAttachShader(builder, fragment), ORIX_OK);
+    EXPECT_EQ(orixSetVertexLayout(builder, layout), ORIX_OK);
+    EXPECT_EQ(orixSetPrimitiveType(builder, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES), ORIX_OK);
+    EXPECT_EQ(orixSetRenderTargetFormat(builder, 0, 28), ORIX_OK);
+    EXPECT_EQ(orixSetDepthStencilFormat(builder, 0), ORIX_OK);
+    EXPECT_EQ(orixSetCullMode(builder, ORIX_CULL_MODE_BACK), ORIX_OK);
+    orix_pipeline_state pipeline = orixBuildPipelineState(builder);
+    ASSERT_NE(pipeline, nullptr);
+
+    // A quad of two counter-clockwise triangles over the left half, and one clockwise
+    // triangle over the right half, which the back-face culling drops.
+    const float positions[] = {-1, -1, 0, -1, 0, 1, -1, 1, 0.2f, -1, 0.2f, 1, 1, -1};
+    const uint16_t indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+    orix_buffer vertices =
+        createBuffer(sizeof positions, ORIX_HEAP_TYPE_DEVICE_LOCAL, ORIX_BUFFER_USAGE_VERTEX_BUFFER, 0, positions);
+    orix_buffer_description indexDescription{sizeof indices, ORIX_HEAP_TYPE_DEVICE_LOCAL,
+        ORIX_BUFFER_USAGE_INDEX_BUFFER, ORIX_BUFFER_USAGE_INDEX_BUFFER, 0, 2};
+    orix_buffer indexBuffer = orixCreateBuffer(device, &indexDescription, indices);
+    orix_vertex_binding binding = orixCreateVertexBinding(device, layout);
+    EXPECT_EQ(orixBindVertexBuffers(binding, 1, &vertices), ORIX_OK);
+
+    orix_texture color = target(28, ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT);
+    orix_texture_view view = orixGetOrCreateFullTextureView(color);
+    orix_framebuffer framebuffer = orixCreateFrameBuffer(device, 16, 16, 1, &view, nullptr);
+    const orix_renderpass_color_attachment_description attachment{28, 1, 0, 1, 0, {0, 0, 0, 1}};
+    const orix_renderpass_description passDescription{1, 0, &attachment, nullptr};
+    orix_renderpass pass = orixCreateRenderPass(device, &passDescription);
+    EXPECT_EQ(orixBeginRenderPass(list, pass, framebuffer, 0), ORIX_OK);
+    EXPECT_EQ(orixSetViewport(list, 0, 0, 16, 16), ORIX_OK);
+    EXPECT_EQ(orixSetScissor(list, 0, 0, 16, 16), ORIX_OK);
+    EXPECT_EQ(orixSetShaderSignature(list, signature), ORIX_OK);
+    EXPECT_EQ(orixUsePipelineState(list, pipeline), ORIX_OK);
+    EXPECT_EQ(orixUseVertexBinding(list, binding), ORIX_OK);
+    EXPECT_EQ(orixUseIndexBuffer(list, indexBuffer), ORIX_OK);
+    EXPECT_EQ(orixDrawElements(list, 9, 1, 0, 0, 0), ORIX_OK);
+    EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+    execute();
+    const std::vector<uint32_t> pixels = texels(color);
+    EXPECT_EQ(pixels[8 * 16 + 2], packed(0, 255, 0, 255)) << "the quad";
+    EXPECT_EQ(pixels[8 * 16 + 10], packed(0, 0, 0, 255)) << "the culled triangle";
+
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
+    EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
+    EXPECT_EQ(orixReleaseTexture(color), ORIX_OK);
+    EXPECT_EQ(orixReleaseVertexBinding(binding), ORIX_OK);
+    for (orix_buffer buffer : {vertices, indexBuffer})
+        EXPECT_EQ(orixReleaseBuffer(buffer), ORIX_OK);
+    EXPECT_EQ(orixReleasePipelineState(pipeline), ORIX_OK);
+    EXPECT_EQ(orixReleasePipelineBuilder(builder), ORIX_OK);
+    for (orix_shader shader : {vertex, fragment})
+        EXPECT_EQ(orixReleaseShader(shader), ORIX_OK);
+    EXPECT_EQ(orixReleaseVertexLayout(layout), ORIX_OK);
+    EXPECT_EQ(orixReleaseShaderSignature(signature), ORIX_OK);
+    EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
+}
+
+} // namespace
