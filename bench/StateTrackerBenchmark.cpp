@@ -15,35 +15,54 @@ class NullCommandList : public CommandList {
     KORVEL_CLASS(NullCommandList, CommandList)
 
 public:
-    void reset(const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override { }
-    void close() override { }
-    void setShaderSignature(const Pointer<ShaderSignature>&) override { }
-    void setViewport(const Korvel::Graphics::Math::IntRectangle&) override { }
-    void setScissor(const Korvel::Graphics::Math::IntRectangle&) override { }
-    void usePipelineState(const Pointer<PipelineState>&) override { }
-    void useVertexBinding(const Pointer<VertexBinding>&) override { }
-    void useIndexBuffer(const Pointer<Buffer>&) override { }
-    void useIndexBufferAt(const Pointer<Buffer>&, std::uint64_t, std::uint32_t) override { }
-    void useShaderResources(const Pointer<ShaderResourceBinding>&) override { }
-    void useComputeShaderResources(const Pointer<ShaderResourceBinding>&) override { }
-    void drawArrays(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override { }
-    void drawArraysIndirect(std::uint64_t, std::uint32_t) override { }
-    void drawElements(std::uint32_t, std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t) override { }
-    void drawElementsIndirect(std::uint64_t, std::uint32_t) override { }
-    void dispatchCompute(const std::array<std::uint32_t, 3>&) override { }
-    void dispatchComputeIndirect(std::uint64_t) override { }
-    void setStencilReference(std::uint32_t) override { }
-    void beginRenderPass(const Pointer<RenderPass>&, const Pointer<Framebuffer>&, bool) override { }
-    void endRenderPass() override { }
-    void pushConstants(const void*, std::uint64_t, std::uint64_t) override { }
-    void memoryBarrier(std::uint32_t, std::uint32_t, std::uint32_t) override { }
-    void bufferMemoryBarrier(const Pointer<Buffer>&, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-        std::uint32_t, std::uint32_t) override
+    CommandResult reset(const Pointer<CommandAllocator>&, const Pointer<PipelineState>&) override
     {
+        return commandSucceeded;
     }
-    void pushBufferTransitionBarrier(const Pointer<Buffer>&, std::uint32_t) override { }
-    void popBufferTransitionBarrier() override { }
-    void popTextureTransitionBarrier() override { }
+    CommandResult close() override { return commandSucceeded; }
+    CommandResult setShaderSignature(const Pointer<ShaderSignature>&) override { return commandSucceeded; }
+    CommandResult setViewport(const Korvel::Graphics::Math::IntRectangle&) override { return commandSucceeded; }
+    CommandResult setScissor(const Korvel::Graphics::Math::IntRectangle&) override { return commandSucceeded; }
+    CommandResult usePipelineState(const Pointer<PipelineState>&) override { return commandSucceeded; }
+    CommandResult useVertexBinding(const Pointer<VertexBinding>&) override { return commandSucceeded; }
+    CommandResult useIndexBuffer(const Pointer<Buffer>&) override { return commandSucceeded; }
+    CommandResult useIndexBufferAt(const Pointer<Buffer>&, std::uint64_t, std::uint32_t) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult useShaderResources(const Pointer<ShaderResourceBinding>&) override { return commandSucceeded; }
+    CommandResult useComputeShaderResources(const Pointer<ShaderResourceBinding>&) override { return commandSucceeded; }
+    CommandResult drawArrays(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult drawArraysIndirect(std::uint64_t, std::uint32_t) override { return commandSucceeded; }
+    CommandResult drawElements(std::uint32_t, std::uint32_t, std::uint32_t, std::int32_t, std::uint32_t) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult drawElementsIndirect(std::uint64_t, std::uint32_t) override { return commandSucceeded; }
+    CommandResult dispatchCompute(const std::array<std::uint32_t, 3>&) override { return commandSucceeded; }
+    CommandResult dispatchComputeIndirect(std::uint64_t) override { return commandSucceeded; }
+    CommandResult setStencilReference(std::uint32_t) override { return commandSucceeded; }
+    CommandResult beginRenderPass(const Pointer<RenderPass>&, const Pointer<Framebuffer>&, bool) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult endRenderPass() override { return commandSucceeded; }
+    CommandResult pushConstants(const void*, std::uint64_t, std::uint64_t) override { return commandSucceeded; }
+    CommandResult memoryBarrier(std::uint32_t, std::uint32_t, std::uint32_t) override { return commandSucceeded; }
+    CommandResult bufferMemoryBarrier(const Pointer<Buffer>&, std::uint32_t, std::uint32_t, std::uint32_t,
+        std::uint32_t, std::uint32_t, std::uint32_t) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult pushBufferTransitionBarrier(const Pointer<Buffer>&, std::uint32_t) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult popBufferTransitionBarrier() override { return commandSucceeded; }
+    CommandResult popTextureTransitionBarrier() override { return commandSucceeded; }
 };
 
 class NullListDevice : public Testing::CachingDevice {

@@ -18,10 +18,11 @@ StateTracker::StateTracker(
 
 // Every command ends in the wrapped list; a tracker made without one records nothing.
 template <auto Operation, class... Arguments>
-void StateTracker::passOn(const Arguments&... arguments)
+CommandResult StateTracker::passOn(const Arguments&... arguments)
 {
-    if (commandList)
-        (commandList.get()->*Operation)(arguments...);
+    if (!commandList)
+        return commandSucceeded;
+    return (commandList.get()->*Operation)(arguments...);
 }
 
 Core::SharedPointer<StateTracker> StateTracker::create()
@@ -39,41 +40,44 @@ CommandList* StateTracker::getImplementationList()
     return commandList ? commandList->getImplementationList() : nullptr;
 }
 
-void StateTracker::reset(const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState)
+CommandResult StateTracker::reset(
+    const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState)
 {
-    passOn<&CommandList::reset>(allocator, initialPipelineState);
+    const CommandResult result = passOn<&CommandList::reset>(allocator, initialPipelineState);
     resetState();
+    return result;
 }
 
-void StateTracker::close()
+CommandResult StateTracker::close()
 {
-    passOn<&CommandList::close>();
+    return passOn<&CommandList::close>();
 }
 
-void StateTracker::setShaderSignature(const Pointer<ShaderSignature>& signature)
+CommandResult StateTracker::setShaderSignature(const Pointer<ShaderSignature>& signature)
 {
-    passOn<&CommandList::setShaderSignature>(signature);
+    const CommandResult result = passOn<&CommandList::setShaderSignature>(signature);
     graphicsDescription.shaderSignature = signature;
     dropGraphicsPipeline();
     computeDescription.shaderSignature = signature;
     dropComputePipeline();
+    return result;
 }
 
-void StateTracker::setViewport(const Math::IntRectangle& rectangle)
+CommandResult StateTracker::setViewport(const Math::IntRectangle& rectangle)
 {
-    passOn<&CommandList::setViewport>(rectangle);
+    return passOn<&CommandList::setViewport>(rectangle);
 }
 
-void StateTracker::setScissor(const Math::IntRectangle& rectangle)
+CommandResult StateTracker::setScissor(const Math::IntRectangle& rectangle)
 {
-    passOn<&CommandList::setScissor>(rectangle);
+    return passOn<&CommandList::setScissor>(rectangle);
 }
 
-void StateTracker::usePipelineState(const Pointer<PipelineState>& pipelineState)
+CommandResult StateTracker::usePipelineState(const Pointer<PipelineState>& pipelineState)
 {
-    passOn<&CommandList::usePipelineState>(pipelineState);
+    const CommandResult result = passOn<&CommandList::usePipelineState>(pipelineState);
     if (!pipelineState)
-        return;
+        return result;
     if (pipelineState->isGraphicsPipelineState()) {
         currentGraphicsPipeline = pipelineState;
         explicitGraphicsPipeline = true;
@@ -81,96 +85,105 @@ void StateTracker::usePipelineState(const Pointer<PipelineState>& pipelineState)
         currentComputePipeline = pipelineState;
         explicitComputePipeline = true;
     }
+    return result;
 }
 
-void StateTracker::useVertexBinding(const Pointer<VertexBinding>& binding)
+CommandResult StateTracker::useVertexBinding(const Pointer<VertexBinding>& binding)
 {
-    passOn<&CommandList::useVertexBinding>(binding);
+    const CommandResult result = passOn<&CommandList::useVertexBinding>(binding);
     setVertexLayout(binding ? binding->getVertexLayout() : Pointer<VertexLayout>());
+    return result;
 }
 
-void StateTracker::useIndexBuffer(const Pointer<Buffer>& buffer)
+CommandResult StateTracker::useIndexBuffer(const Pointer<Buffer>& buffer)
 {
-    passOn<&CommandList::useIndexBuffer>(buffer);
+    return passOn<&CommandList::useIndexBuffer>(buffer);
 }
 
-void StateTracker::useIndexBufferAt(const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize)
+CommandResult StateTracker::useIndexBufferAt(
+    const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize)
 {
-    passOn<&CommandList::useIndexBufferAt>(buffer, offset, indexSize);
+    return passOn<&CommandList::useIndexBufferAt>(buffer, offset, indexSize);
 }
 
-void StateTracker::useDrawIndirectBuffer(const Pointer<Buffer>& buffer)
+CommandResult StateTracker::useDrawIndirectBuffer(const Pointer<Buffer>& buffer)
 {
-    passOn<&CommandList::useDrawIndirectBuffer>(buffer);
+    return passOn<&CommandList::useDrawIndirectBuffer>(buffer);
 }
 
-void StateTracker::useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer)
+CommandResult StateTracker::useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer)
 {
-    passOn<&CommandList::useComputeDispatchIndirectBuffer>(buffer);
+    return passOn<&CommandList::useComputeDispatchIndirectBuffer>(buffer);
 }
 
-void StateTracker::useShaderResources(const Pointer<ShaderResourceBinding>& binding)
+CommandResult StateTracker::useShaderResources(const Pointer<ShaderResourceBinding>& binding)
 {
-    passOn<&CommandList::useShaderResources>(binding);
+    return passOn<&CommandList::useShaderResources>(binding);
 }
 
-void StateTracker::useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding)
+CommandResult StateTracker::useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding)
 {
-    passOn<&CommandList::useComputeShaderResources>(binding);
+    return passOn<&CommandList::useComputeShaderResources>(binding);
 }
 
-void StateTracker::drawArrays(
+CommandResult StateTracker::drawArrays(
     std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex, std::uint32_t baseInstance)
 {
-    if (flushGraphicsPipeline())
-        passOn<&CommandList::drawArrays>(vertexCount, instanceCount, firstVertex, baseInstance);
+    if (!flushGraphicsPipeline())
+        return commandSucceeded;
+    return passOn<&CommandList::drawArrays>(vertexCount, instanceCount, firstVertex, baseInstance);
 }
 
-void StateTracker::drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount)
+CommandResult StateTracker::drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount)
 {
-    if (flushGraphicsPipeline())
-        passOn<&CommandList::drawArraysIndirect>(offset, drawCount);
+    if (!flushGraphicsPipeline())
+        return commandSucceeded;
+    return passOn<&CommandList::drawArraysIndirect>(offset, drawCount);
 }
 
-void StateTracker::drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
-    std::int32_t baseVertex, std::uint32_t baseInstance)
+CommandResult StateTracker::drawElements(std::uint32_t indexCount, std::uint32_t instanceCount,
+    std::uint32_t firstIndex, std::int32_t baseVertex, std::uint32_t baseInstance)
 {
-    if (flushGraphicsPipeline())
-        passOn<&CommandList::drawElements>(indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
+    if (!flushGraphicsPipeline())
+        return commandSucceeded;
+    return passOn<&CommandList::drawElements>(indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
 }
 
-void StateTracker::drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount)
+CommandResult StateTracker::drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount)
 {
-    if (flushGraphicsPipeline())
-        passOn<&CommandList::drawElementsIndirect>(offset, drawCount);
+    if (!flushGraphicsPipeline())
+        return commandSucceeded;
+    return passOn<&CommandList::drawElementsIndirect>(offset, drawCount);
 }
 
-void StateTracker::dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts)
+CommandResult StateTracker::dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts)
 {
-    if (flushComputePipeline())
-        passOn<&CommandList::dispatchCompute>(groupCounts);
+    if (!flushComputePipeline())
+        return commandSucceeded;
+    return passOn<&CommandList::dispatchCompute>(groupCounts);
 }
 
-void StateTracker::dispatchComputeIndirect(std::uint64_t offset)
+CommandResult StateTracker::dispatchComputeIndirect(std::uint64_t offset)
 {
-    if (flushComputePipeline())
-        passOn<&CommandList::dispatchComputeIndirect>(offset);
+    if (!flushComputePipeline())
+        return commandSucceeded;
+    return passOn<&CommandList::dispatchComputeIndirect>(offset);
 }
 
-void StateTracker::setStencilReference(std::uint32_t reference)
+CommandResult StateTracker::setStencilReference(std::uint32_t reference)
 {
-    passOn<&CommandList::setStencilReference>(reference);
+    return passOn<&CommandList::setStencilReference>(reference);
 }
 
-void StateTracker::executeBundle(const Pointer<CommandList>& bundle)
+CommandResult StateTracker::executeBundle(const Pointer<CommandList>& bundle)
 {
-    passOn<&CommandList::executeBundle>(bundle);
+    return passOn<&CommandList::executeBundle>(bundle);
 }
 
-void StateTracker::beginRenderPass(
+CommandResult StateTracker::beginRenderPass(
     const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer, bool bundleContent)
 {
-    passOn<&CommandList::beginRenderPass>(renderPass, framebuffer, bundleContent);
+    const CommandResult result = passOn<&CommandList::beginRenderPass>(renderPass, framebuffer, bundleContent);
     graphicsDescription.removeAllColorAttachments();
     graphicsDescription.depthStencilFormat = 0;
     if (renderPass) {
@@ -181,78 +194,79 @@ void StateTracker::beginRenderPass(
         graphicsDescription.depthStencilFormat = renderPass->getDepthStencilAttachmentFormat();
     }
     dropGraphicsPipeline();
+    return result;
 }
 
-void StateTracker::endRenderPass()
+CommandResult StateTracker::endRenderPass()
 {
-    passOn<&CommandList::endRenderPass>();
+    return passOn<&CommandList::endRenderPass>();
 }
 
-void StateTracker::resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source)
+CommandResult StateTracker::resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source)
 {
-    passOn<&CommandList::resolveFramebuffer>(target, source);
+    return passOn<&CommandList::resolveFramebuffer>(target, source);
 }
 
-void StateTracker::resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source)
+CommandResult StateTracker::resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source)
 {
-    passOn<&CommandList::resolveTexture>(target, source);
+    return passOn<&CommandList::resolveTexture>(target, source);
 }
 
-void StateTracker::pushConstants(const void* values, std::uint64_t size, std::uint64_t offset)
+CommandResult StateTracker::pushConstants(const void* values, std::uint64_t size, std::uint64_t offset)
 {
-    passOn<&CommandList::pushConstants>(values, size, offset);
+    return passOn<&CommandList::pushConstants>(values, size, offset);
 }
 
-void StateTracker::memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2)
+CommandResult StateTracker::memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2)
 {
-    passOn<&CommandList::memoryBarrier>(barrier0, barrier1, barrier2);
+    return passOn<&CommandList::memoryBarrier>(barrier0, barrier1, barrier2);
 }
 
-void StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
+CommandResult StateTracker::bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
     std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3)
 {
-    passOn<&CommandList::bufferMemoryBarrier>(buffer, offset, size, barrier0, barrier1, barrier2, barrier3);
+    return passOn<&CommandList::bufferMemoryBarrier>(buffer, offset, size, barrier0, barrier1, barrier2, barrier3);
 }
 
-void StateTracker::textureMemoryBarrier(const Pointer<Texture>& texture)
+CommandResult StateTracker::textureMemoryBarrier(const Pointer<Texture>& texture)
 {
-    passOn<&CommandList::textureMemoryBarrier>(texture);
+    return passOn<&CommandList::textureMemoryBarrier>(texture);
 }
 
-void StateTracker::pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage)
+CommandResult StateTracker::pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage)
 {
-    passOn<&CommandList::pushBufferTransitionBarrier>(buffer, newUsage);
+    return passOn<&CommandList::pushBufferTransitionBarrier>(buffer, newUsage);
 }
 
-void StateTracker::pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage)
+CommandResult StateTracker::pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage)
 {
-    passOn<&CommandList::pushTextureTransitionBarrier>(texture, newUsage);
+    return passOn<&CommandList::pushTextureTransitionBarrier>(texture, newUsage);
 }
 
-void StateTracker::popBufferTransitionBarrier()
+CommandResult StateTracker::popBufferTransitionBarrier()
 {
-    passOn<&CommandList::popBufferTransitionBarrier>();
+    return passOn<&CommandList::popBufferTransitionBarrier>();
 }
 
-void StateTracker::popTextureTransitionBarrier()
+CommandResult StateTracker::popTextureTransitionBarrier()
 {
-    passOn<&CommandList::popTextureTransitionBarrier>();
+    return passOn<&CommandList::popTextureTransitionBarrier>();
 }
 
-void StateTracker::copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset,
+CommandResult StateTracker::copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset,
     const Pointer<Buffer>& destination, std::uint64_t destinationOffset, std::uint64_t size)
 {
-    passOn<&CommandList::copyBuffer>(source, sourceOffset, destination, destinationOffset, size);
+    return passOn<&CommandList::copyBuffer>(source, sourceOffset, destination, destinationOffset, size);
 }
 
-void StateTracker::copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination)
+CommandResult StateTracker::copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination)
 {
-    passOn<&CommandList::copyBufferToTexture>(source, destination);
+    return passOn<&CommandList::copyBufferToTexture>(source, destination);
 }
 
-void StateTracker::copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination)
+CommandResult StateTracker::copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination)
 {
-    passOn<&CommandList::copyTextureToBuffer>(source, destination);
+    return passOn<&CommandList::copyTextureToBuffer>(source, destination);
 }
 
 void StateTracker::resetState()

@@ -42,49 +42,52 @@ public:
 
     void initialize() override;
 
-    // Forwarded to the wrapped list.
+    // Forwarded to the wrapped list, answering its code (0 without a list). A draw or dispatch
+    // that is skipped for want of a pipeline answers 0 too.
     CommandList* getImplementationList() override;
-    void reset(const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState) override;
-    void close() override;
-    void setShaderSignature(const Pointer<ShaderSignature>& signature) override;
-    void setViewport(const Math::IntRectangle& rectangle) override;
-    void setScissor(const Math::IntRectangle& rectangle) override;
-    void usePipelineState(const Pointer<PipelineState>& pipelineState) override;
-    void useVertexBinding(const Pointer<VertexBinding>& binding) override;
-    void useIndexBuffer(const Pointer<Buffer>& buffer) override;
-    void useIndexBufferAt(const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize) override;
-    void useDrawIndirectBuffer(const Pointer<Buffer>& buffer) override;
-    void useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer) override;
-    void useShaderResources(const Pointer<ShaderResourceBinding>& binding) override;
-    void useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding) override;
-    void drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
+    CommandResult reset(
+        const Pointer<CommandAllocator>& allocator, const Pointer<PipelineState>& initialPipelineState) override;
+    CommandResult close() override;
+    CommandResult setShaderSignature(const Pointer<ShaderSignature>& signature) override;
+    CommandResult setViewport(const Math::IntRectangle& rectangle) override;
+    CommandResult setScissor(const Math::IntRectangle& rectangle) override;
+    CommandResult usePipelineState(const Pointer<PipelineState>& pipelineState) override;
+    CommandResult useVertexBinding(const Pointer<VertexBinding>& binding) override;
+    CommandResult useIndexBuffer(const Pointer<Buffer>& buffer) override;
+    CommandResult useIndexBufferAt(
+        const Pointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize) override;
+    CommandResult useDrawIndirectBuffer(const Pointer<Buffer>& buffer) override;
+    CommandResult useComputeDispatchIndirectBuffer(const Pointer<Buffer>& buffer) override;
+    CommandResult useShaderResources(const Pointer<ShaderResourceBinding>& binding) override;
+    CommandResult useComputeShaderResources(const Pointer<ShaderResourceBinding>& binding) override;
+    CommandResult drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
         std::uint32_t baseInstance) override;
-    void drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount) override;
-    void drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
+    CommandResult drawArraysIndirect(std::uint64_t offset, std::uint32_t drawCount) override;
+    CommandResult drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
         std::int32_t baseVertex, std::uint32_t baseInstance) override;
-    void drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount) override;
-    void dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts) override;
-    void dispatchComputeIndirect(std::uint64_t offset) override;
-    void setStencilReference(std::uint32_t reference) override;
-    void executeBundle(const Pointer<CommandList>& bundle) override;
-    void beginRenderPass(
+    CommandResult drawElementsIndirect(std::uint64_t offset, std::uint32_t drawCount) override;
+    CommandResult dispatchCompute(const std::array<std::uint32_t, 3>& groupCounts) override;
+    CommandResult dispatchComputeIndirect(std::uint64_t offset) override;
+    CommandResult setStencilReference(std::uint32_t reference) override;
+    CommandResult executeBundle(const Pointer<CommandList>& bundle) override;
+    CommandResult beginRenderPass(
         const Pointer<RenderPass>& renderPass, const Pointer<Framebuffer>& framebuffer, bool bundleContent) override;
-    void endRenderPass() override;
-    void resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source) override;
-    void resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source) override;
-    void pushConstants(const void* values, std::uint64_t size, std::uint64_t offset) override;
-    void memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) override;
-    void bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
+    CommandResult endRenderPass() override;
+    CommandResult resolveFramebuffer(const Pointer<Framebuffer>& target, const Pointer<Framebuffer>& source) override;
+    CommandResult resolveTexture(const Pointer<Texture>& target, const Pointer<Texture>& source) override;
+    CommandResult pushConstants(const void* values, std::uint64_t size, std::uint64_t offset) override;
+    CommandResult memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) override;
+    CommandResult bufferMemoryBarrier(const Pointer<Buffer>& buffer, std::uint32_t offset, std::uint32_t size,
         std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3) override;
-    void textureMemoryBarrier(const Pointer<Texture>& texture) override;
-    void pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage) override;
-    void pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage) override;
-    void popBufferTransitionBarrier() override;
-    void popTextureTransitionBarrier() override;
-    void copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset, const Pointer<Buffer>& destination,
-        std::uint64_t destinationOffset, std::uint64_t size) override;
-    void copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination) override;
-    void copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination) override;
+    CommandResult textureMemoryBarrier(const Pointer<Texture>& texture) override;
+    CommandResult pushBufferTransitionBarrier(const Pointer<Buffer>& buffer, std::uint32_t newUsage) override;
+    CommandResult pushTextureTransitionBarrier(const Pointer<Texture>& texture, std::uint32_t newUsage) override;
+    CommandResult popBufferTransitionBarrier() override;
+    CommandResult popTextureTransitionBarrier() override;
+    CommandResult copyBuffer(const Pointer<Buffer>& source, std::uint64_t sourceOffset,
+        const Pointer<Buffer>& destination, std::uint64_t destinationOffset, std::uint64_t size) override;
+    CommandResult copyBufferToTexture(const Pointer<Buffer>& source, const Pointer<Texture>& destination) override;
+    CommandResult copyTextureToBuffer(const Pointer<Texture>& source, const Pointer<Buffer>& destination) override;
 
     // The tracked state back at its defaults, no pipeline current; the wrapped list is untouched.
     virtual void resetState();
@@ -131,7 +134,7 @@ private:
     void changeGraphics(T& field, const T& value);
     // The operation on the wrapped list with the arguments; nothing without a list.
     template <auto Operation, class... Arguments>
-    void passOn(const Arguments&... arguments);
+    CommandResult passOn(const Arguments&... arguments);
     bool flushGraphicsPipeline();
     bool flushComputePipeline();
 

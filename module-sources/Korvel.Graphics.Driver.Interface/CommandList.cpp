@@ -4,9 +4,9 @@
 
 namespace Korvel::Graphics::Driver {
 
-void CommandList::resetWithoutPipelineState(const Core::SharedPointer<CommandAllocator>& allocator)
+CommandResult CommandList::resetWithoutPipelineState(const Core::SharedPointer<CommandAllocator>& allocator)
 {
-    reset(allocator, {});
+    return reset(allocator, {});
 }
 
 } // namespace Korvel::Graphics::Driver

@@ -80,96 +80,99 @@ void installBinding(void* const* (&table)[maximumBindingBanks], const SoftShader
 
 } // namespace
 
-void SoftCommandList::reset(const Core::SharedPointer<CommandAllocator>&, const Core::SharedPointer<PipelineState>&)
+CommandResult SoftCommandList::reset(
+    const Core::SharedPointer<CommandAllocator>&, const Core::SharedPointer<PipelineState>&)
 {
     commands.resize(0);
+    return commandSucceeded;
 }
 
-void SoftCommandList::usePipelineState(const Core::SharedPointer<PipelineState>& pipelineState)
+CommandResult SoftCommandList::usePipelineState(const Core::SharedPointer<PipelineState>& pipelineState)
 {
     if (!pipelineState || !pipelineState->isGraphicsPipelineState())
-        return;
+        return commandSucceeded;
     auto* softState = dynamic_cast<SoftPipelineState*>(pipelineState.get());
     if (softState == nullptr)
-        return;
-    record([softState](SoftExecutionState& state) { state.pipelineState = softState; });
+        return commandSucceeded;
+    return record([softState](SoftExecutionState& state) { state.pipelineState = softState; });
 }
 
-void SoftCommandList::useVertexBinding(const Core::SharedPointer<VertexBinding>& binding)
+CommandResult SoftCommandList::useVertexBinding(const Core::SharedPointer<VertexBinding>& binding)
 {
     auto* softBinding = dynamic_cast<SoftVertexBinding*>(binding.get());
     if (softBinding == nullptr)
-        return;
-    record([softBinding](SoftExecutionState& state) { state.vertexBinding = softBinding; });
+        return commandSucceeded;
+    return record([softBinding](SoftExecutionState& state) { state.vertexBinding = softBinding; });
 }
 
-void SoftCommandList::useIndexBuffer(const Core::SharedPointer<Buffer>& buffer)
+CommandResult SoftCommandList::useIndexBuffer(const Core::SharedPointer<Buffer>& buffer)
 {
-    if (buffer)
-        useIndexBufferAt(buffer, 0, buffer->getStride());
+    if (!buffer)
+        return commandSucceeded;
+    return useIndexBufferAt(buffer, 0, buffer->getStride());
 }
 
-void SoftCommandList::useIndexBufferAt(
+CommandResult SoftCommandList::useIndexBufferAt(
     const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize)
 {
     auto* softBuffer = dynamic_cast<SoftBuffer*>(buffer.get());
     if (softBuffer == nullptr)
-        return;
+        return commandSucceeded;
     const std::uint64_t size = softBuffer->getSize();
     const std::uint8_t* data = offset < size ? softBuffer->data() + offset : nullptr;
     const std::uint64_t available = offset < size ? size - offset : 0;
-    record([data, available, indexSize](SoftExecutionState& state) {
+    return record([data, available, indexSize](SoftExecutionState& state) {
         state.indexData = data;
         state.indexSize = indexSize;
         state.indexDataSize = available;
     });
 }
 
-void SoftCommandList::useShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding)
+CommandResult SoftCommandList::useShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding)
 {
     auto* softBinding = dynamic_cast<SoftShaderResourceBinding*>(binding.get());
     if (softBinding == nullptr)
-        return;
-    record([softBinding](SoftExecutionState& state) { installBinding(state.graphicsBindings, *softBinding); });
+        return commandSucceeded;
+    return record([softBinding](SoftExecutionState& state) { installBinding(state.graphicsBindings, *softBinding); });
 }
 
-void SoftCommandList::useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding)
+CommandResult SoftCommandList::useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding)
 {
     auto* softBinding = dynamic_cast<SoftShaderResourceBinding*>(binding.get());
     if (softBinding == nullptr)
-        return;
-    record([softBinding](SoftExecutionState& state) { installBinding(state.computeBindings, *softBinding); });
+        return commandSucceeded;
+    return record([softBinding](SoftExecutionState& state) { installBinding(state.computeBindings, *softBinding); });
 }
 
-void SoftCommandList::drawArrays(
+CommandResult SoftCommandList::drawArrays(
     std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex, std::uint32_t baseInstance)
 {
-    record([=](SoftExecutionState& state) {
+    return record([=](SoftExecutionState& state) {
         drawTriangleArrays(state, vertexCount, instanceCount, firstVertex, baseInstance);
     });
 }
 
-void SoftCommandList::drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
-    std::int32_t baseVertex, std::uint32_t baseInstance)
+CommandResult SoftCommandList::drawElements(std::uint32_t indexCount, std::uint32_t instanceCount,
+    std::uint32_t firstIndex, std::int32_t baseVertex, std::uint32_t baseInstance)
 {
-    record([=](SoftExecutionState& state) {
+    return record([=](SoftExecutionState& state) {
         drawIndexedTriangles(state, indexCount, instanceCount, firstIndex, baseVertex, baseInstance);
     });
 }
 
-void SoftCommandList::beginRenderPass(
+CommandResult SoftCommandList::beginRenderPass(
     const Core::SharedPointer<RenderPass>& renderPass, const Core::SharedPointer<Framebuffer>& framebuffer, bool)
 {
     auto* pass = dynamic_cast<SoftRenderPass*>(renderPass.get());
     auto* target = dynamic_cast<SoftFramebuffer*>(framebuffer.get());
     if (pass == nullptr || target == nullptr)
-        return;
-    record([pass, target](SoftExecutionState& state) { beginPass(state, pass, target); });
+        return commandSucceeded;
+    return record([pass, target](SoftExecutionState& state) { beginPass(state, pass, target); });
 }
 
-void SoftCommandList::endRenderPass()
+CommandResult SoftCommandList::endRenderPass()
 {
-    record([](SoftExecutionState& state) {
+    return record([](SoftExecutionState& state) {
         state.renderPass = nullptr;
         state.framebuffer = nullptr;
     });

@@ -1,6 +1,7 @@
 // A command list that records each supported command as a closure over its arguments; the
 // software queue runs the closures in order against a fresh execution state. Closures hold
-// raw addresses and no references: what a list names must outlive its runs.
+// raw addresses and no references: what a list names must outlive its runs. Every operation
+// answers 0: recording cannot fail.
 #pragma once
 
 #include "Korvel.Graphics.Driver.SoftRenderer/Function.hpp"
@@ -20,42 +21,46 @@ public:
     explicit SoftCommandList(CommandListType type = {}) : listType(type) { }
 
     // Drops every recorded command and keeps the capacity; the arguments are not used.
-    void reset(const Core::SharedPointer<CommandAllocator>& allocator,
+    CommandResult reset(const Core::SharedPointer<CommandAllocator>& allocator,
         const Core::SharedPointer<PipelineState>& initialPipelineState) override;
-    void close() override { }
-    void setShaderSignature(const Core::SharedPointer<ShaderSignature>&) override { }
+    CommandResult close() override { return commandSucceeded; }
+    CommandResult setShaderSignature(const Core::SharedPointer<ShaderSignature>&) override { return commandSucceeded; }
     // Software draws always cover the whole framebuffer.
-    void setViewport(const Math::IntRectangle&) override { }
-    void setScissor(const Math::IntRectangle&) override { }
+    CommandResult setViewport(const Math::IntRectangle&) override { return commandSucceeded; }
+    CommandResult setScissor(const Math::IntRectangle&) override { return commandSucceeded; }
     // Records graphics pipeline states only.
-    void usePipelineState(const Core::SharedPointer<PipelineState>& pipelineState) override;
-    void useVertexBinding(const Core::SharedPointer<VertexBinding>& binding) override;
-    void useIndexBuffer(const Core::SharedPointer<Buffer>& buffer) override;
-    void useIndexBufferAt(
+    CommandResult usePipelineState(const Core::SharedPointer<PipelineState>& pipelineState) override;
+    CommandResult useVertexBinding(const Core::SharedPointer<VertexBinding>& binding) override;
+    CommandResult useIndexBuffer(const Core::SharedPointer<Buffer>& buffer) override;
+    CommandResult useIndexBufferAt(
         const Core::SharedPointer<Buffer>& buffer, std::uint64_t offset, std::uint32_t indexSize) override;
-    void useShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding) override;
-    void useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding) override;
-    void drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
+    CommandResult useShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding) override;
+    CommandResult useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>& binding) override;
+    CommandResult drawArrays(std::uint32_t vertexCount, std::uint32_t instanceCount, std::uint32_t firstVertex,
         std::uint32_t baseInstance) override;
-    void drawArraysIndirect(std::uint64_t, std::uint32_t) override { }
-    void drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
+    CommandResult drawArraysIndirect(std::uint64_t, std::uint32_t) override { return commandSucceeded; }
+    CommandResult drawElements(std::uint32_t indexCount, std::uint32_t instanceCount, std::uint32_t firstIndex,
         std::int32_t baseVertex, std::uint32_t baseInstance) override;
-    void drawElementsIndirect(std::uint64_t, std::uint32_t) override { }
-    void dispatchCompute(const std::array<std::uint32_t, 3>&) override { }
-    void dispatchComputeIndirect(std::uint64_t) override { }
-    void setStencilReference(std::uint32_t) override { }
-    void beginRenderPass(const Core::SharedPointer<RenderPass>& renderPass,
+    CommandResult drawElementsIndirect(std::uint64_t, std::uint32_t) override { return commandSucceeded; }
+    CommandResult dispatchCompute(const std::array<std::uint32_t, 3>&) override { return commandSucceeded; }
+    CommandResult dispatchComputeIndirect(std::uint64_t) override { return commandSucceeded; }
+    CommandResult setStencilReference(std::uint32_t) override { return commandSucceeded; }
+    CommandResult beginRenderPass(const Core::SharedPointer<RenderPass>& renderPass,
         const Core::SharedPointer<Framebuffer>& framebuffer, bool bundleContent) override;
-    void endRenderPass() override;
-    void pushConstants(const void*, std::uint64_t, std::uint64_t) override { }
-    void memoryBarrier(std::uint32_t, std::uint32_t, std::uint32_t) override { }
-    void bufferMemoryBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t, std::uint32_t, std::uint32_t,
+    CommandResult endRenderPass() override;
+    CommandResult pushConstants(const void*, std::uint64_t, std::uint64_t) override { return commandSucceeded; }
+    CommandResult memoryBarrier(std::uint32_t, std::uint32_t, std::uint32_t) override { return commandSucceeded; }
+    CommandResult bufferMemoryBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t, std::uint32_t, std::uint32_t,
         std::uint32_t, std::uint32_t, std::uint32_t) override
     {
+        return commandSucceeded;
     }
-    void pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t) override { }
-    void popBufferTransitionBarrier() override { }
-    void popTextureTransitionBarrier() override { }
+    CommandResult pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t) override
+    {
+        return commandSucceeded;
+    }
+    CommandResult popBufferTransitionBarrier() override { return commandSucceeded; }
+    CommandResult popTextureTransitionBarrier() override { return commandSucceeded; }
 
     // Runs the recorded commands in order on a zeroed state; a raising command ends the run.
     void execute() const;
@@ -64,7 +69,11 @@ public:
     FunctionVector<void(SoftExecutionState&)> commands;
 
 private:
-    void record(SoftCommand&& command) { commands.add(std::move(command)); }
+    CommandResult record(SoftCommand&& command)
+    {
+        commands.add(std::move(command));
+        return commandSucceeded;
+    }
 };
 
 } // namespace Korvel::Graphics::Driver::SoftRenderer

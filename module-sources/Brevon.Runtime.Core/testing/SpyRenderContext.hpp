@@ -31,27 +31,38 @@ public:
     void setDepthTestEnabled(bool enabled) override { add(std::string("depth test ") + (enabled ? "on" : "off")); }
     void setDepthWriteEnabled(bool enabled) override { add(std::string("depth write ") + (enabled ? "on" : "off")); }
     void setPrimitiveType(Driver::PrimitiveTopology topology) override { add("topology " + number(topology)); }
-    void useVertexBinding(const Pointer<Driver::VertexBinding>&) override { add("vertex binding"); }
-    void useIndexBufferAt(const Pointer<Driver::Buffer>&, std::uint64_t offset, std::uint32_t indexSize) override
+    Driver::CommandResult useVertexBinding(const Pointer<Driver::VertexBinding>&) override
     {
-        add("index buffer " + std::to_string(offset) + "," + std::to_string(indexSize));
+        return add("vertex binding");
     }
-    void useShaderResources(const Pointer<Driver::ShaderResourceBinding>&) override { add("shader resources"); }
-    void drawArrays(
+    Driver::CommandResult useIndexBufferAt(
+        const Pointer<Driver::Buffer>&, std::uint64_t offset, std::uint32_t indexSize) override
+    {
+        return add("index buffer " + std::to_string(offset) + "," + std::to_string(indexSize));
+    }
+    Driver::CommandResult useShaderResources(const Pointer<Driver::ShaderResourceBinding>&) override
+    {
+        return add("shader resources");
+    }
+    Driver::CommandResult drawArrays(
         std::uint32_t count, std::uint32_t instances, std::uint32_t first, std::uint32_t baseInstance) override
     {
-        add("drawArrays " + join({count, instances, first, baseInstance}));
+        return add("drawArrays " + join({count, instances, first, baseInstance}));
     }
-    void drawElements(std::uint32_t count, std::uint32_t instances, std::uint32_t first, std::int32_t baseVertex,
-        std::uint32_t baseInstance) override
+    Driver::CommandResult drawElements(std::uint32_t count, std::uint32_t instances, std::uint32_t first,
+        std::int32_t baseVertex, std::uint32_t baseInstance) override
     {
-        add("drawElements " + join({count, instances, first, std::uint32_t(baseVertex), baseInstance}));
+        return add("drawElements " + join({count, instances, first, std::uint32_t(baseVertex), baseInstance}));
     }
 
     Log* log;
 
 private:
-    void add(std::string text) { log->push_back(std::move(text)); }
+    Driver::CommandResult add(std::string text)
+    {
+        log->push_back(std::move(text));
+        return Driver::commandSucceeded;
+    }
     template <class T>
     static std::string number(T value)
     {

@@ -282,6 +282,21 @@ TEST_F(StateTrackerTest, OtherCommandsPassThroughUnchanged)
     EXPECT_EQ(tracker->getImplementationList(), tracker->wrappedCommandList().get());
 }
 
+TEST_F(StateTrackerTest, CommandsAnswerTheCodeOfTheWrappedList)
+{
+    static_cast<Testing::RecordingCommandList&>(*tracker->wrappedCommandList()).answer = -3;
+    EXPECT_EQ(tracker->setViewport(Math::IntRectangle{{0, 0}, {8, 8}}), -3);
+    EXPECT_EQ(tracker->beginRenderPass({}, {}, false), -3);
+    EXPECT_EQ(tracker->usePipelineState(Core::makeSharedObject<Testing::FakePipelineState>()), -3);
+    EXPECT_EQ(tracker->drawArrays(3, 1, 0, 0), -3);
+    EXPECT_EQ(tracker->resetWithoutPipelineState(allocator), -3);
+
+    // A draw skipped for want of a pipeline recorded nothing, and nothing failed.
+    device->refusePipelines = true;
+    EXPECT_EQ(tracker->drawElements(6, 1, 0, 0, 0), commandSucceeded);
+    EXPECT_EQ(StateTracker::create()->close(), commandSucceeded);
+}
+
 TEST(StateTrackerCreationTest, NeedsACommandListFromTheDevice)
 {
     auto device = Core::makeSharedObject<CachingDevice>();

@@ -190,95 +190,115 @@ public:
     void reset() override { }
 };
 
-// Writes every operation that reaches it, with its scalar arguments.
+// Writes every operation that reaches it, with its scalar arguments, and answers `answer`.
 class RecordingCommandList : public CommandList {
     KORVEL_CLASS(RecordingCommandList, CommandList)
 
 public:
     explicit RecordingCommandList(CallLog* log = nullptr) : log(log) { }
-    void record(std::string text) { log->push_back("list." + std::move(text)); }
+    CommandResult record(std::string text)
+    {
+        log->push_back("list." + std::move(text));
+        return answer;
+    }
 
-    void reset(const Core::SharedPointer<CommandAllocator>&, const Core::SharedPointer<PipelineState>& state) override
+    CommandResult reset(
+        const Core::SharedPointer<CommandAllocator>&, const Core::SharedPointer<PipelineState>& state) override
     {
-        record(state ? "reset with state" : "reset");
+        return record(state ? "reset with state" : "reset");
     }
-    void close() override { record("close"); }
-    void setShaderSignature(const Core::SharedPointer<ShaderSignature>&) override { record("setShaderSignature"); }
-    void setViewport(const Math::IntRectangle& r) override
+    CommandResult close() override { return record("close"); }
+    CommandResult setShaderSignature(const Core::SharedPointer<ShaderSignature>&) override
     {
-        record(joined("setViewport", {std::uint64_t(r.min.x), std::uint64_t(r.min.y)}));
+        return record("setShaderSignature");
     }
-    void setScissor(const Math::IntRectangle&) override { record("setScissor"); }
-    void usePipelineState(const Core::SharedPointer<PipelineState>& state) override
+    CommandResult setViewport(const Math::IntRectangle& r) override
+    {
+        return record(joined("setViewport", {std::uint64_t(r.min.x), std::uint64_t(r.min.y)}));
+    }
+    CommandResult setScissor(const Math::IntRectangle&) override { return record("setScissor"); }
+    CommandResult usePipelineState(const Core::SharedPointer<PipelineState>& state) override
     {
         lastPipelineState = state;
-        record("usePipelineState");
+        return record("usePipelineState");
     }
-    void useVertexBinding(const Core::SharedPointer<VertexBinding>&) override { record("useVertexBinding"); }
-    void useIndexBuffer(const Core::SharedPointer<Buffer>&) override { record("useIndexBuffer"); }
-    void useIndexBufferAt(const Core::SharedPointer<Buffer>&, std::uint64_t offset, std::uint32_t size) override
+    CommandResult useVertexBinding(const Core::SharedPointer<VertexBinding>&) override
     {
-        record(joined("useIndexBufferAt", {offset, size}));
+        return record("useVertexBinding");
     }
-    void useShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override
+    CommandResult useIndexBuffer(const Core::SharedPointer<Buffer>&) override { return record("useIndexBuffer"); }
+    CommandResult useIndexBufferAt(
+        const Core::SharedPointer<Buffer>&, std::uint64_t offset, std::uint32_t size) override
     {
-        record("useShaderResources");
+        return record(joined("useIndexBufferAt", {offset, size}));
     }
-    void useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override
+    CommandResult useShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override
     {
-        record("useComputeShaderResources");
+        return record("useShaderResources");
     }
-    void drawArrays(std::uint32_t count, std::uint32_t instances, std::uint32_t first, std::uint32_t base) override
+    CommandResult useComputeShaderResources(const Core::SharedPointer<ShaderResourceBinding>&) override
     {
-        record(joined("drawArrays", {count, instances, first, base}));
+        return record("useComputeShaderResources");
     }
-    void drawArraysIndirect(std::uint64_t offset, std::uint32_t count) override
+    CommandResult drawArrays(
+        std::uint32_t count, std::uint32_t instances, std::uint32_t first, std::uint32_t base) override
     {
-        record(joined("drawArraysIndirect", {offset, count}));
+        return record(joined("drawArrays", {count, instances, first, base}));
     }
-    void drawElements(std::uint32_t count, std::uint32_t instances, std::uint32_t first, std::int32_t baseVertex,
-        std::uint32_t base) override
+    CommandResult drawArraysIndirect(std::uint64_t offset, std::uint32_t count) override
     {
-        record(joined("drawElements", {count, instances, first, std::uint64_t(std::int64_t(baseVertex)), base}));
+        return record(joined("drawArraysIndirect", {offset, count}));
     }
-    void drawElementsIndirect(std::uint64_t offset, std::uint32_t count) override
+    CommandResult drawElements(std::uint32_t count, std::uint32_t instances, std::uint32_t first,
+        std::int32_t baseVertex, std::uint32_t base) override
     {
-        record(joined("drawElementsIndirect", {offset, count}));
+        return record(joined("drawElements", {count, instances, first, std::uint64_t(std::int64_t(baseVertex)), base}));
     }
-    void dispatchCompute(const std::array<std::uint32_t, 3>& groups) override
+    CommandResult drawElementsIndirect(std::uint64_t offset, std::uint32_t count) override
     {
-        record(joined("dispatchCompute", {groups[0], groups[1], groups[2]}));
+        return record(joined("drawElementsIndirect", {offset, count}));
     }
-    void dispatchComputeIndirect(std::uint64_t offset) override { record(joined("dispatchComputeIndirect", {offset})); }
-    void setStencilReference(std::uint32_t reference) override { record(joined("setStencilReference", {reference})); }
-    void beginRenderPass(
+    CommandResult dispatchCompute(const std::array<std::uint32_t, 3>& groups) override
+    {
+        return record(joined("dispatchCompute", {groups[0], groups[1], groups[2]}));
+    }
+    CommandResult dispatchComputeIndirect(std::uint64_t offset) override
+    {
+        return record(joined("dispatchComputeIndirect", {offset}));
+    }
+    CommandResult setStencilReference(std::uint32_t reference) override
+    {
+        return record(joined("setStencilReference", {reference}));
+    }
+    CommandResult beginRenderPass(
         const Core::SharedPointer<RenderPass>&, const Core::SharedPointer<Framebuffer>&, bool bundle) override
     {
-        record(joined("beginRenderPass", {bundle}));
+        return record(joined("beginRenderPass", {bundle}));
     }
-    void endRenderPass() override { record("endRenderPass"); }
-    void pushConstants(const void*, std::uint64_t size, std::uint64_t offset) override
+    CommandResult endRenderPass() override { return record("endRenderPass"); }
+    CommandResult pushConstants(const void*, std::uint64_t size, std::uint64_t offset) override
     {
-        record(joined("pushConstants", {size, offset}));
+        return record(joined("pushConstants", {size, offset}));
     }
-    void memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) override
+    CommandResult memoryBarrier(std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2) override
     {
-        record(joined("memoryBarrier", {barrier0, barrier1, barrier2}));
+        return record(joined("memoryBarrier", {barrier0, barrier1, barrier2}));
     }
-    void bufferMemoryBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t offset, std::uint32_t size,
+    CommandResult bufferMemoryBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t offset, std::uint32_t size,
         std::uint32_t barrier0, std::uint32_t barrier1, std::uint32_t barrier2, std::uint32_t barrier3) override
     {
-        record(joined("bufferMemoryBarrier", {offset, size, barrier0, barrier1, barrier2, barrier3}));
+        return record(joined("bufferMemoryBarrier", {offset, size, barrier0, barrier1, barrier2, barrier3}));
     }
-    void pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t usage) override
+    CommandResult pushBufferTransitionBarrier(const Core::SharedPointer<Buffer>&, std::uint32_t usage) override
     {
-        record(joined("pushBufferTransitionBarrier", {usage}));
+        return record(joined("pushBufferTransitionBarrier", {usage}));
     }
-    void popBufferTransitionBarrier() override { record("popBufferTransitionBarrier"); }
-    void popTextureTransitionBarrier() override { record("popTextureTransitionBarrier"); }
+    CommandResult popBufferTransitionBarrier() override { return record("popBufferTransitionBarrier"); }
+    CommandResult popTextureTransitionBarrier() override { return record("popTextureTransitionBarrier"); }
 
     CallLog* log;
     Core::SharedPointer<PipelineState> lastPipelineState;
+    CommandResult answer = commandSucceeded;
 };
 
 // Creation operations that tests do not need answer empty.
