@@ -14,8 +14,8 @@ packages=(
   libsdl2-dev libfreetype-dev libpng-dev libjpeg-dev fonts-dejavu-core fonts-dejavu-extra
   # shaders
   glslang-dev glslang-tools spirv-tools spirv-headers libspirv-cross-c-shared-dev spirv-cross
-  # Vulkan with Mesa's CPU driver and the validation layer
-  libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers vulkan-tools
+  # Vulkan with Mesa's CPU driver and the validation layer, Xlib for window surfaces
+  libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers vulkan-tools libx11-dev
   # a display for window tests on machines without one
   xvfb xauth
   # benchmark comparisons: JSON reader, glTF and OBJ importers

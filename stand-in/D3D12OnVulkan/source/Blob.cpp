@@ -12,7 +12,8 @@ ComPointer<Blob> Blob::create(std::vector<std::byte> bytes)
 ComPointer<Blob> Blob::createText(std::string_view text)
 {
     std::vector<std::byte> bytes(text.size() + 1);
-    std::memcpy(bytes.data(), text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(bytes.data(), text.data(), text.size());
     return create(std::move(bytes));
 }
 

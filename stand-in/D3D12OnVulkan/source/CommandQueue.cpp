@@ -100,10 +100,17 @@ VkCommandBuffer CommandQueue::acquireCommandBufferLocked()
     return buffer;
 }
 
-HRESULT CommandQueue::submitLocked(const std::vector<VkCommandBuffer>& buffers)
+HRESULT CommandQueue::submitLocked(
+    const std::vector<VkCommandBuffer>& buffers, VkSemaphore waitBinary, VkSemaphore signalBinary)
 {
     std::vector<VkSemaphore> waitSemaphores;
     std::vector<UINT64> waitValues;
+    std::vector<VkPipelineStageFlags> waitStages;
+    if (waitBinary) {
+        waitSemaphores.push_back(waitBinary);
+        waitValues.push_back(0); // binary: the value is not read
+        waitStages.push_back(VK_PIPELINE_STAGE_TRANSFER_BIT);
+    }
     if (lastPoint_ > 0) {
         waitSemaphores.push_back(timeline_);
         waitValues.push_back(lastPoint_);
@@ -112,14 +119,16 @@ HRESULT CommandQueue::submitLocked(const std::vector<VkCommandBuffer>& buffers)
         waitSemaphores.push_back(wait.queue->timeline_);
         waitValues.push_back(wait.point);
     }
-    std::vector<VkPipelineStageFlags> waitStages(waitSemaphores.size(), VK_PIPELINE_STAGE_ALL_COMMANDS_BIT);
+    waitStages.resize(waitSemaphores.size(), VK_PIPELINE_STAGE_ALL_COMMANDS_BIT);
     UINT64 signalValue = lastPoint_ + 1;
+    VkSemaphore signals[2] = {timeline_, signalBinary};
+    UINT64 signalValues[2] = {signalValue, 0};
 
     auto timelineInfo = vulkanStruct<VkTimelineSemaphoreSubmitInfo>(VK_STRUCTURE_TYPE_TIMELINE_SEMAPHORE_SUBMIT_INFO);
     timelineInfo.waitSemaphoreValueCount = static_cast<std::uint32_t>(waitValues.size());
     timelineInfo.pWaitSemaphoreValues = waitValues.data();
-    timelineInfo.signalSemaphoreValueCount = 1;
-    timelineInfo.pSignalSemaphoreValues = &signalValue;
+    timelineInfo.signalSemaphoreValueCount = signalBinary ? 2 : 1;
+    timelineInfo.pSignalSemaphoreValues = signalValues;
 
     auto submit = vulkanStruct<VkSubmitInfo>(VK_STRUCTURE_TYPE_SUBMIT_INFO, &timelineInfo);
     submit.waitSemaphoreCount = static_cast<std::uint32_t>(waitSemaphores.size());
@@ -127,8 +136,8 @@ HRESULT CommandQueue::submitLocked(const std::vector<VkCommandBuffer>& buffers)
     submit.pWaitDstStageMask = waitStages.data();
     submit.commandBufferCount = static_cast<std::uint32_t>(buffers.size());
     submit.pCommandBuffers = buffers.data();
-    submit.signalSemaphoreCount = 1;
-    submit.pSignalSemaphores = &timeline_;
+    submit.signalSemaphoreCount = signalBinary ? 2 : 1;
+    submit.pSignalSemaphores = signals;
     if (vkQueueSubmit(device().vulkan().queue(), 1, &submit, VK_NULL_HANDLE) != VK_SUCCESS)
         return E_FAIL;
     lastPoint_ = signalValue;
@@ -170,6 +179,43 @@ void CommandQueue::ExecuteCommandLists(UINT count, ID3D12CommandList* const* lis
         return;
     }
     transients_.retire(lastPoint_);
+}
+
+VkResult CommandQueue::present(
+    const PresentCopyCommand& copy, VkSemaphore acquired, VkSemaphore copied, VkSwapchainKHR swapchain, UINT imageIndex)
+{
+    std::lock_guard lock(mutex_);
+    std::lock_guard submission(device().vulkan().submissionMutex());
+    transients_.reclaim(completedPoint());
+    VkCommandBuffer buffer = acquireCommandBufferLocked();
+    if (!buffer)
+        return VK_ERROR_OUT_OF_HOST_MEMORY;
+    presentCommands_.clear();
+    presentCommands_.push(copy);
+    auto begin = vulkanStruct<VkCommandBufferBeginInfo>(VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO);
+    begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
+    vkBeginCommandBuffer(buffer, &begin);
+    CommandTranslator(device(), buffer, transients_).translate(presentCommands_);
+    vkEndCommandBuffer(buffer);
+    if (FAILED(submitLocked({buffer}, acquired, copied))) {
+        spare_.push_back(buffer);
+        transients_.retire(lastPoint_);
+        return VK_ERROR_DEVICE_LOST;
+    }
+    transients_.retire(lastPoint_);
+    auto info = vulkanStruct<VkPresentInfoKHR>(VK_STRUCTURE_TYPE_PRESENT_INFO_KHR);
+    info.waitSemaphoreCount = 1;
+    info.pWaitSemaphores = &copied;
+    info.swapchainCount = 1;
+    info.pSwapchains = &swapchain;
+    info.pImageIndices = &imageIndex;
+    return vkQueuePresentKHR(device().vulkan().queue(), &info);
+}
+
+UINT64 CommandQueue::lastPoint()
+{
+    std::lock_guard lock(mutex_);
+    return lastPoint_;
 }
 
 HRESULT CommandQueue::Signal(ID3D12Fence* fence, UINT64 value)

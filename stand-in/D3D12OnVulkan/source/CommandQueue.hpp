@@ -6,6 +6,7 @@
 
 #include "ComObject.hpp"
 #include "D3D12OnVulkan/Direct3D12.hpp"
+#include "CommandRecords.hpp"
 #include "Fence.hpp"
 #include "TransientAllocator.hpp"
 
@@ -29,16 +30,25 @@ public:
     D3D12_COMMAND_QUEUE_DESC GetDesc() override { return desc_; }
 
     UINT64 completedPoint();
+    // The point the last submission signals.
+    UINT64 lastPoint();
+
+    // Copies a back buffer into a window's image once the queue's earlier work is done and the
+    // image was acquired, then hands the image to the window: the result of presenting.
+    VkResult present(const PresentCopyCommand& copy, VkSemaphore acquired, VkSemaphore copied,
+        VkSwapchainKHR swapchain, UINT imageIndex);
     // Blocks until the timeline reaches the point or the deadline passes.
     bool waitForPoint(UINT64 point, Deadline deadline);
+    Device& device();
 
 private:
     CommandQueue(Device& device, const D3D12_COMMAND_QUEUE_DESC& desc);
     ~CommandQueue() override;
 
     VkCommandBuffer acquireCommandBufferLocked();
-    HRESULT submitLocked(const std::vector<VkCommandBuffer>& buffers);
-    Device& device();
+    // Binary semaphores: one the submission waits for before its transfers, one it signals.
+    HRESULT submitLocked(const std::vector<VkCommandBuffer>& buffers, VkSemaphore waitBinary = VK_NULL_HANDLE,
+        VkSemaphore signalBinary = VK_NULL_HANDLE);
 
     ComPointer<ID3D12Device> device_;
     D3D12_COMMAND_QUEUE_DESC desc_;
@@ -55,6 +65,7 @@ private:
     std::deque<InFlight> inFlight_;
     std::vector<VkCommandBuffer> spare_;
     TransientAllocator transients_;
+    CommandStream presentCommands_;
 };
 
 } // namespace D3D12OnVulkan

@@ -38,6 +38,7 @@ enum class CommandType : std::uint16_t {
     DrawIndexed,
     Dispatch,
     ExecuteBundle,
+    PresentCopy,
 };
 
 // Root arguments are kept apart for graphics and compute.
@@ -210,6 +211,14 @@ struct DispatchCommand : CommandHeader {
 struct ExecuteBundleCommand : CommandHeader {
     static constexpr CommandType commandType = CommandType::ExecuteBundle;
     CommandList* bundle;
+};
+
+// Swap chains: the back buffer copied into the window's image, which is left for presenting.
+struct PresentCopyCommand : CommandHeader {
+    static constexpr CommandType commandType = CommandType::PresentCopy;
+    Resource* backBuffer;
+    VkImage image;
+    VkExtent2D extent;
 };
 
 } // namespace D3D12OnVulkan

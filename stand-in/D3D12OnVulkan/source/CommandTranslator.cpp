@@ -159,6 +159,7 @@ void CommandTranslator::execute(const CommandHeader& command)
         topologyChanged_ = true;
         translateCommands(recordOf<ExecuteBundleCommand>(command).bundle->commands());
         return;
+    case CommandType::PresentCopy: return presentCopy(recordOf<PresentCopyCommand>(command));
     }
 }
 
@@ -377,6 +378,43 @@ void CommandTranslator::copyTexture(const CopyTextureCommand& command)
     else
         vkCmdCopyImageToBuffer(buffer_, texture.resource->image(), layout, placed.resource->buffer(), 1, &copy);
     restoreAfterTransfer(*texture.resource, texture.subresource, writesTexture, layout);
+}
+
+void CommandTranslator::presentCopy(const PresentCopyCommand& command)
+{
+    renderPass_.end();
+    Resource& backBuffer = *command.backBuffer;
+    VkImageLayout layout = layoutForTransfer(backBuffer, 0, false, "Present");
+    // The window's image holds nothing worth keeping before the copy.
+    auto barrier = vulkanStruct<VkImageMemoryBarrier>(VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER);
+    barrier.srcAccessMask = 0;
+    barrier.dstAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
+    barrier.oldLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+    barrier.newLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
+    barrier.srcQueueFamilyIndex = barrier.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    barrier.image = command.image;
+    barrier.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+    vkCmdPipelineBarrier(buffer_, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT, 0, 0, nullptr, 0,
+        nullptr, 1, &barrier);
+
+    // Scaled to the window's size, as the platform stretches back buffers that do not fit.
+    MipExtent source = mipExtent(backBuffer.desc(), 0);
+    VkImageBlit blit{};
+    blit.srcSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    blit.srcOffsets[1] = {std::int32_t(source.width), std::int32_t(source.height), 1};
+    blit.dstSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    blit.dstOffsets[1] = {std::int32_t(command.extent.width), std::int32_t(command.extent.height), 1};
+    bool scaled = source.width != command.extent.width || source.height != command.extent.height;
+    vkCmdBlitImage(buffer_, backBuffer.image(), layout, command.image, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &blit,
+        scaled ? VK_FILTER_LINEAR : VK_FILTER_NEAREST);
+
+    barrier.srcAccessMask = VK_ACCESS_TRANSFER_WRITE_BIT;
+    barrier.dstAccessMask = 0;
+    barrier.oldLayout = VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL;
+    barrier.newLayout = VK_IMAGE_LAYOUT_PRESENT_SRC_KHR;
+    vkCmdPipelineBarrier(buffer_, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT, 0, 0, nullptr,
+        0, nullptr, 1, &barrier);
+    restoreAfterTransfer(backBuffer, 0, false, layout);
 }
 
 void CommandTranslator::resolve(const ResolveCommand& command)

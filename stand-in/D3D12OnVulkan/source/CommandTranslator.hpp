@@ -48,6 +48,7 @@ private:
     void resolve(const ResolveCommand& command);
     void draw(const CommandHeader& command);
     void dispatch(const DispatchCommand& command);
+    void presentCopy(const PresentCopyCommand& command);
 
     // Binds what a draw needs; false (with a report where it is misuse) when it cannot run.
     bool prepareDraw(bool indexed);

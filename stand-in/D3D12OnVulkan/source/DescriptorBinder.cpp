@@ -55,7 +55,10 @@ DescriptorBinder::DescriptorBinder(
 
 void DescriptorBinder::setRootSignature(RootSignature* rootSignature)
 {
-    // A new root signature starts without arguments.
+    // A new root signature starts without arguments; setting the same one again keeps them
+    // (bundles do so to run under the root signature they inherit).
+    if (rootSignature == rootSignature_)
+        return;
     rootSignature_ = rootSignature;
     tables_.fill(0);
     constants_.fill(0);

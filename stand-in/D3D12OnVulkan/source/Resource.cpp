@@ -77,8 +77,9 @@ struct ImageCreation {
 };
 
 // Creates the unbound Vulkan object of a description that completedDescription accepted.
+// alsoViewedAs: a second format that views of the image may take (the sRGB form of back buffers).
 HRESULT createVulkanObject(Device& device, const D3D12_RESOURCE_DESC& desc, VkBuffer& buffer, VkImage& image,
-    VkMemoryRequirements& requirements, ImageCreation& created)
+    VkMemoryRequirements& requirements, ImageCreation& created, VkFormat alsoViewedAs = VK_FORMAT_UNDEFINED)
 {
     VkDevice vulkan = device.vulkan().device();
     if (desc.Dimension == D3D12_RESOURCE_DIMENSION_BUFFER) {
@@ -90,6 +91,14 @@ HRESULT createVulkanObject(Device& device, const D3D12_RESOURCE_DESC& desc, VkBu
     }
     const FormatInfo& format = *findFormat(desc.Format);
     VkImageCreateInfo info = imageInfo(desc, format);
+    VkFormat viewFormats[2] = {info.format, alsoViewedAs};
+    auto formatList = vulkanStruct<VkImageFormatListCreateInfo>(VK_STRUCTURE_TYPE_IMAGE_FORMAT_LIST_CREATE_INFO);
+    formatList.viewFormatCount = 2;
+    formatList.pViewFormats = viewFormats;
+    if (alsoViewedAs != VK_FORMAT_UNDEFINED) {
+        info.flags |= VK_IMAGE_CREATE_MUTABLE_FORMAT_BIT;
+        info.pNext = &formatList;
+    }
     if (!imageSupported(device, info))
         return E_INVALIDARG;
     if (vkCreateImage(vulkan, &info, nullptr, &image) != VK_SUCCESS)
@@ -160,7 +169,8 @@ Resource::~Resource()
 }
 
 HRESULT Resource::create(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_HEAP_TYPE heapType,
-    D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource, ResourceRequirements& requirements)
+    D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource, ResourceRequirements& requirements,
+    VkFormat alsoViewedAs)
 {
     std::optional<D3D12_RESOURCE_DESC> complete = completedDescription(desc);
     if (!complete || !isKnownResourceState(initialState))
@@ -176,7 +186,8 @@ HRESULT Resource::create(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_
     ComPointer<Resource> created = ComPointer<Resource>::adopt(new Resource(device, *complete, initialState));
     VkMemoryRequirements memory;
     ImageCreation image;
-    HRESULT result = createVulkanObject(device, *complete, created->buffer_, created->image_, memory, image);
+    HRESULT result =
+        createVulkanObject(device, *complete, created->buffer_, created->image_, memory, image, alsoViewedAs);
     if (FAILED(result))
         return result;
     created->vulkanFormat_ = image.vulkanFormat;
@@ -203,11 +214,11 @@ HRESULT Resource::bind(ComPointer<Heap> heap, UINT64 offset)
 
 HRESULT Resource::createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& heapProperties,
     D3D12_HEAP_FLAGS heapFlags, const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES initialState,
-    ComPointer<Resource>& resource)
+    ComPointer<Resource>& resource, VkFormat alsoViewedAs)
 {
     ComPointer<Resource> created;
     ResourceRequirements requirements;
-    HRESULT result = create(device, desc, heapProperties.Type, initialState, created, requirements);
+    HRESULT result = create(device, desc, heapProperties.Type, initialState, created, requirements, alsoViewedAs);
     if (FAILED(result))
         return result;
     D3D12_HEAP_DESC heapDesc{requirements.info.SizeInBytes, heapProperties, requirements.info.Alignment, heapFlags};
@@ -230,7 +241,8 @@ HRESULT Resource::createPlaced(Device& device, Heap& heap, UINT64 heapOffset, co
     D3D12_HEAP_DESC heapDesc = heap.GetDesc();
     ComPointer<Resource> created;
     ResourceRequirements requirements;
-    HRESULT result = create(device, desc, heapDesc.Properties.Type, initialState, created, requirements);
+    HRESULT result =
+        create(device, desc, heapDesc.Properties.Type, initialState, created, requirements, VK_FORMAT_UNDEFINED);
     if (FAILED(result))
         return result;
     bool fits = heapOffset % requirements.info.Alignment == 0 &&

@@ -37,9 +37,10 @@ HRESULT resourceRequirements(Device& device, const D3D12_RESOURCE_DESC& desc, Re
 
 class Resource final : public ComObject<ID3D12Resource> {
 public:
+    // alsoViewedAs: a second Vulkan format the image's views may take.
     static HRESULT createCommitted(Device& device, const D3D12_HEAP_PROPERTIES& heapProperties,
         D3D12_HEAP_FLAGS heapFlags, const D3D12_RESOURCE_DESC& desc, D3D12_RESOURCE_STATES initialState,
-        ComPointer<Resource>& resource);
+        ComPointer<Resource>& resource, VkFormat alsoViewedAs = VK_FORMAT_UNDEFINED);
     static HRESULT createPlaced(Device& device, Heap& heap, UINT64 heapOffset, const D3D12_RESOURCE_DESC& desc,
         D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource);
 
@@ -77,7 +78,8 @@ private:
     ~Resource() override;
 
     static HRESULT create(Device& device, const D3D12_RESOURCE_DESC& desc, D3D12_HEAP_TYPE heapType,
-        D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource, ResourceRequirements& requirements);
+        D3D12_RESOURCE_STATES initialState, ComPointer<Resource>& resource, ResourceRequirements& requirements,
+        VkFormat alsoViewedAs);
     HRESULT bind(ComPointer<Heap> heap, UINT64 offset);
 
     ComPointer<ID3D12Device> device_;

@@ -67,7 +67,8 @@ std::optional<ShaderCode> deserializeShaderCode(const void* bytes, std::size_t s
         code.inputs.push_back(InputSemantic{stored.name, stored.index, stored.location});
     }
     code.spirv.resize(header.wordCount);
-    std::memcpy(code.spirv.data(), in, code.spirv.size() * 4);
+    if (!code.spirv.empty())
+        std::memcpy(code.spirv.data(), in, code.spirv.size() * 4);
     return code;
 }
 
