@@ -5,8 +5,8 @@
 #pragma once
 
 #include "ComObject.hpp"
-#include "D3D12OnVulkan/Direct3D12.hpp"
 #include "CommandRecords.hpp"
+#include "D3D12OnVulkan/Direct3D12.hpp"
 #include "Fence.hpp"
 #include "TransientAllocator.hpp"
 
@@ -35,8 +35,8 @@ public:
 
     // Copies a back buffer into a window's image once the queue's earlier work is done and the
     // image was acquired, then hands the image to the window: the result of presenting.
-    VkResult present(const PresentCopyCommand& copy, VkSemaphore acquired, VkSemaphore copied,
-        VkSwapchainKHR swapchain, UINT imageIndex);
+    VkResult present(const PresentCopyCommand& copy, VkSemaphore acquired, VkSemaphore copied, VkSwapchainKHR swapchain,
+        UINT imageIndex);
     // Blocks until the timeline reaches the point or the deadline passes.
     bool waitForPoint(UINT64 point, Deadline deadline);
     Device& device();

@@ -36,16 +36,6 @@ bool visibleTo(D3D12_SHADER_VISIBILITY visibility, VkShaderStageFlags stages)
     return false;
 }
 
-const char* registerLetter(D3D12_DESCRIPTOR_RANGE_TYPE type)
-{
-    switch (type) {
-    case D3D12_DESCRIPTOR_RANGE_TYPE_SRV: return "t";
-    case D3D12_DESCRIPTOR_RANGE_TYPE_UAV: return "u";
-    case D3D12_DESCRIPTOR_RANGE_TYPE_CBV: return "b";
-    default: return "s";
-    }
-}
-
 } // namespace
 
 PipelineLayoutCache::PipelineLayoutCache(Device& device, const RootSignatureLayout& rootSignature)

@@ -19,16 +19,6 @@ std::string format(const char* text, auto... arguments)
     return buffer;
 }
 
-const char* registerLetter(D3D12_DESCRIPTOR_RANGE_TYPE type)
-{
-    switch (type) {
-    case D3D12_DESCRIPTOR_RANGE_TYPE_SRV: return "t";
-    case D3D12_DESCRIPTOR_RANGE_TYPE_UAV: return "u";
-    case D3D12_DESCRIPTOR_RANGE_TYPE_CBV: return "b";
-    default: return "s";
-    }
-}
-
 bool isVisibility(D3D12_SHADER_VISIBILITY visibility)
 {
     return visibility <= D3D12_SHADER_VISIBILITY_PIXEL;
@@ -210,6 +200,16 @@ std::string checkRootSignature(RootSignatureLayout& layout)
             sampler.ShaderRegister, sampler.ShaderVisibility});
     }
     return checkRegisterOverlaps(spans);
+}
+
+const char* registerLetter(D3D12_DESCRIPTOR_RANGE_TYPE type)
+{
+    switch (type) {
+    case D3D12_DESCRIPTOR_RANGE_TYPE_SRV: return "t";
+    case D3D12_DESCRIPTOR_RANGE_TYPE_UAV: return "u";
+    case D3D12_DESCRIPTOR_RANGE_TYPE_CBV: return "b";
+    default: return "s";
+    }
 }
 
 D3D12_SAMPLER_DESC staticSamplerDescription(const D3D12_STATIC_SAMPLER_DESC& sampler)

@@ -48,6 +48,9 @@ std::optional<RootSignatureLayout> rootSignatureLayoutOf(const D3D12_ROOT_SIGNAT
 // its table; the reason when a rule is broken, else an empty text.
 std::string checkRootSignature(RootSignatureLayout& layout);
 
+// "t", "u", "b" or "s": how HLSL names registers of the range type.
+const char* registerLetter(D3D12_DESCRIPTOR_RANGE_TYPE type);
+
 // The sampler a static sampler describes.
 D3D12_SAMPLER_DESC staticSamplerDescription(const D3D12_STATIC_SAMPLER_DESC& sampler);
 

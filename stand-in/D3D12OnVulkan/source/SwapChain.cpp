@@ -46,10 +46,10 @@ HRESULT SwapChain::create(CommandQueue& queue, const DXGI_SWAP_CHAIN_DESC& desc,
         return DXGI_ERROR_INVALID_CALL;
     }
     ComPointer<SwapChain> created = ComPointer<SwapChain>::adopt(new SwapChain(queue));
-    D3D12_HEAP_PROPERTIES heap{D3D12_HEAP_TYPE_DEFAULT, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
-    D3D12_RESOURCE_DESC bufferDesc{D3D12_RESOURCE_DIMENSION_TEXTURE2D, 0, desc.BufferDesc.Width,
-        desc.BufferDesc.Height, 1, 1, desc.BufferDesc.Format, {1, 0}, D3D12_TEXTURE_LAYOUT_UNKNOWN,
-        D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET};
+    D3D12_HEAP_PROPERTIES heap{
+        D3D12_HEAP_TYPE_DEFAULT, D3D12_CPU_PAGE_PROPERTY_UNKNOWN, D3D12_MEMORY_POOL_UNKNOWN, 1, 1};
+    D3D12_RESOURCE_DESC bufferDesc{D3D12_RESOURCE_DIMENSION_TEXTURE2D, 0, desc.BufferDesc.Width, desc.BufferDesc.Height,
+        1, 1, desc.BufferDesc.Format, {1, 0}, D3D12_TEXTURE_LAYOUT_UNKNOWN, D3D12_RESOURCE_FLAG_ALLOW_RENDER_TARGET};
     for (UINT i = 0; i < desc.BufferCount; ++i) {
         ComPointer<Resource> buffer;
         HRESULT result = Resource::createCommitted(

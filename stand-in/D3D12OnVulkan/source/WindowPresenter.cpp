@@ -83,7 +83,8 @@ bool WindowPresenter::createSwapchain(VkExtent2D fallbackExtent)
         extent = fallbackExtent;
     extent.width = std::clamp(extent.width, capabilities.minImageExtent.width, capabilities.maxImageExtent.width);
     extent.height = std::clamp(extent.height, capabilities.minImageExtent.height, capabilities.maxImageExtent.height);
-    if (extent.width == 0 || extent.height == 0 || !(capabilities.supportedUsageFlags & VK_IMAGE_USAGE_TRANSFER_DST_BIT))
+    if (extent.width == 0 || extent.height == 0 ||
+        !(capabilities.supportedUsageFlags & VK_IMAGE_USAGE_TRANSFER_DST_BIT))
         return false;
     VkSurfaceFormatKHR format = chooseFormat(vulkan.physicalDevice(), surface_->surface());
     std::uint32_t imageCount = std::max(capabilities.minImageCount, 2u);

@@ -20,11 +20,7 @@ TEST_F(RenderingTest, DispatchesWriteTheExpectedWords)
     CompiledShader shader = compileHlsl(computeShader, "cs_5_1");
     ASSERT_EQ(shader.result, S_OK) << shader.errors;
     D3D12_DESCRIPTOR_RANGE range{D3D12_DESCRIPTOR_RANGE_TYPE_UAV, 1, 0, 0, 0};
-    D3D12_ROOT_PARAMETER parameters[2] = {};
-    parameters[0].ParameterType = D3D12_ROOT_PARAMETER_TYPE_DESCRIPTOR_TABLE;
-    parameters[0].DescriptorTable = {1, &range};
-    parameters[1].ParameterType = D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
-    parameters[1].Constants = {0, 1, 3};
+    D3D12_ROOT_PARAMETER parameters[] = {tableParameter(&range, 1), constantsParameter(3, 0, 1)};
     ComPointer<ID3D12RootSignature> root =
         createRootSignature({2, parameters, 0, nullptr, D3D12_ROOT_SIGNATURE_FLAG_NONE});
     D3D12_COMPUTE_PIPELINE_STATE_DESC desc{root.get(), shader.bytecode(), 0, {}, D3D12_PIPELINE_STATE_FLAG_NONE};

@@ -53,9 +53,7 @@ protected:
         RenderingTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        D3D12_ROOT_PARAMETER parameter{};
-        parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
-        parameter.Constants = {0, 0, 4};
+        D3D12_ROOT_PARAMETER parameter = constantsParameter(4, 0, 0);
         root = createRootSignature(
             {1, &parameter, 0, nullptr, D3D12_ROOT_SIGNATURE_FLAG_ALLOW_INPUT_ASSEMBLER_INPUT_LAYOUT});
         vertexShader = compileHlsl(positionShader, "vs_5_1");
@@ -87,8 +85,8 @@ protected:
         list->SetGraphicsRootSignature(root.get());
         list->SetPipelineState(pipeline);
         list->IASetPrimitiveTopology(D3D_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-        D3D12_VERTEX_BUFFER_VIEW view{vertices->GetGPUVirtualAddress(),
-            static_cast<UINT>(vertices->GetDesc().Width), sizeof(Vertex)};
+        D3D12_VERTEX_BUFFER_VIEW view{
+            vertices->GetGPUVirtualAddress(), static_cast<UINT>(vertices->GetDesc().Width), sizeof(Vertex)};
         list->IASetVertexBuffers(0, 1, &view);
         setViewport(list, size, size);
     }
@@ -242,10 +240,11 @@ TEST_F(DrawingTest, ABundleExecutedTwiceDrawsTwice)
     ASSERT_TRUE(pipeline && target);
 
     ComPointer<ID3D12CommandAllocator> bundleAllocator;
-    ASSERT_EQ(device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_BUNDLE, IID_PPV_ARGS(bundleAllocator.put())), S_OK);
+    ASSERT_EQ(
+        device->CreateCommandAllocator(D3D12_COMMAND_LIST_TYPE_BUNDLE, IID_PPV_ARGS(bundleAllocator.put())), S_OK);
     ComPointer<ID3D12GraphicsCommandList> bundle;
-    ASSERT_EQ(device->CreateCommandList(0, D3D12_COMMAND_LIST_TYPE_BUNDLE, bundleAllocator.get(), pipeline.get(),
-                  IID_PPV_ARGS(bundle.put())),
+    ASSERT_EQ(device->CreateCommandList(
+                  0, D3D12_COMMAND_LIST_TYPE_BUNDLE, bundleAllocator.get(), pipeline.get(), IID_PPV_ARGS(bundle.put())),
         S_OK);
     bundle->SetGraphicsRootSignature(root.get());
     bundle->IASetPrimitiveTopology(D3D_PRIMITIVE_TOPOLOGY_TRIANGLELIST);

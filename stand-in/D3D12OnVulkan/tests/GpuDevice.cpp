@@ -44,6 +44,24 @@ void copyIntoBuffer(ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
     list->CopyTextureRegion(&to, 0, 0, 0, &from, nullptr);
 }
 
+D3D12_ROOT_PARAMETER tableParameter(
+    const D3D12_DESCRIPTOR_RANGE* ranges, UINT count, D3D12_SHADER_VISIBILITY visibility)
+{
+    D3D12_ROOT_PARAMETER parameter{};
+    parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_DESCRIPTOR_TABLE;
+    parameter.DescriptorTable = {count, ranges};
+    parameter.ShaderVisibility = visibility;
+    return parameter;
+}
+
+D3D12_ROOT_PARAMETER constantsParameter(UINT count, UINT shaderRegister, UINT space)
+{
+    D3D12_ROOT_PARAMETER parameter{};
+    parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
+    parameter.Constants = {shaderRegister, space, count};
+    return parameter;
+}
+
 Bytes pattern(std::size_t size, std::uint32_t seed)
 {
     Bytes bytes(size);

@@ -57,5 +57,8 @@ void copyIntoTexture(ID3D12GraphicsCommandList* list, ID3D12Resource* texture, U
     const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout);
 void copyIntoBuffer(ID3D12GraphicsCommandList* list, ID3D12Resource* buffer,
     const D3D12_PLACED_SUBRESOURCE_FOOTPRINT& layout, ID3D12Resource* texture, UINT index);
+D3D12_ROOT_PARAMETER tableParameter(
+    const D3D12_DESCRIPTOR_RANGE* ranges, UINT count, D3D12_SHADER_VISIBILITY visibility = D3D12_SHADER_VISIBILITY_ALL);
+D3D12_ROOT_PARAMETER constantsParameter(UINT count, UINT shaderRegister, UINT space);
 // Bytes that differ from position to position and from seed to seed.
 Bytes pattern(std::size_t size, std::uint32_t seed);

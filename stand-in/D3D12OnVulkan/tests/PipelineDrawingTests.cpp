@@ -7,22 +7,6 @@
 
 namespace {
 
-D3D12_ROOT_PARAMETER table(const D3D12_DESCRIPTOR_RANGE* ranges, UINT count)
-{
-    D3D12_ROOT_PARAMETER parameter{};
-    parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_DESCRIPTOR_TABLE;
-    parameter.DescriptorTable = {count, ranges};
-    return parameter;
-}
-
-D3D12_ROOT_PARAMETER constants(UINT count, UINT shaderRegister, UINT space)
-{
-    D3D12_ROOT_PARAMETER parameter{};
-    parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
-    parameter.Constants = {shaderRegister, space, count};
-    return parameter;
-}
-
 D3D12_SAMPLER_DESC clampedSampler(D3D12_FILTER filter)
 {
     return D3D12_SAMPLER_DESC{filter, D3D12_TEXTURE_ADDRESS_MODE_CLAMP, D3D12_TEXTURE_ADDRESS_MODE_CLAMP,
@@ -74,7 +58,8 @@ TEST_F(RenderingTest, TexturesSampleThroughTablesAndAStaticComparisonSampler)
 
     D3D12_DESCRIPTOR_RANGE textureRange{D3D12_DESCRIPTOR_RANGE_TYPE_SRV, 2, 0, 0, 0};
     D3D12_DESCRIPTOR_RANGE samplerRange{D3D12_DESCRIPTOR_RANGE_TYPE_SAMPLER, 2, 0, 1, 0};
-    D3D12_ROOT_PARAMETER parameters[] = {table(&textureRange, 1), table(&samplerRange, 1), constants(1, 0, 2)};
+    D3D12_ROOT_PARAMETER parameters[] = {
+        tableParameter(&textureRange, 1), tableParameter(&samplerRange, 1), constantsParameter(1, 0, 2)};
     D3D12_STATIC_SAMPLER_DESC compare{D3D12_FILTER_COMPARISON_MIN_MAG_MIP_POINT, D3D12_TEXTURE_ADDRESS_MODE_CLAMP,
         D3D12_TEXTURE_ADDRESS_MODE_CLAMP, D3D12_TEXTURE_ADDRESS_MODE_CLAMP, 0, 1, D3D12_COMPARISON_FUNC_LESS,
         D3D12_STATIC_BORDER_COLOR_OPAQUE_BLACK, 0, D3D12_FLOAT32_MAX, 0, 3, D3D12_SHADER_VISIBILITY_PIXEL};
@@ -197,7 +182,7 @@ void main() { target = color; }
     ASSERT_EQ(pixel.result, S_OK) << pixel.errors;
 
     D3D12_DESCRIPTOR_RANGE cameraRange{D3D12_DESCRIPTOR_RANGE_TYPE_CBV, 1, 0, 0, 0};
-    D3D12_ROOT_PARAMETER parameters[] = {table(&cameraRange, 1), constants(4, 0, 1)};
+    D3D12_ROOT_PARAMETER parameters[] = {tableParameter(&cameraRange, 1), constantsParameter(4, 0, 1)};
     ComPointer<ID3D12RootSignature> root =
         createRootSignature({2, parameters, 0, nullptr, D3D12_ROOT_SIGNATURE_FLAG_ALLOW_INPUT_ASSEMBLER_INPUT_LAYOUT});
     D3D12_INPUT_ELEMENT_DESC element{

@@ -30,19 +30,7 @@ Serialised serialise(const D3D12_ROOT_SIGNATURE_DESC& desc)
 D3D12_ROOT_PARAMETER tableOf(
     const std::vector<D3D12_DESCRIPTOR_RANGE>& ranges, D3D12_SHADER_VISIBILITY visibility = D3D12_SHADER_VISIBILITY_ALL)
 {
-    D3D12_ROOT_PARAMETER parameter{};
-    parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_DESCRIPTOR_TABLE;
-    parameter.DescriptorTable = {static_cast<UINT>(ranges.size()), ranges.data()};
-    parameter.ShaderVisibility = visibility;
-    return parameter;
-}
-
-D3D12_ROOT_PARAMETER constantsOf(UINT count, UINT shaderRegister, UINT space)
-{
-    D3D12_ROOT_PARAMETER parameter{};
-    parameter.ParameterType = D3D12_ROOT_PARAMETER_TYPE_32BIT_CONSTANTS;
-    parameter.Constants = {shaderRegister, space, count};
-    return parameter;
+    return tableParameter(ranges.data(), static_cast<UINT>(ranges.size()), visibility);
 }
 
 D3D12_STATIC_SAMPLER_DESC staticSampler(UINT shaderRegister, UINT space)
@@ -73,7 +61,7 @@ TEST_F(RootSignatureTest, TablesConstantsAndStaticSamplersSerialiseAndCreate)
 {
     std::vector<D3D12_DESCRIPTOR_RANGE> none;
     D3D12_ROOT_PARAMETER parameters[] = {
-        tableOf(bankRanges), tableOf(samplerRanges), tableOf(none), constantsOf(4, 0, 3)};
+        tableOf(bankRanges), tableOf(samplerRanges), tableOf(none), constantsParameter(4, 0, 3)};
     D3D12_STATIC_SAMPLER_DESC samplers[] = {staticSampler(0, 4)};
     D3D12_ROOT_SIGNATURE_DESC desc{
         4, parameters, 1, samplers, D3D12_ROOT_SIGNATURE_FLAG_ALLOW_INPUT_ASSEMBLER_INPUT_LAYOUT};
@@ -101,17 +89,17 @@ TEST_F(RootSignatureTest, RuleBreakersFailWithTheirReason)
         std::vector<D3D12_STATIC_SAMPLER_DESC> samplers;
         const char* reason;
     } cases[] = {
-        {"65 DWORDs", {constantsOf(60, 0, 5), tableOf(bankRanges), constantsOf(4, 0, 6)}, {},
+        {"65 DWORDs", {constantsParameter(60, 0, 5), tableOf(bankRanges), constantsParameter(4, 0, 6)}, {},
             "costs 65 DWORDs; at most 64 fit"},
         {"mixed table", {tableOf(mixed)}, {}, "a table holds one or the other"},
         {"overlapping ranges", {tableOf(overlapping)}, {}, "Register t3 of space 0 is bound twice"},
-        {"overlap across tables", {tableOf(bankRanges), constantsOf(1, 0, 0)}, {}, "b0 of space 0"},
+        {"overlap across tables", {tableOf(bankRanges), constantsParameter(1, 0, 0)}, {}, "b0 of space 0"},
         {"static sampler over a range", {tableOf(samplerRanges)}, {staticSampler(1, 1)}, "s1 of space 1"},
         {"two static samplers", {}, {staticSampler(2, 0), staticSampler(2, 0)}, "s2 of space 0"},
         {"static border colour", {}, {badBorder}, "border colour"},
         {"appended to unbounded", {tableOf(afterUnbounded)}, {}, "appended to an unbounded range"},
         {"empty range", {tableOf(empty)}, {}, "holds no descriptors"},
-        {"no constants", {constantsOf(0, 0, 0)}, {}, "holds no constants"},
+        {"no constants", {constantsParameter(0, 0, 0)}, {}, "holds no constants"},
     };
     for (const Case& c : cases) {
         D3D12_ROOT_SIGNATURE_DESC desc{static_cast<UINT>(c.parameters.size()), c.parameters.data(),
@@ -130,7 +118,7 @@ TEST_F(RootSignatureTest, RuleBreakersFailWithTheirReason)
 
 TEST_F(RootSignatureTest, DamagedBlobsAreRefused)
 {
-    D3D12_ROOT_PARAMETER parameters[] = {tableOf(bankRanges), tableOf(samplerRanges), constantsOf(4, 0, 2)};
+    D3D12_ROOT_PARAMETER parameters[] = {tableOf(bankRanges), tableOf(samplerRanges), constantsParameter(4, 0, 2)};
     D3D12_STATIC_SAMPLER_DESC samplers[] = {staticSampler(0, 3)};
     Serialised valid = serialise(D3D12_ROOT_SIGNATURE_DESC{3, parameters, 1, samplers, D3D12_ROOT_SIGNATURE_FLAG_NONE});
     ASSERT_EQ(valid.result, S_OK);

@@ -37,7 +37,12 @@ protected:
 
     Window createWindow(UINT width, UINT height)
     {
-        Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, 0);
+        // Other tests' windows may cover this one: the server keeps its content behind them.
+        XSetWindowAttributes attributes{};
+        attributes.backing_store = Always;
+        attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
+        Window window = XCreateWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, CopyFromParent,
+            InputOutput, CopyFromParent, CWBackingStore | CWBackPixel, &attributes);
         XSelectInput(display, window, StructureNotifyMask);
         XMapWindow(display, window);
         for (XEvent event;;) {
@@ -70,8 +75,8 @@ protected:
     }
 
     // Clears the current back buffer (through a view of the format given) and presents it.
-    void clearAndPresent(IDXGISwapChain3* swapChain, const float (&color)[4],
-        DXGI_FORMAT viewFormat = DXGI_FORMAT_R8G8B8A8_UNORM)
+    void clearAndPresent(
+        IDXGISwapChain3* swapChain, const float (&color)[4], DXGI_FORMAT viewFormat = DXGI_FORMAT_R8G8B8A8_UNORM)
     {
         ComPointer<ID3D12Resource> buffer;
         ASSERT_EQ(swapChain->GetBuffer(swapChain->GetCurrentBackBufferIndex(), IID_PPV_ARGS(buffer.put())), S_OK);
