@@ -327,3 +327,42 @@ TEST_F(Rendering, IndexedDrawsCullTheFacesTheBuilderNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rendering, SwapChainsWithoutAWindowCycleTheirBuffers)
+{
+    orix_swap_chain_create_info info{};
+    info.color_format = ORIX_TEXTURE_FORMAT_R8G8B8A8_UNORM_SRGB;
+    info.depth_stencil_format = ORIX_TEXTURE_FORMAT_D24_UNORM_S8_UINT;
+    info.width = 32;
+    info.height = 32;
+    info.buffer_count = 1;
+    EXPECT_EQ(orixCreateSwapChain(device, queue, &info), nullptr) << "one buffer cannot flip";
+    EXPECT_EQ(orixCreateSwapChain(device, queue, nullptr), nullptr);
+    info.buffer_count = 3;
+    orix_swap_chain chain = orixCreateSwapChain(device, queue, &info);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(orixGetFramebufferCount(chain), 3u);
+    const orix_renderpass_color_attachment_description color{
+        ORIX_TEXTURE_FORMAT_R8G8B8A8_UNORM_SRGB, 1, 0, 1, 0, {0, 0, 1, 1}};
+    const orix_renderpass_depth_stencil_description depth{
+        ORIX_TEXTURE_FORMAT_D24_UNORM_S8_UINT, 1, 0, 1, 0, 1, 0, 1.0f, 0};
+    const orix_renderpass_description description{1, 0, &color, &depth};
+    orix_renderpass pass = orixCreateRenderPass(device, &description);
+    for (uint32_t expected : {0u, 1u, 2u, 0u}) {
+        EXPECT_EQ(orixGetCurrentBackBufferIndex(chain), expected);
+        orix_framebuffer backBuffer = orixGetCurrentBackBuffer(chain);
+        ASSERT_NE(backBuffer, nullptr);
+        EXPECT_EQ(orixBeginRenderPass(list, pass, backBuffer, 0), ORIX_OK);
+        EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+        execute();
+        EXPECT_EQ(orixReleaseFramebuffer(backBuffer), ORIX_OK);
+        EXPECT_EQ(orixSwapBuffers(chain), ORIX_OK);
+    }
+    EXPECT_EQ(orixSetSwapChainOverlayPosition(chain, 10, 20), ORIX_OK);
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    EXPECT_EQ(orixReleaseSwapChain(chain), ORIX_OK);
+}
+
+} // namespace
