@@ -1,9 +1,16 @@
 // Matrix-vector and matrix-matrix products over arrays, as the renderers and the scene graph
-// run them per vertex and per node.
+// run them per vertex and per node; with glm installed, glm's 4 x 4 products beside ours.
 #include "Korvel.Graphics.Core.Math/Float3x3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4x4.hpp"
 
+#include "PeerRatios.hpp"
+
 #include <benchmark/benchmark.h>
+
+#if KORVEL_BENCHMARK_WITH_GLM
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+#endif
 
 #include <vector>
 
@@ -42,17 +49,53 @@ void products(benchmark::State& state, Matrix m, MakeOperand makeOperand)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+Float4 sampleVector4(int i)
+{
+    return {float(i), float(-i), 0.5f * i, 1.0f};
+}
+
 void float4x4TimesFloat4(benchmark::State& state)
 {
-    products(state, sampleMatrix4(0.5f), [](int i) { return Float4{float(i), float(-i), 0.5f * i, 1.0f}; });
+    products(state, sampleMatrix4(0.5f), sampleVector4);
 }
-BENCHMARK(float4x4TimesFloat4);
+BENCHMARK(float4x4TimesFloat4)->Repetitions(5);
 
 void float4x4TimesFloat4x4(benchmark::State& state)
 {
     products(state, sampleMatrix4(0.5f), [](int i) { return sampleMatrix4(0.001f * i); });
 }
-BENCHMARK(float4x4TimesFloat4x4);
+BENCHMARK(float4x4TimesFloat4x4)->Repetitions(5);
+
+#if KORVEL_BENCHMARK_WITH_GLM
+// The same values in glm's column-major types.
+glm::vec4 asGlm(Float4 v)
+{
+    return {v.x, v.y, v.z, v.w};
+}
+
+glm::mat4 asGlm(const Float4x4& m)
+{
+    return {asGlm(m.c0), asGlm(m.c1), asGlm(m.c2), asGlm(m.c3)};
+}
+
+void glmMat4TimesVec4(benchmark::State& state)
+{
+    products(state, asGlm(sampleMatrix4(0.5f)), [](int i) { return asGlm(sampleVector4(i)); });
+}
+BENCHMARK(glmMat4TimesVec4)->Repetitions(5);
+
+void glmMat4TimesMat4(benchmark::State& state)
+{
+    products(state, asGlm(sampleMatrix4(0.5f)), [](int i) { return asGlm(sampleMatrix4(0.001f * i)); });
+}
+BENCHMARK(glmMat4TimesMat4)->Repetitions(5);
+
+const bool peersRegistered = [] {
+    KorvelBenchmarks::comparePeers("float4x4TimesFloat4", "glmMat4TimesVec4");
+    KorvelBenchmarks::comparePeers("float4x4TimesFloat4x4", "glmMat4TimesMat4");
+    return true;
+}();
+#endif
 
 void float3x3TimesFloat3(benchmark::State& state)
 {

@@ -18,8 +18,8 @@ packages=(
   libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers vulkan-tools libx11-dev
   # a display for window tests on machines without one
   xvfb xauth
-  # benchmark comparisons: JSON reader, glTF and OBJ importers
-  rapidjson-dev libtinygltf-dev libtinyobjloader-dev
+  # peers of the benchmarks: JSON reader, glTF and OBJ importers, matrix products, software renderer
+  rapidjson-dev libtinygltf-dev libtinyobjloader-dev libglm-dev libosmesa6-dev
 )
 
 missing=()
