@@ -4,6 +4,10 @@
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 
+#include <type_traits>
+
+#include <xmmintrin.h>
+
 namespace Korvel::Graphics::Math {
 
 struct Float4x4 {
@@ -41,7 +45,25 @@ constexpr Float4 operator*(const Float4x4& m, Float4 v)
 // Column j of a·b is a·(column j of b): b is applied first.
 constexpr Float4x4 operator*(const Float4x4& a, const Float4x4& b)
 {
-    return {a * b.c0, a * b.c1, a * b.c2, a * b.c3};
+    if (std::is_constant_evaluated())
+        return {a * b.c0, a * b.c1, a * b.c2, a * b.c3};
+    // The same sums in the same order, four lanes at a time, with a's columns in registers:
+    // through references the compiler could not keep them there (b or the result may alias a).
+    const __m128 a0 = _mm_load_ps(&a.c0.x), a1 = _mm_load_ps(&a.c1.x), a2 = _mm_load_ps(&a.c2.x),
+                 a3 = _mm_load_ps(&a.c3.x);
+    const auto column = [&](const Float4& v) {
+        const __m128 lanes = _mm_load_ps(&v.x);
+        const __m128 x = _mm_shuffle_ps(lanes, lanes, _MM_SHUFFLE(0, 0, 0, 0));
+        const __m128 y = _mm_shuffle_ps(lanes, lanes, _MM_SHUFFLE(1, 1, 1, 1));
+        const __m128 z = _mm_shuffle_ps(lanes, lanes, _MM_SHUFFLE(2, 2, 2, 2));
+        const __m128 w = _mm_shuffle_ps(lanes, lanes, _MM_SHUFFLE(3, 3, 3, 3));
+        Float4 result;
+        _mm_store_ps(
+            &result.x, _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a0, x), _mm_mul_ps(a1, y)), _mm_mul_ps(a2, z)),
+                           _mm_mul_ps(a3, w)));
+        return result;
+    };
+    return {column(b.c0), column(b.c1), column(b.c2), column(b.c3)};
 }
 
 } // namespace Korvel::Graphics::Math

@@ -5,6 +5,7 @@
 
 #include "MathTestSupport.hpp"
 
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -61,6 +62,25 @@ TEST(MatrixTest, ProductsCombineColumnsAndApplyTheRightFactorFirst)
     EXPECT_EQ(fromColumns.c1, (Float4{4, 5, 6, 0}));
     EXPECT_EQ(fromColumns.c3, (Float4{0, 0, 0, 1}));
     EXPECT_EQ(fromColumns * (Float4{1, 0, 0, 1}), (Float4{1, 2, 3, 1}));
+}
+
+// The run-time product is vectorised; the compile-time one is the plain column sums. Both must
+// give the same bits, rounding, signed zeros and non-finite lanes included.
+TEST(MatrixTest, RunTimeProductEqualsTheColumnSumsBitForBit)
+{
+    static constexpr Float4x4 a{
+        {0.1f, -2.5f, 3e-39f, 1.0f}, {7.0f, 0.3f, -0.0f, 2.0f}, {1e30f, -1e30f, 0.7f, 0.0f}, {0.2f, 0.4f, 0.8f, 1.6f}};
+    static constexpr Float4x4 b{
+        {1.3f, -0.0f, 2.0f, 1e-3f}, {inf, 1.0f, 0.0f, -1.0f}, {0.9f, 1e30f, -3.0f, 0.5f}, {-0.1f, 0.0f, 0.0f, 1.0f}};
+    static constexpr Float4x4 atCompileTime = a * b;
+    volatile float keep = 0.0f; // the operands are read at run time
+    Float4x4 left = a, right = b;
+    left.c0.x += keep;
+    const Float4x4 atRunTime = left * right;
+    const Float4* lanes[2][4] = {{&atCompileTime.c0, &atCompileTime.c1, &atCompileTime.c2, &atCompileTime.c3},
+        {&atRunTime.c0, &atRunTime.c1, &atRunTime.c2, &atRunTime.c3}};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(std::memcmp(lanes[0][column], lanes[1][column], sizeof(Float4)), 0) << "column " << column;
 }
 
 TEST(MatrixTest, RotationsTurnCounterClockwiseAboutTheirAxis)
