@@ -1,7 +1,8 @@
-#pragma once
 // The scenes of the software renderer's benchmarks: a grid of columns x rows quads (two
 // triangles each) over a width x height target, in clip space (w = 1, z = 0.5), coloured by
 // position, so that every pixel is covered once and every colour channel is interpolated.
+#pragma once
+
 #include "Korvel.Graphics.Driver.SoftRenderer/testing/SoftDrawFixture.hpp"
 
 #include <benchmark/benchmark.h>

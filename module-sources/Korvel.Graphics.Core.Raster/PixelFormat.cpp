@@ -1,5 +1,7 @@
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 
+#include "Korvel.Graphics.Core.Raster/Unorm8Pixels.hpp"
+
 #include "Korvel.Graphics.Core.Math/ColorConversion.hpp"
 #include "Korvel.Graphics.Core.Math/FloatConversion.hpp"
 
@@ -215,15 +217,11 @@ void PixelFormat::storeColor(Float4 color, void* pixel) const
     auto* bytes = static_cast<std::uint8_t*>(pixel);
     switch (value) {
     case R8G8B8A8_TYPELESS:
-    case R8G8B8A8_UNORM:
-        writeBytes(bytes, unitToByte(color.x), unitToByte(color.y), unitToByte(color.z), unitToByte(color.w));
-        return;
+    case R8G8B8A8_UNORM: storeUnorm8x4(color, bytes); return;
     case B8G8R8A8_UNORM:
     case B8G8R8X8_UNORM:
     case B8G8R8A8_TYPELESS:
-    case B8G8R8X8_TYPELESS:
-        writeBytes(bytes, unitToByte(color.z), unitToByte(color.y), unitToByte(color.x), unitToByte(color.w));
-        return;
+    case B8G8R8X8_TYPELESS: storeUnorm8x4BlueFirst(color, bytes); return;
     case R8G8B8A8_UNORM_SRGB: writeSrgba8(bytes, color); return;
     case B8G8R8A8_UNORM_SRGB:
     case B8G8R8X8_UNORM_SRGB: writeSrgba8(bytes, {color.z, color.y, color.x, color.w}); return;

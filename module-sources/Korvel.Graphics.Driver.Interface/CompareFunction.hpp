@@ -1,7 +1,10 @@
 // The compare-function numbering shared with the GPU layer, and its evaluation for the
-// software depth test.
+// software depth test (inline: the software renderer runs it per fragment).
 #pragma once
 
+#include "Korvel.Core/Raise.hpp"
+
+#include <cmath>
 #include <cstdint>
 
 namespace Korvel::Graphics::Driver {
@@ -18,6 +21,23 @@ enum class CompareFunction : std::uint8_t {
 };
 
 // A NaN operand makes every function but never pass. Raises UnreachableCase above 7.
-bool evaluateCompareFunction(CompareFunction function, float a, float b);
+inline bool evaluateCompareFunction(CompareFunction function, float a, float b)
+{
+    if (function > CompareFunction::GreaterEqual)
+        Core::raiseUnreachableCase();
+    // Each relation is "unordered, or the relation holds".
+    if (std::isnan(a) || std::isnan(b))
+        return function != CompareFunction::Never;
+    switch (function) {
+    case CompareFunction::Always: return true;
+    case CompareFunction::Never: return false;
+    case CompareFunction::Less: return a < b;
+    case CompareFunction::LessEqual: return a <= b;
+    case CompareFunction::Equal: return a == b;
+    case CompareFunction::NotEqual: return a != b;
+    case CompareFunction::Greater: return a > b;
+    default: return a >= b;
+    }
+}
 
 } // namespace Korvel::Graphics::Driver

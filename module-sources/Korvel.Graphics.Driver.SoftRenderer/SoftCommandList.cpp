@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace Korvel::Graphics::Driver::SoftRenderer {
 namespace {
 
@@ -28,10 +30,15 @@ void clearDepth(Raster::PixelSurface& surface, float depth)
         surface.fill({depth, depth, depth, depth});
         return;
     }
+    std::uint32_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    const __m128i pattern = _mm_set1_epi32(int(bits));
     for (std::int32_t y = surface.bounds.min.y; y < surface.bounds.max.y; ++y) {
-        std::uint8_t* row = surface.pixels + std::ptrdiff_t(y) * surface.pitch;
-        for (std::int32_t x = surface.bounds.min.x; x < surface.bounds.max.x; ++x)
-            std::memcpy(row + std::ptrdiff_t(x) * sizeof(float), &depth, sizeof depth);
+        auto* row = reinterpret_cast<std::uint32_t*>(surface.pixels + std::ptrdiff_t(y) * surface.pitch);
+        std::int32_t x = surface.bounds.min.x;
+        for (; x + 4 <= surface.bounds.max.x; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), pattern);
+        std::fill(row + x, row + surface.bounds.max.x, bits);
     }
 }
 

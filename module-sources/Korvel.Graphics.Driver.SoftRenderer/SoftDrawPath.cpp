@@ -7,7 +7,7 @@
 #include "Korvel.Graphics.Driver.Interface/CompareFunction.hpp"
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
-#include "Korvel.Graphics.Core.Raster/Raster/PixelCursor.hpp"
+#include "Korvel.Graphics.Core.Raster/Unorm8Pixels.hpp"
 
 #include "Korvel.Core/Assertion.hpp"
 
@@ -16,18 +16,58 @@
 #include <cstring>
 #include <limits>
 
+#include <emmintrin.h>
+
 namespace Korvel::Graphics::Driver::SoftRenderer {
 namespace {
 
-using Math::Float3;
 using Math::Float4;
-using Raster::PixelCursor;
 
 constexpr std::uint64_t unlimitedVertices = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t zeroWord = 0;
 
-// The colour targets, the depth buffer and the vertices of the triangle being drawn; the
-// scan converter steps its cursors and hands it the covered fragments.
+// How a colour target stores a fragment's colour, chosen once per draw.
+enum class ColorStore : std::uint8_t {
+    Skipped,           // no channel is written
+    Unorm8x4,          // every channel, no blending, red-first eight-bit bytes
+    Unorm8x4BlueFirst, // the same with blue first
+    Direct,            // every channel, no blending, any other format
+    Masked,            // blended or with channels masked: read, combine, write
+};
+
+ColorStore colorStoreFor(const PipelineAttachmentState& attachment, std::uint32_t pixelFormat)
+{
+    if (!attachment.writeRed && !attachment.writeGreen && !attachment.writeBlue && !attachment.writeAlpha)
+        return ColorStore::Skipped;
+    if (!attachment.writeRed || !attachment.writeGreen || !attachment.writeBlue || !attachment.writeAlpha ||
+        attachment.blendingEnabled)
+        return ColorStore::Masked;
+    switch (pixelFormat) {
+    case Raster::PixelFormat::R8G8B8A8_TYPELESS:
+    case Raster::PixelFormat::R8G8B8A8_UNORM: return ColorStore::Unorm8x4;
+    case Raster::PixelFormat::B8G8R8A8_UNORM:
+    case Raster::PixelFormat::B8G8R8X8_UNORM:
+    case Raster::PixelFormat::B8G8R8A8_TYPELESS:
+    case Raster::PixelFormat::B8G8R8X8_TYPELESS: return ColorStore::Unorm8x4BlueFirst;
+    default: return ColorStore::Direct;
+    }
+}
+
+// The output and input slots of one fragment record, as four-lane registers.
+__m128 lanesOf(const Float4& value)
+{
+    return _mm_load_ps(&value.x);
+}
+
+// The colour targets, the depth buffer and the vertices of the triangle being drawn; the scan
+// converter hands it the covered pixels four at a time.
+//
+// Per fragment the record is rewritten as far as the fragment function can tell: the header, the
+// inputs that the triangle's vertices give (an input that is zero in all three vertices stays
+// zero from the start of the triangle; weights that are not all finite would make even those
+// NaN, and then every input is interpolated) and the outputs that the draw reads afterwards. A
+// fragment function reads its inputs and writes its outputs; what it leaves elsewhere in the
+// record is not cleared for the next fragment.
 class FragmentTarget {
 public:
     FragmentTarget(const SoftExecutionState& state, const SoftPipelineState& pipeline)
@@ -36,110 +76,314 @@ public:
     {
         targetCount_ = std::uint32_t(std::min<std::uint64_t>(
             {description_.colorAttachments.size(), maximumColorTargets, state.colorTargetCount}));
+        bool read[maximumVaryings] = {};
         for (std::uint32_t j = 0; j < targetCount_; ++j) {
             const PipelineAttachmentState& attachment = description_.colorAttachments.at(j);
             masks_[j] = {attachment.writeRed ? 1.0f : 0.0f, attachment.writeGreen ? 1.0f : 0.0f,
                 attachment.writeBlue ? 1.0f : 0.0f, attachment.writeAlpha ? 1.0f : 0.0f};
-            writesAny_[j] =
-                attachment.writeRed || attachment.writeGreen || attachment.writeBlue || attachment.writeAlpha;
-            storesDirectly_[j] = attachment.writeRed && attachment.writeGreen && attachment.writeBlue &&
-                                 attachment.writeAlpha && !attachment.blendingEnabled;
+            stores_[j] = colorStoreFor(attachment, state.colorSurfaces[j].pixelFormat);
+            if (stores_[j] == ColorStore::Skipped)
+                continue;
+            read[j] = true;
+            // The second source of a blend is the next output.
+            if (attachment.blendingEnabled)
+                read[(j + 1) % maximumVaryings] = true;
         }
+        for (std::uint32_t k = 0; k < maximumVaryings; ++k)
+            if (read[k])
+                readOutputs_[readOutputCount_++] = k;
         // Without a depth buffer of 32-bit texels there is nothing to test against or write.
         depthTested_ = description_.depthTestEnabled && state.hasDepthSurface && state.depthSurface.pixels != nullptr &&
                        state.depthSurface.bytesPerPixel >= sizeof(float);
         depthWritten_ = depthTested_ && description_.depthWriteEnabled;
+        std::memset(static_cast<void*>(&record_), 0, sizeof record_);
     }
 
+    // The triangle whose fragments follow.
     void setVertices(const SoftVertexRecord* v0, const SoftVertexRecord* v1, const SoftVertexRecord* v2)
     {
         vertices_[0] = v0;
         vertices_[1] = v1;
         vertices_[2] = v2;
-    }
-
-    void placeTargetCursors(Math::Int2 start)
-    {
-        for (std::uint32_t j = 0; j < targetCount_; ++j)
-            rowStart_[j] = PixelCursor::at(state_.colorSurfaces[j], start);
-        if (depthTested_)
-            depthRowStart_ = PixelCursor::at(state_.depthSurface, start);
-    }
-
-    void beginTargetRow()
-    {
-        for (std::uint32_t j = 0; j < targetCount_; ++j)
-            current_[j] = rowStart_[j];
-        depthCurrent_ = depthRowStart_;
-    }
-
-    void advanceTargetPixels(std::int32_t count)
-    {
-        for (std::uint32_t j = 0; j < targetCount_; ++j)
-            current_[j].advancePixels(count);
-        if (depthTested_)
-            depthCurrent_.advancePixels(count);
-    }
-
-    void advanceTargetRows(std::int32_t count)
-    {
-        for (std::uint32_t j = 0; j < targetCount_; ++j)
-            rowStart_[j].advanceRows(count);
-        if (depthTested_)
-            depthRowStart_.advanceRows(count);
-    }
-
-    void shadeFragment(const Float4& fragCoord, bool frontFacing, const Float3&, const Float3& weights)
-    {
-        const float z = fragCoord.z;
-        if (depthTested_) {
-            float stored;
-            std::memcpy(&stored, depthCurrent_.pixel, sizeof stored);
-            if (!evaluateCompareFunction(description_.depthFunction, z, stored))
-                return;
+        activeInputCount_ = 0;
+        for (std::uint32_t k = 0; k < maximumVaryings; ++k) {
+            record_.inputs[k] = Float4{};
+            const __m128i bits = _mm_or_si128(_mm_castps_si128(lanesOf(v0->outputs[k])),
+                _mm_or_si128(_mm_castps_si128(lanesOf(v1->outputs[k])), _mm_castps_si128(lanesOf(v2->outputs[k]))));
+            // Any bit set, -0 included, makes the input one to interpolate.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) != 0xffff)
+                activeInputs_[activeInputCount_++] = k;
         }
+    }
 
-        // The draw's one record is rewritten completely: the header with its padding, the
-        // inputs and zero outputs (constructing a fresh one per fragment clears it twice).
+    // The row of the groups that follow.
+    void beginRow(std::int32_t y)
+    {
+        for (std::uint32_t j = 0; j < targetCount_; ++j)
+            colorRows_[j] = pixelAddress(state_.colorSurfaces[j], 0, y);
+        if (depthTested_)
+            depthRow_ = pixelAddress(state_.depthSurface, 0, y);
+    }
+
+    void shadeGroups(const FragmentGroup* groups, std::uint32_t count)
+    {
+        if (targetCount_ == 1) {
+            const bool oneInput = activeInputCount_ == 1;
+            switch (stores_[0]) {
+            case ColorStore::Unorm8x4:
+                oneInput ? shadeIntoOneTarget<ColorStore::Unorm8x4, true>(groups, count)
+                         : shadeIntoOneTarget<ColorStore::Unorm8x4, false>(groups, count);
+                return;
+            case ColorStore::Unorm8x4BlueFirst:
+                oneInput ? shadeIntoOneTarget<ColorStore::Unorm8x4BlueFirst, true>(groups, count)
+                         : shadeIntoOneTarget<ColorStore::Unorm8x4BlueFirst, false>(groups, count);
+                return;
+            default: break;
+            }
+        }
+        for (std::uint32_t g = 0; g < count; ++g)
+            shadeGroup(groups[g]);
+    }
+
+private:
+    void shadeGroup(const FragmentGroup& group)
+    {
+        const std::uint32_t mask = depthTested_ ? passingDepthTest(group) : group.mask;
+        if (mask == 0)
+            return;
+        std::uint8_t* colorRows[maximumColorTargets];
+        for (std::uint32_t j = 0; j < targetCount_; ++j)
+            colorRows[j] = colorRows_[j] + std::ptrdiff_t(group.x) * state_.colorSurfaces[j].bytesPerPixel;
+        for (std::uint32_t pending = mask; pending != 0; pending &= pending - 1) {
+            const int lane = __builtin_ctz(pending);
+            shade(group, lane);
+            for (std::uint32_t j = 0; j < targetCount_; ++j)
+                storeColor(j, colorRows[j] + std::ptrdiff_t(lane) * state_.colorSurfaces[j].bytesPerPixel);
+            writeDepth(group, lane);
+        }
+    }
+
+    static std::uint8_t* pixelAddress(const Raster::PixelSurface& surface, std::int32_t x, std::int32_t y)
+    {
+        return surface.pixels + std::ptrdiff_t(x) * surface.bytesPerPixel + std::ptrdiff_t(y) * surface.pitch;
+    }
+
+    float* depthAt(const FragmentGroup& group, int lane) const
+    {
+        return reinterpret_cast<float*>(depthRow_ + std::ptrdiff_t(group.x + lane) * state_.depthSurface.bytesPerPixel);
+    }
+
+    // The lanes of the group's mask whose fragments pass the depth test. A whole group reads its
+    // four stored depths at once; the relations are "unordered, or the relation holds", as for
+    // one fragment (evaluateCompareFunction).
+    std::uint32_t passingDepthTest(const FragmentGroup& group) const
+    {
+        if (state_.depthSurface.bytesPerPixel != sizeof(float)) {
+            std::uint32_t passing = 0;
+            for (std::uint32_t pending = group.mask; pending != 0; pending &= pending - 1) {
+                const int lane = __builtin_ctz(pending);
+                float stored;
+                std::memcpy(&stored, depthAt(group, lane), sizeof stored);
+                if (evaluateCompareFunction(description_.depthFunction, group.depth[lane], stored))
+                    passing |= 1u << lane;
+            }
+            return passing;
+        }
+        const __m128 z = _mm_load_ps(group.depth);
+        __m128 stored;
+        if (group.whole) {
+            stored = _mm_loadu_ps(depthAt(group, 0));
+        } else {
+            // Only the pixels of the span are read; the lanes past it are not in the mask.
+            alignas(16) float values[4] = {};
+            for (std::uint32_t pending = group.inSpan; pending != 0; pending &= pending - 1) {
+                const int lane = __builtin_ctz(pending);
+                std::memcpy(&values[lane], depthAt(group, lane), sizeof(float));
+            }
+            stored = _mm_load_ps(values);
+        }
+        __m128 passes;
+        switch (description_.depthFunction) {
+        case CompareFunction::Always: return group.mask;
+        case CompareFunction::Never: return 0;
+        case CompareFunction::Less: passes = _mm_cmpnge_ps(z, stored); break;
+        case CompareFunction::LessEqual: passes = _mm_cmpngt_ps(z, stored); break;
+        case CompareFunction::Equal: passes = _mm_or_ps(_mm_cmpeq_ps(z, stored), _mm_cmpunord_ps(z, stored)); break;
+        case CompareFunction::NotEqual: passes = _mm_cmpneq_ps(z, stored); break;
+        case CompareFunction::Greater: passes = _mm_cmpnle_ps(z, stored); break;
+        case CompareFunction::GreaterEqual: passes = _mm_cmpnlt_ps(z, stored); break;
+        default: evaluateCompareFunction(description_.depthFunction, 0.0f, 0.0f); return 0; // raises
+        }
+        return group.mask & std::uint32_t(_mm_movemask_ps(passes));
+    }
+
+    void writeDepth(const FragmentGroup& group, int lane) const
+    {
+        if (depthWritten_)
+            std::memcpy(depthAt(group, lane), &group.depth[lane], sizeof(float));
+    }
+
+    // The common draw: one eight-bit RGBA or BGRA target that takes the fragment's colour as it
+    // is. What the loop needs is copied into locals first: the fragment function is opaque to
+    // the compiler, and whatever it might reach would be read again after every call. The
+    // group's colours and depths are written together after its last fragment.
+    template <ColorStore store, bool oneInput>
+    void shadeIntoOneTarget(const FragmentGroup* groups, std::uint32_t count)
+    {
+        SoftFragmentRecord* const record = &record_;
+        const NativeShaderFunction function = fragmentFunction_;
+        const BindingsTable bindings = bindings_;
+        const Float4* const outputs0 = vertices_[0]->outputs;
+        const Float4* const outputs1 = vertices_[1]->outputs;
+        const Float4* const outputs2 = vertices_[2]->outputs;
+        const std::uint32_t activeCount = activeInputCount_;
+        std::uint32_t active[maximumVaryings];
+        std::memcpy(active, activeInputs_, sizeof active);
+        // The one input's place in the record and in the three vertices.
+        float* const input = &record->inputs[active[0] % maximumVaryings].x;
+        const float* const slot0 = &outputs0[active[0] % maximumVaryings].x;
+        const float* const slot1 = &outputs1[active[0] % maximumVaryings].x;
+        const float* const slot2 = &outputs2[active[0] % maximumVaryings].x;
+        std::uint8_t* const row = colorRows_[0];
+        const bool depthTested = depthTested_;
+        const bool depthWritten = depthWritten_;
+        constexpr bool blueFirst = store == ColorStore::Unorm8x4BlueFirst;
+        for (std::uint32_t g = 0; g < count; ++g) {
+            const FragmentGroup& group = groups[g];
+            const std::uint32_t mask = depthTested ? passingDepthTest(group) : group.mask;
+            if (mask == 0)
+                continue;
+            const std::uint64_t facingWord = group.frontFacing ? 1 : 0;
+            // Lanes outside the mask are packed too, and their bytes dropped: they must hold
+            // some value.
+            alignas(16) float colors[4][4];
+            if (mask != 0xfu)
+                std::memset(colors, 0, sizeof colors);
+            const bool allFinite = group.finiteWeights == 0xfu;
+            // The four lanes unrolled: each lane's offsets and shuffles are constants.
+            const auto shadeLane = [&]<int lane>() {
+                if ((mask & (1u << lane)) == 0)
+                    return;
+                _mm_store_ps(&record->fragCoord.x, _mm_load_ps(group.fragCoord[lane]));
+                std::memcpy(reinterpret_cast<std::uint8_t*>(record) + offsetof(SoftFragmentRecord, reserved), &zeroWord,
+                    sizeof zeroWord);
+                std::memcpy(reinterpret_cast<std::uint8_t*>(record) + offsetof(SoftFragmentRecord, frontFacing),
+                    &facingWord, sizeof facingWord);
+                _mm_store_ps(&record->outputs[0].x, _mm_setzero_ps());
+                const __m128 weights = _mm_load_ps(group.weights[lane]);
+                if (allFinite || ((group.finiteWeights >> lane) & 1u)) {
+                    if constexpr (oneInput) {
+                        const __m128 w0 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(0, 0, 0, 0));
+                        const __m128 w1 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
+                        const __m128 w2 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(2, 2, 2, 2));
+                        _mm_store_ps(input, _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(slot0), w0),
+                                                           _mm_mul_ps(_mm_load_ps(slot1), w1)),
+                                                _mm_mul_ps(_mm_load_ps(slot2), w2)));
+                    } else {
+                        for (std::uint32_t i = 0; i < activeCount; ++i)
+                            interpolate(*record, active[i], outputs0, outputs1, outputs2, weights);
+                    }
+                } else {
+                    for (std::uint32_t k = 0; k < maximumVaryings; ++k)
+                        interpolate(*record, k, outputs0, outputs1, outputs2, weights);
+                }
+                function(bindings, record);
+                _mm_store_ps(colors[lane], lanesOf(record->outputs[0]));
+            };
+            shadeLane.template operator()<0>();
+            shadeLane.template operator()<1>();
+            shadeLane.template operator()<2>();
+            shadeLane.template operator()<3>();
+
+            std::uint8_t* const pixels = row + std::ptrdiff_t(group.x) * 4;
+            if (group.whole) {
+                // Lane i of the byte mask covers the four bytes of pixel i.
+                const __m128i keep = _mm_cmpeq_epi32(
+                    _mm_and_si128(_mm_set1_epi32(int(mask)), _mm_setr_epi32(1, 2, 4, 8)), _mm_setzero_si128());
+                const __m128i packed = Raster::unorm8x4Pixels(&colors[0][0], blueFirst);
+                auto* destination = reinterpret_cast<__m128i*>(pixels);
+                const __m128i old = _mm_loadu_si128(destination);
+                _mm_storeu_si128(destination, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, packed)));
+                if (depthWritten) {
+                    float* const depths = depthAt(group, 0);
+                    const __m128 keepDepth = _mm_castsi128_ps(keep);
+                    const __m128 stored = _mm_loadu_ps(depths);
+                    _mm_storeu_ps(depths,
+                        _mm_or_ps(_mm_and_ps(keepDepth, stored), _mm_andnot_ps(keepDepth, _mm_load_ps(group.depth))));
+                }
+                continue;
+            }
+            for (std::uint32_t pending = mask; pending != 0; pending &= pending - 1) {
+                const int lane = __builtin_ctz(pending);
+                const Float4 color{colors[lane][0], colors[lane][1], colors[lane][2], colors[lane][3]};
+                if constexpr (blueFirst)
+                    Raster::storeUnorm8x4BlueFirst(color, pixels + 4 * lane);
+                else
+                    Raster::storeUnorm8x4(color, pixels + 4 * lane);
+                writeDepth(group, lane);
+            }
+        }
+    }
+
+    // Input k of the record: the vertices' outputs k weighted by the weights' first three lanes.
+    static void interpolate(SoftFragmentRecord& record, std::uint32_t k, const Float4* outputs0, const Float4* outputs1,
+        const Float4* outputs2, __m128 weights)
+    {
+        const __m128 w0 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(0, 0, 0, 0));
+        const __m128 w1 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
+        const __m128 w2 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(2, 2, 2, 2));
+        _mm_store_ps(&record.inputs[k].x,
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(lanesOf(outputs0[k]), w0), _mm_mul_ps(lanesOf(outputs1[k]), w1)),
+                _mm_mul_ps(lanesOf(outputs2[k]), w2)));
+    }
+
+    // Fills the record for the fragment in the lane and runs the fragment function on it.
+    void shade(const FragmentGroup& group, int lane)
+    {
         SoftFragmentRecord& record = record_;
-        record.fragCoord = fragCoord;
-        const std::uint64_t facingWord = frontFacing ? 1 : 0;
+        _mm_store_ps(&record.fragCoord.x, _mm_load_ps(group.fragCoord[lane]));
+        const std::uint64_t facingWord = group.frontFacing ? 1 : 0;
         std::memcpy(reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, reserved), &zeroWord,
             sizeof zeroWord);
         std::memcpy(reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, frontFacing), &facingWord,
             sizeof facingWord);
-        for (Float4& output : record.outputs)
-            output = Float4{};
-        const SoftVertexRecord& v0 = *vertices_[0];
-        const SoftVertexRecord& v1 = *vertices_[1];
-        const SoftVertexRecord& v2 = *vertices_[2];
-        for (std::uint32_t k = 0; k < maximumVaryings; ++k)
-            record.inputs[k] = v0.outputs[k] * weights.x + v1.outputs[k] * weights.y + v2.outputs[k] * weights.z;
-        fragmentFunction_(bindings_, &record);
-
-        for (std::uint32_t j = 0; j < targetCount_; ++j) {
-            if (!writesAny_[j])
-                continue;
-            const PixelCursor& cursor = current_[j];
-            if (storesDirectly_[j]) {
-                cursor.storeColor(record.outputs[j]);
-                continue;
-            }
-            const PipelineAttachmentState& attachment = description_.colorAttachments.at(j);
-            const Float4 destination = cursor.loadColor();
-            Float4 source = record.outputs[j];
-            if (attachment.blendingEnabled)
-                source = attachment.blending.blendColors(
-                    source, destination, Float4{}, record.outputs[(j + 1) % maximumVaryings]);
-            const Float4& mask = masks_[j];
-            cursor.storeColor(destination * (Float4::ones() - mask) + source * mask);
+        for (std::uint32_t i = 0; i < readOutputCount_; ++i)
+            _mm_store_ps(&record.outputs[readOutputs_[i]].x, _mm_setzero_ps());
+        const __m128 weights = _mm_load_ps(group.weights[lane]);
+        const Float4* const outputs0 = vertices_[0]->outputs;
+        const Float4* const outputs1 = vertices_[1]->outputs;
+        const Float4* const outputs2 = vertices_[2]->outputs;
+        if ((group.finiteWeights >> lane) & 1u) {
+            for (std::uint32_t i = 0; i < activeInputCount_; ++i)
+                interpolate(record, activeInputs_[i], outputs0, outputs1, outputs2, weights);
+        } else {
+            for (std::uint32_t k = 0; k < maximumVaryings; ++k)
+                interpolate(record, k, outputs0, outputs1, outputs2, weights);
         }
-
-        if (depthWritten_)
-            std::memcpy(depthCurrent_.pixel, &z, sizeof z);
+        fragmentFunction_(bindings_, &record);
     }
 
-private:
+    void storeColor(std::uint32_t j, std::uint8_t* pixel)
+    {
+        const Float4& output = record_.outputs[j];
+        const std::uint32_t format = state_.colorSurfaces[j].pixelFormat;
+        switch (stores_[j]) {
+        case ColorStore::Skipped: return;
+        case ColorStore::Unorm8x4: Raster::storeUnorm8x4(output, pixel); return;
+        case ColorStore::Unorm8x4BlueFirst: Raster::storeUnorm8x4BlueFirst(output, pixel); return;
+        case ColorStore::Direct: Raster::PixelFormat(format).storeColor(output, pixel); return;
+        case ColorStore::Masked: break;
+        }
+        const PipelineAttachmentState& attachment = description_.colorAttachments.at(j);
+        const Float4 destination = Raster::PixelFormat(format).loadColor(pixel);
+        Float4 source = output;
+        if (attachment.blendingEnabled)
+            source = attachment.blending.blendColors(
+                source, destination, Float4{}, record_.outputs[(j + 1) % maximumVaryings]);
+        const Float4& mask = masks_[j];
+        Raster::PixelFormat(format).storeColor(destination * (Float4::ones() - mask) + source * mask, pixel);
+    }
+
     const SoftExecutionState& state_;
     const PipelineStateDescription& description_;
     NativeShaderFunction fragmentFunction_;
@@ -149,12 +393,13 @@ private:
     bool depthTested_ = false;
     bool depthWritten_ = false;
     Float4 masks_[maximumColorTargets];
-    bool writesAny_[maximumColorTargets] = {};
-    bool storesDirectly_[maximumColorTargets] = {};
-    PixelCursor rowStart_[maximumColorTargets];
-    PixelCursor current_[maximumColorTargets];
-    PixelCursor depthRowStart_;
-    PixelCursor depthCurrent_;
+    ColorStore stores_[maximumColorTargets] = {};
+    std::uint32_t readOutputs_[maximumVaryings] = {};
+    std::uint32_t readOutputCount_ = 0;
+    std::uint32_t activeInputs_[maximumVaryings] = {};
+    std::uint32_t activeInputCount_ = 0;
+    std::uint8_t* colorRows_[maximumColorTargets] = {};
+    std::uint8_t* depthRow_ = nullptr;
     SoftFragmentRecord record_;
 };
 
@@ -261,11 +506,16 @@ void fetchVertexAttributes(
         if (base == nullptr || attribute.location >= maximumVaryings)
             continue;
         const Raster::PixelFormat format(attribute.format);
-        const std::uint64_t size = format.bytesPerPixel();
+        // Four floats, the most common attribute, are copied as they are stored.
+        const bool fourFloats = format == Raster::PixelFormat::R32G32B32A32_FLOAT;
+        const std::uint64_t size = fourFloats ? sizeof(Math::Float4) : format.bytesPerPixel();
         const std::uint64_t offset = element * layout.strides.at(attribute.buffer) + attribute.offset;
         if (size == 0 || offset + size > binding.availableBytes.at(attribute.buffer))
             continue;
-        record.inputs[attribute.location] = format.decodeOrZero(base + offset);
+        if (fourFloats)
+            std::memcpy(&record.inputs[attribute.location], base + offset, sizeof(Math::Float4));
+        else
+            record.inputs[attribute.location] = format.decodeOrZero(base + offset);
     }
 }
 

@@ -1,5 +1,7 @@
 // The records through which native shader functions receive their inputs and return their
-// outputs. Their layouts are the interface of every native vertex and fragment function.
+// outputs. Their layouts are the interface of every native vertex and fragment function. A
+// fragment function reads its inputs and writes its outputs: before each call the draw rewrites
+// the header, the inputs and the outputs that it reads afterwards, and nothing else.
 #pragma once
 
 #include "Korvel.Graphics.Core.Math/Float4.hpp"

@@ -1,8 +1,9 @@
 // Clipping against w > 1e-5 and two-dimensional homogeneous scan conversion of one triangle.
-// The target receives the cursor steps and the covered fragments:
-//   placeTargetCursors(Int2 start), beginTargetRow(), advanceTargetPixels(int), advanceTargetRows(int),
-//   shadeFragment(const Float4& fragCoord, bool frontFacing, const Float3& screenWeights,
-//                 const Float3& perspectiveWeights).
+// The edge functions are evaluated four pixels at a time with the very operations of one pixel,
+// so the coverage and the weights are those of a pixel-by-pixel walk. The target receives the
+// covered pixels of each group, row by row from the top and left to right:
+//   beginRow(std::int32_t y), then shadeGroups(const FragmentGroup*, std::uint32_t count) for the
+//   groups of that row with a covered pixel, a batch at a time.
 // Everything lives on the stack of the draw; nothing allocates.
 #pragma once
 
@@ -15,6 +16,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include <emmintrin.h>
+#include <xmmintrin.h>
 
 namespace Korvel::Graphics::Driver::SoftRenderer {
 
@@ -44,6 +48,25 @@ inline void rasterViewportMatrix(RasterState& state, Math::Float2 extent)
     state.viewportMatrix = Math::Float4x4::scale({extent.x, extent.y, 1.0f, 1.0f}) * normalized;
 }
 
+// Up to four neighbouring pixels x .. x + 3 of row y, lane i for pixel x + i. Bit i of mask
+// says whether that pixel is covered with its depth in [0, 1]; whole says that all four pixels
+// lie inside the row's span (and so inside the clip bounds), covered or not.
+struct FragmentGroup {
+    static constexpr std::uint32_t batchSize = 32;
+
+    // No initialisers: a batch is filled as it goes, and its unused groups are never read.
+    alignas(16) float fragCoord[4][4]; // (x + i + 0.5, y + 0.5, z, sum of the edge functions)
+    alignas(16) float weights[4][4];   // perspective-correct weights of the three vertices, then 0
+    alignas(16) float depth[4];        // the z of each lane again, side by side
+    std::int32_t x;
+    std::int32_t y;
+    std::uint32_t mask;
+    std::uint32_t finiteWeights; // bit i: the three weights of lane i are finite
+    std::uint32_t inSpan;        // bit i: pixel x + i lies inside the row's span
+    bool whole;
+    bool frontFacing;
+};
+
 namespace Detail {
 
 inline bool passesCull(RasterCullRule rule, float det)
@@ -56,42 +79,65 @@ inline bool passesCull(RasterCullRule rule, float det)
     }
 }
 
-inline Math::Float3 combineWeights(const Math::Float3& weights, const Math::Float3 (&pointWeights)[3])
-{
-    return {weights.x * pointWeights[0].x + weights.y * pointWeights[1].x + weights.z * pointWeights[2].x,
-        weights.x * pointWeights[0].y + weights.y * pointWeights[1].y + weights.z * pointWeights[2].y,
-        weights.x * pointWeights[0].z + weights.y * pointWeights[1].z + weights.z * pointWeights[2].z};
-}
-
-// Forwards a clipped fan triangle's fragments with weights of the unclipped triangle.
+// Forwards a clipped fan triangle's fragments with weights of the unclipped triangle: weight k
+// becomes the sum over the fan's points of their weight times their own weight k.
 template <class Target>
 struct ClippedTarget {
     Target& target;
     Math::Float3 pointWeights[3];
 
-    void placeTargetCursors(Math::Int2 start) { target.placeTargetCursors(start); }
-    void beginTargetRow() { target.beginTargetRow(); }
-    void advanceTargetPixels(std::int32_t count) { target.advanceTargetPixels(count); }
-    void advanceTargetRows(std::int32_t count) { target.advanceTargetRows(count); }
-    void shadeFragment(const Math::Float4& fragCoord, bool frontFacing, const Math::Float3& screenWeights,
-        const Math::Float3& perspectiveWeights)
+    void shadeGroups(const FragmentGroup* groups, std::uint32_t count)
     {
-        target.shadeFragment(fragCoord, frontFacing, combineWeights(screenWeights, pointWeights),
-            combineWeights(perspectiveWeights, pointWeights));
+        FragmentGroup unclipped[FragmentGroup::batchSize];
+        const __m128 pw0 = _mm_setr_ps(pointWeights[0].x, pointWeights[0].y, pointWeights[0].z, 0.0f);
+        const __m128 pw1 = _mm_setr_ps(pointWeights[1].x, pointWeights[1].y, pointWeights[1].z, 0.0f);
+        const __m128 pw2 = _mm_setr_ps(pointWeights[2].x, pointWeights[2].y, pointWeights[2].z, 0.0f);
+        const __m128 zero = _mm_setzero_ps();
+        for (std::uint32_t g = 0; g < count; ++g) {
+            FragmentGroup& group = unclipped[g];
+            group = groups[g];
+            group.finiteWeights = 0;
+            for (int lane = 0; lane < 4; ++lane) {
+                const float* w = groups[g].weights[lane];
+                const __m128 combined =
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(w[0]), pw0), _mm_mul_ps(_mm_set1_ps(w[1]), pw1)),
+                        _mm_mul_ps(_mm_set1_ps(w[2]), pw2));
+                _mm_store_ps(group.weights[lane], combined);
+                if ((_mm_movemask_ps(_mm_cmpeq_ps(_mm_mul_ps(combined, zero), zero)) & 7) == 7)
+                    group.finiteWeights |= 1u << lane;
+            }
+        }
+        target.shadeGroups(unclipped, count);
+    }
+    void beginRow(std::int32_t y) { target.beginRow(y); }
+};
+
+// One edge's x-slope over a triangle's rows, with its reciprocal where that is safe to use.
+struct EdgeSlope {
+    float slope = 0.0f;
+    float inverse = 0.0f; // 1 / slope, or 0 where the slope is too small for it to be finite
+
+    explicit EdgeSlope(float value) : slope(value)
+    {
+        if (std::fabs(value) >= 1e-20f)
+            inverse = 1.0f / value;
     }
 };
 
 // Narrows [start, end) to the columns x whose centre x + 0.5 may give slope * px + offset >= 0,
-// one column wider on each side than the real bound.
-inline void narrowSpan(float slope, float offset, std::int32_t& start, std::int32_t& end)
+// one column wider on each side than the real bound. The bound only narrows the columns that
+// the exact test visits, so it may be off by rounding: it is found with the reciprocal.
+inline void narrowSpan(const EdgeSlope& edge, float offset, std::int32_t& start, std::int32_t& end)
 {
+    const float slope = edge.slope;
     if (slope == 0.0f) {
         if (offset < 0.0f)
             end = start;
         return;
     }
-    const float bound = -offset / slope - 0.5f; // the column where the edge crosses zero
-    if (!(bound == bound))                      // NaN: keep the span
+    // The column where the edge crosses zero.
+    const float bound = (edge.inverse != 0.0f ? -offset * edge.inverse : -offset / slope) - 0.5f;
+    if (!(bound == bound)) // NaN: keep the span
         return;
     if (slope > 0.0f) {
         if (bound - 1.0f > float(start))
@@ -147,42 +193,88 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
         return;
 
     const float inverseDet = 1.0f / det0;
-    const float z0 = position0.z, z1 = position1.z, z2 = position2.z;
-    target.placeTargetCursors({startX, startY});
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128 va0 = _mm_set1_ps(a0), va1 = _mm_set1_ps(a1), va2 = _mm_set1_ps(a2);
+    const __m128 vInverseDet = _mm_set1_ps(inverseDet);
+    const __m128 vz0 = _mm_set1_ps(position0.z), vz1 = _mm_set1_ps(position1.z), vz2 = _mm_set1_ps(position2.z);
+    const Detail::EdgeSlope slope0(a0 * inverseDet), slope1(a1 * inverseDet), slope2(a2 * inverseDet);
+    const bool narrowRows = endX - startX > 8;
+    FragmentGroup batch[FragmentGroup::batchSize];
+    std::uint32_t batched = 0;
     for (std::int32_t y = startY; y < endY; ++y) {
-        target.beginTargetRow();
         const float py = float(y) + 0.5f;
         const float r0 = b0 * py + c0, r1 = b1 * py + c1, r2 = b2 * py + c2;
         // Only the columns that the edges can leave inside are tested; the span is widened by a
-        // pixel on each side, the exact test below decides.
+        // pixel on each side, the exact test below decides. Rows of two groups or less are
+        // tested whole: narrowing them costs more than the groups it could leave out.
         std::int32_t spanStart = startX;
         std::int32_t spanEnd = endX;
-        Detail::narrowSpan(a0 * inverseDet, r0 * inverseDet, spanStart, spanEnd);
-        Detail::narrowSpan(a1 * inverseDet, r1 * inverseDet, spanStart, spanEnd);
-        Detail::narrowSpan(a2 * inverseDet, r2 * inverseDet, spanStart, spanEnd);
-        if (spanStart >= spanEnd) {
-            target.advanceTargetRows(1);
+        if (narrowRows) {
+            Detail::narrowSpan(slope0, r0 * inverseDet, spanStart, spanEnd);
+            Detail::narrowSpan(slope1, r1 * inverseDet, spanStart, spanEnd);
+            Detail::narrowSpan(slope2, r2 * inverseDet, spanStart, spanEnd);
+        }
+        if (spanStart >= spanEnd)
             continue;
-        }
-        if (spanStart > startX)
-            target.advanceTargetPixels(spanStart - startX);
-        for (std::int32_t x = spanStart; x < spanEnd; ++x) {
-            const float px = float(x) + 0.5f;
-            const float e0 = (a0 * px + r0) * inverseDet;
-            const float e1 = (a1 * px + r1) * inverseDet;
-            const float e2 = (a2 * px + r2) * inverseDet;
-            if (e2 >= 0.0f && e0 >= 0.0f && e1 >= 0.0f) {
-                const float z = z0 * e0 + z1 * e1 + z2 * e2;
-                if (z >= 0.0f && z <= 1.0f) {
-                    const float sum = e0 + e1 + e2;
-                    const float inverseSum = 1.0f / sum;
-                    target.shadeFragment({px, py, z, sum}, frontFacing, {W0 * e0, W1 * e1, W2 * e2},
-                        {e0 * inverseSum, e1 * inverseSum, e2 * inverseSum});
-                }
+        target.beginRow(y);
+        const __m128 vr0 = _mm_set1_ps(r0), vr1 = _mm_set1_ps(r1), vr2 = _mm_set1_ps(r2);
+        const __m128 vpy = _mm_set1_ps(py);
+        for (std::int32_t x = spanStart; x < spanEnd; x += 4) {
+            const __m128i columns = _mm_add_epi32(_mm_set1_epi32(x), lanes);
+            const __m128 px = _mm_add_ps(_mm_cvtepi32_ps(columns), half);
+            const __m128 e0 = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(va0, px), vr0), vInverseDet);
+            const __m128 e1 = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(va1, px), vr1), vInverseDet);
+            const __m128 e2 = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(va2, px), vr2), vInverseDet);
+            // Inclusive: a pixel centre exactly on a shared edge is drawn by both triangles.
+            const __m128 inside =
+                _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(e2, zero), _mm_cmpge_ps(e0, zero)), _mm_cmpge_ps(e1, zero));
+            const bool whole = spanEnd - x >= 4;
+            const std::uint32_t inSpan = whole ? 0xfu : (1u << (spanEnd - x)) - 1u;
+            if ((std::uint32_t(_mm_movemask_ps(inside)) & inSpan) == 0)
+                continue;
+            const __m128 z = _mm_add_ps(_mm_add_ps(_mm_mul_ps(vz0, e0), _mm_mul_ps(vz1, e1)), _mm_mul_ps(vz2, e2));
+            const __m128 inRange = _mm_and_ps(_mm_cmpge_ps(z, zero), _mm_cmple_ps(z, one));
+            const std::uint32_t mask = std::uint32_t(_mm_movemask_ps(_mm_and_ps(inside, inRange))) & inSpan;
+            if (mask == 0)
+                continue;
+            const __m128 sum = _mm_add_ps(_mm_add_ps(e0, e1), e2);
+            const __m128 inverseSum = _mm_div_ps(one, sum);
+            FragmentGroup& group = batch[batched];
+            group.x = x;
+            group.y = y;
+            group.frontFacing = frontFacing;
+            group.mask = mask;
+            group.inSpan = inSpan;
+            group.whole = whole;
+            _mm_store_ps(group.depth, z);
+            // Lane-major: one four-lane value per pixel.
+            __m128 c0 = px, c1 = vpy, c2 = z, c3 = sum;
+            _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+            _mm_store_ps(group.fragCoord[0], c0);
+            _mm_store_ps(group.fragCoord[1], c1);
+            _mm_store_ps(group.fragCoord[2], c2);
+            _mm_store_ps(group.fragCoord[3], c3);
+            __m128 w0 = _mm_mul_ps(e0, inverseSum), w1 = _mm_mul_ps(e1, inverseSum), w2 = _mm_mul_ps(e2, inverseSum),
+                   w3 = zero;
+            // x * 0 == 0 holds for finite x only.
+            group.finiteWeights = std::uint32_t(_mm_movemask_ps(_mm_and_ps(
+                _mm_and_ps(_mm_cmpeq_ps(_mm_mul_ps(w0, zero), zero), _mm_cmpeq_ps(_mm_mul_ps(w1, zero), zero)),
+                _mm_cmpeq_ps(_mm_mul_ps(w2, zero), zero))));
+            _MM_TRANSPOSE4_PS(w0, w1, w2, w3);
+            _mm_store_ps(group.weights[0], w0);
+            _mm_store_ps(group.weights[1], w1);
+            _mm_store_ps(group.weights[2], w2);
+            _mm_store_ps(group.weights[3], w3);
+            if (++batched == FragmentGroup::batchSize) {
+                target.shadeGroups(batch, batched);
+                batched = 0;
             }
-            target.advanceTargetPixels(1);
         }
-        target.advanceTargetRows(1);
+        if (batched != 0) {
+            target.shadeGroups(batch, batched);
+            batched = 0;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
-#pragma once
 // Benchmarks measured side by side with a peer library in the same program: each pair is
 // registered once, and after the run the program prints how fast ours is next to the peer,
 // from the median time per iteration of its repetitions (so the individual runs must be
 // reported: not with --benchmark_report_aggregates_only).
+#pragma once
+
 #include <string>
 
 namespace KorvelBenchmarks {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include <emmintrin.h>
+
 namespace Korvel::Graphics::Raster {
 namespace {
 
@@ -131,7 +133,12 @@ void PixelSurface::fill(Float4 color)
         // Row padding is overwritten too: it belongs to no pixel.
         const std::size_t words = std::size_t(pitch) * std::size_t(extent.y) / 4;
         auto* out = reinterpret_cast<std::uint32_t*>(pixels);
-        std::fill(out, out + words, word);
+        // Sixteen bytes at a time, then the words that are left.
+        const __m128i pattern = _mm_set1_epi32(int(word));
+        std::size_t i = 0;
+        for (; i + 4 <= words; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pattern);
+        std::fill(out + i, out + words, word);
         return;
     }
     fillRectangle({0, 0}, extent, color);

@@ -1,4 +1,5 @@
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Unorm8Pixels.hpp"
 
 #include "Korvel.Graphics.Core.Math/ColorConversion.hpp"
 
@@ -215,6 +216,23 @@ TEST(PixelFormatTest, StoreColorClampsAndTruncates)
         Bytes pixel{1, 2, 3, 4};
         PixelFormat(c.format).storeColor(c.color, pixel.data());
         EXPECT_EQ(pixel, c.expected) << c.format;
+    }
+}
+
+// The renderer packs four pixels at once; the bytes must be storeColor's, pixel by pixel.
+TEST(PixelFormatTest, FourPixelsPackAsStoreColorWritesEach)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    alignas(16) const Float4 colors[4] = {
+        {0.999f, 0.5f, 1.5f, -1.0f}, {nan, 1.0f, 0.0f, 0.25f}, {-0.0f, 0.004f, 0.996f, 2.0f}, {0.1f, 0.2f, 0.3f, 0.4f}};
+    for (std::uint32_t format : {28u, 87u}) {
+        std::uint8_t expected[16];
+        for (int i = 0; i < 4; ++i)
+            PixelFormat(format).storeColor(colors[i], expected + 4 * i);
+        std::uint8_t packed[16];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(packed),
+            Korvel::Graphics::Raster::unorm8x4Pixels(&colors[0].x, format == PixelFormat::B8G8R8A8_UNORM));
+        EXPECT_EQ(std::memcmp(packed, expected, sizeof packed), 0) << format;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Korvel::Graphics::Driver::SoftRenderer::Testing {
 namespace {
@@ -125,6 +126,53 @@ TEST_F(DrawPathTest, ADepthTestWithoutADepthBufferIsSkipped)
     // The pass names a depth attachment that the framebuffer does not have.
     fixture.drawTriangleInto(colorOnly, fixture.renderPass({}), description, fixture.bind(vertexData));
     EXPECT_GT(countColored(fixture.colors()), 0u);
+}
+
+// Four pixels are tested at a time; every function must still decide each pixel as the rule for
+// one fragment does, NaN depths included, in whole groups and in the part groups at a row's ends.
+TEST_F(DrawPathTest, EveryDepthFunctionDecidesEachPixelAsTheScalarRule)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Float4 red{1.0f, 0.0f, 0.0f, 1.0f}, green{0.0f, 1.0f, 0.0f, 1.0f};
+    const auto rectangle = [&](float x0, float x1, float z, Float4 color) {
+        return std::vector<TestVertex>{{fixture.at(x0, 0, z), color}, {fixture.at(x1, 0, z), color},
+            {fixture.at(x1, 12, z), color}, {fixture.at(x0, 12, z), color}};
+    };
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    PipelineStateDescription always = fixture.pipelineDescription();
+    always.depthTestEnabled = always.depthWriteEnabled = true;
+    always.depthFunction = CompareFunction::Always;
+    // The depth each fragment of the tested rectangle brings (0.5 up to rounding).
+    fixture.draw(always, rectangle(3, 61, 0.5f, green), indices);
+    const std::vector<float> incoming = fixture.depths();
+    for (int function = 0; function <= 7; ++function) {
+        // Stored depths: 0.5 (much of it equal to the fragments') left of column 20, NaN up to
+        // column 40, 0.75 from there on.
+        fixture.draw(always, rectangle(0, 20, 0.5f, red), indices, {true, {}, true, nan});
+        fixture.draw(always, rectangle(40, 64, 0.75f, red), indices, {false, {}, false, 0.0f});
+        const std::vector<float> stored = fixture.depths();
+        const std::vector<Rgba8> before = fixture.colors();
+
+        PipelineStateDescription tested = always;
+        tested.depthFunction = CompareFunction(function);
+        fixture.draw(tested, rectangle(3, 61, 0.5f, green), indices, {false, {}, false, 0.0f});
+        const std::vector<float> depths = fixture.depths();
+        const std::vector<Rgba8> after = fixture.colors();
+        int mismatches = 0;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const std::size_t i = std::size_t(y) * 64 + x;
+                const bool drawn =
+                    x >= 3 && x < 61 && evaluateCompareFunction(CompareFunction(function), incoming[i], stored[i]);
+                const Rgba8 expectedColor = drawn ? Rgba8{0, 255, 0, 255} : before[i];
+                const float expectedDepth = drawn ? incoming[i] : stored[i];
+                const bool depthMatches =
+                    std::isnan(expectedDepth) ? std::isnan(depths[i]) : depths[i] == expectedDepth;
+                if ((after[i] != expectedColor || !depthMatches) && ++mismatches <= 3)
+                    ADD_FAILURE() << "function " << function << " at (" << x << ", " << y << ")";
+            }
+        }
+    }
 }
 
 TEST_F(DrawPathTest, AFramebufferLargerThanItsViewsDrawsOnlyInsideThem)
