@@ -23,6 +23,12 @@ DXGI_FORMAT chainFormatOf(orix_texture_format format)
     }
 }
 
+// The windows this platform shows are Xlib windows; any other names a window of another system.
+bool isXlib(const char* windowSystemName)
+{
+    return windowSystemName != nullptr && std::strcmp(windowSystemName, "xlib") == 0;
+}
+
 orix_texture_description singleTexture(
     orix_texture_format format, uint32_t width, uint32_t height, orix_texture_usage_mask usage)
 {
@@ -60,14 +66,21 @@ orix::ref<orix::swap_chain> ODXSwapChain::create(const orix::ref<orix::device>& 
     chain->width = createInfo.width;
     chain->height = createInfo.height;
     chain->bufferCount = createInfo.buffer_count;
+    constexpr uint32_t overlayFlag = 0x1;
+    if (createInfo.flags & overlayFlag)
+        chain->overlay = OrixCommon::createOverlaySwapChainWindow(createInfo);
     // A replaced chain hands its window over to its successor, which then presents into it.
     const auto* previous = createInfo.old_swap_chain != nullptr
                                ? static_cast<const ODXSwapChain*>(orix::objectOf(createInfo.old_swap_chain))
                                : nullptr;
-    if (createInfo.window != nullptr)
+    // An overlay is a window of the in-process Win32 table, which nothing shows: the chain
+    // presents without a window then.
+    if (chain->overlay)
+        chain->window = {};
+    else if (createInfo.window != nullptr && isXlib(createInfo.window_system_name))
         chain->window = {
             createInfo.display, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(createInfo.window))};
-    else if (previous != nullptr)
+    else if (previous != nullptr && !previous->overlay)
         chain->window = previous->window;
     const bool windowed = chain->window.xlibWindow != 0;
 
@@ -146,10 +159,9 @@ uint32_t ODXSwapChain::getFramebufferCount()
     return static_cast<uint32_t>(backBuffers.size());
 }
 
-orix_error ODXSwapChain::setOverlayPosition(int32_t, int32_t)
+orix_error ODXSwapChain::setOverlayPosition(int32_t x, int32_t y)
 {
-    // No overlay window is made on this platform.
-    return ORIX_OK;
+    return overlay ? overlay->setPosition(x, y) : ORIX_OK;
 }
 
 } // namespace OrixD3D12

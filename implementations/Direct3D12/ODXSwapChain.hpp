@@ -3,9 +3,11 @@
 #pragma once
 
 #include "CInterface/Ref.hpp"
+#include "Common/OverlaySwapChainWindow.hpp"
 
 #include "D3D12OnVulkan/Dxgi.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace OrixD3D12 {
@@ -22,8 +24,9 @@ public:
     uint32_t getFramebufferCount() override;
     orix_error setOverlayPosition(int32_t x, int32_t y) override;
 
-    // The back buffer of a framebuffer, for tests and tools.
+    // For tests and tools.
     const std::vector<orix::ref<orix::framebuffer>>& framebuffers() const { return backBuffers; }
+    OrixCommon::OverlaySwapChainWindow* overlayWindow() const { return overlay.get(); }
 
 private:
     orix::ref<orix::device> device;
@@ -34,6 +37,8 @@ private:
     uint32_t bufferCount = 0;
     uint32_t width = 0;
     uint32_t height = 0;
+    // With the create info's overlay flag, where the window system offers one.
+    std::shared_ptr<OrixCommon::OverlaySwapChainWindow> overlay;
 };
 
 } // namespace OrixD3D12
