@@ -198,8 +198,10 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
     const __m128 va0 = _mm_set1_ps(a0), va1 = _mm_set1_ps(a1), va2 = _mm_set1_ps(a2);
     const __m128 vInverseDet = _mm_set1_ps(inverseDet);
     const __m128 vz0 = _mm_set1_ps(position0.z), vz1 = _mm_set1_ps(position1.z), vz2 = _mm_set1_ps(position2.z);
-    const Detail::EdgeSlope slope0(a0 * inverseDet), slope1(a1 * inverseDet), slope2(a2 * inverseDet);
     const bool narrowRows = endX - startX > 8;
+    // Their reciprocals are worked out only for the rows that are narrowed.
+    const Detail::EdgeSlope slope0(narrowRows ? a0 * inverseDet : 0.0f), slope1(narrowRows ? a1 * inverseDet : 0.0f),
+        slope2(narrowRows ? a2 * inverseDet : 0.0f);
     FragmentGroup batch[FragmentGroup::batchSize];
     std::uint32_t batched = 0;
     for (std::int32_t y = startY; y < endY; ++y) {
