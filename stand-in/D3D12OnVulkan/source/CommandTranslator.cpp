@@ -9,6 +9,8 @@
 #include "Subresources.hpp"
 #include "VulkanStruct.hpp"
 
+#include <algorithm>
+
 namespace D3D12OnVulkan {
 namespace {
 

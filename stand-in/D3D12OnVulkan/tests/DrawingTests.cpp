@@ -224,6 +224,32 @@ TEST_F(DrawingTest, AResolvedMultisampledTargetAveragesTheSamplesOfEdgePixels)
     }
 }
 
+TEST_F(DrawingTest, ClearsOfRectanglesKeepTheRestOfTheTargets)
+{
+    // Rectangles clip to the target; one target is bound, the other is not.
+    ComPointer<ID3D12Resource> bound = createTarget(size, size, 0);
+    ComPointer<ID3D12Resource> unbound = createTarget(size, size, 1);
+    ASSERT_TRUE(bound && unbound);
+    const D3D12_RECT rects[] = {{8, 8, 24, 24}, {56, 40, 80, 200}};
+    execute([&](ID3D12GraphicsCommandList* list) {
+        D3D12_CPU_DESCRIPTOR_HANDLE first = cpuSlot(rtvHeap.get(), 0), second = cpuSlot(rtvHeap.get(), 1);
+        list->OMSetRenderTargets(1, &first, FALSE, nullptr);
+        list->ClearRenderTargetView(first, blueColor, 0, nullptr);
+        list->ClearRenderTargetView(first, redColor, 2, rects);
+        list->ClearRenderTargetView(second, blackColor, 0, nullptr);
+        list->ClearRenderTargetView(second, blueColor, 1, rects);
+    });
+    Image image = readTarget(bound.get()), other = readTarget(unbound.get());
+    for (UINT y = 0; y < size; ++y) {
+        for (UINT x = 0; x < size; ++x) {
+            bool inFirst = x >= 8 && x < 24 && y >= 8 && y < 24;
+            bool inSecond = x >= 56 && y >= 40;
+            ASSERT_EQ(image.at(x, y), inFirst || inSecond ? red : blue) << x << ", " << y;
+            ASSERT_EQ(other.at(x, y), inFirst ? blue : black) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ABundleExecutedTwiceDrawsTwice)
 {
     // The bundle adds a quarter of red over the whole target and takes its colour from the root

@@ -33,9 +33,10 @@ enum DXGI_SWAP_EFFECT : unsigned {
     DXGI_SWAP_EFFECT_FLIP_DISCARD = 4,
 };
 
-// BufferDesc.Format: R8G8B8A8_UNORM, B8G8R8A8_UNORM, R10G10B10A2_UNORM or R16G16B16A16_FLOAT; the
-// back buffers also take render-target views of the sRGB form of the first two. A null
-// OutputWindow gives a swap chain without a window, whose presents only advance the index.
+// BufferDesc: a width and height (not 0) and the format R8G8B8A8_UNORM, B8G8R8A8_UNORM,
+// R10G10B10A2_UNORM or R16G16B16A16_FLOAT; the back buffers also take render-target views of the
+// sRGB form of the first two. 2 to 16 buffers, one sample. A null OutputWindow gives a swap chain
+// without a window, whose presents only advance the index.
 struct DXGI_SWAP_CHAIN_DESC {
     DXGI_MODE_DESC BufferDesc;
     DXGI_SAMPLE_DESC SampleDesc;
