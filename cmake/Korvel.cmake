@@ -5,7 +5,8 @@
 #       headers of the modules it links, as "<Module>/<path>"; nothing else is on the path.
 #       INITIALIZER: the module defines extern "C" void korvelInitializeModule_<Name_with_underscores>(),
 #       run before main by every program that links the module.
-#   korvel_test(<exe> MODULE <label> SOURCES ... [LINK ...])        GoogleTest suite labelled by module;
+#   korvel_test(<exe> MODULE <label> [VULKAN] SOURCES ... [LINK ...]) GoogleTest suite labelled by module;
+#       VULKAN: the suite runs Vulkan, whose drivers' own leaks the sanitizer builds pass over;
 #       each test runs alone, and the whole suite runs once more as <exe>.Shuffled, twice over
 #       in a shuffled order in one process
 #   korvel_benchmark(<exe> SOURCES ... [LINK ...])                   Google Benchmark program
@@ -71,12 +72,16 @@ function(_korvel_register_startup target entry)
 endfunction()
 
 function(korvel_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "MODULE;TIMEOUT" "SOURCES;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "VULKAN" "MODULE;TIMEOUT" "SOURCES;LINK")
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LINK} KorvelTestMain GTest::gmock GTest::gtest)
+  if(ARG_VULKAN AND TARGET KorvelVulkanLeakChecks)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:KorvelVulkanLeakChecks>)
+    target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+  endif()
   _korvel_register_startup(${target} main)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)

@@ -73,9 +73,6 @@ Bytes pattern(std::size_t size, std::uint32_t seed)
     return bytes;
 }
 
-// Defined in sanitizer builds only (see LeakCheckOptions.cpp).
-[[gnu::weak]] void keepVulkanLibrariesLoaded();
-
 void GpuDeviceTest::SetUp()
 {
     // The validation layer also checks the barriers the translation records (unless told otherwise).
@@ -87,8 +84,6 @@ void GpuDeviceTest::SetUp()
     }
     if (FAILED(D3D12CreateDevice(nullptr, D3D_FEATURE_LEVEL_11_0, IID_PPV_ARGS(device.put()))))
         GTEST_SKIP() << "no Vulkan device";
-    if (keepVulkanLibrariesLoaded)
-        keepVulkanLibrariesLoaded();
     countsAtStart = D3D12OnVulkan::diagnosticCounts();
     D3D12_COMMAND_QUEUE_DESC queueDesc{};
     ASSERT_EQ(device->CreateCommandQueue(&queueDesc, IID_PPV_ARGS(queue.put())), S_OK);
