@@ -166,8 +166,13 @@ orix_error ODXTexture::unmapLevel()
     return ORIX_UNIMPLEMENTED;
 }
 
-orix_error ODXTexture::locate(uint32_t level, uint32_t arrayIndex, TextureFootprint& footprint, UINT& subresource) const
+orix_error ODXTexture::checkTransfer(const void* pointer, orix_texture_usage_mask copyUsage, uint32_t level,
+    uint32_t arrayIndex, TextureFootprint& footprint, UINT& subresource) const
 {
+    if (pointer == nullptr)
+        return ORIX_NULL_POINTER;
+    if (!(textureDescription.usage & copyUsage))
+        return ORIX_INVALID_OPERATION;
     const UINT layers = textureDescription.type == ORIX_TEXTURE_TYPE_3D ? 1 : d3dDescription.DepthOrArraySize;
     if (level >= d3dDescription.MipLevels || arrayIndex >= layers)
         return ORIX_OUT_OF_BOUNDS;
@@ -205,14 +210,12 @@ orix_error ODXTexture::readTextureData(
 orix_error ODXTexture::readTextureSubData(uint32_t level, uint32_t arrayIndex, uint32_t pitch, uint32_t slicePitch,
     const orix_region3d* region, const orix_size3d* size, void* buffer)
 {
-    if (buffer == nullptr)
-        return ORIX_NULL_POINTER;
-    if (!(textureDescription.usage & ORIX_TEXTURE_USAGE_COPY_SOURCE))
-        return ORIX_INVALID_OPERATION;
     TextureFootprint layout{};
     UINT subresource = 0;
-    if (const orix_error located = locate(level, arrayIndex, layout, subresource); located != ORIX_OK)
-        return located;
+    if (const orix_error checked =
+            checkTransfer(buffer, ORIX_TEXTURE_USAGE_COPY_SOURCE, level, arrayIndex, layout, subresource);
+        checked != ORIX_OK)
+        return checked;
 
     ODXDevice* owner = deviceOf(device);
     StagingTransferContext& transfer = owner->readbackTransfer();
@@ -237,14 +240,12 @@ orix_error ODXTexture::uploadTextureData(
 orix_error ODXTexture::uploadTextureSubData(uint32_t level, uint32_t arrayIndex, uint32_t pitch, uint32_t slicePitch,
     const orix_region3d* region, const orix_size3d* size, const void* data)
 {
-    if (data == nullptr)
-        return ORIX_NULL_POINTER;
-    if (!(textureDescription.usage & ORIX_TEXTURE_USAGE_COPY_DESTINATION))
-        return ORIX_INVALID_OPERATION;
     TextureFootprint layout{};
     UINT subresource = 0;
-    if (const orix_error located = locate(level, arrayIndex, layout, subresource); located != ORIX_OK)
-        return located;
+    if (const orix_error checked =
+            checkTransfer(data, ORIX_TEXTURE_USAGE_COPY_DESTINATION, level, arrayIndex, layout, subresource);
+        checked != ORIX_OK)
+        return checked;
 
     ODXDevice* owner = deviceOf(device);
     StagingTransferContext& transfer = owner->uploadTransfer();

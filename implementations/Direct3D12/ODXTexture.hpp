@@ -44,8 +44,10 @@ public:
     orix::ref<orix::texture_view> fullView();
 
 private:
-    // The level's footprint and the subresource of (level, layer); an error code when there is none.
-    orix_error locate(uint32_t level, uint32_t arrayIndex, TextureFootprint& footprint, UINT& subresource) const;
+    // The caller's pointer and the texture's copy usage checked, then the level's footprint and the
+    // subresource of (level, layer); the error code of the first check that fails.
+    orix_error checkTransfer(const void* pointer, orix_texture_usage_mask copyUsage, uint32_t level,
+        uint32_t arrayIndex, TextureFootprint& footprint, UINT& subresource) const;
     // The subresource's copy to or from the staging footprint, between transitions from and back
     // to the main usage.
     void recordStagingCopy(ID3D12GraphicsCommandList* list, ID3D12Resource* staging, const TextureFootprint& layout,
