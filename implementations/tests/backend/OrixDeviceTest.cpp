@@ -16,10 +16,6 @@ Bytes pattern(size_t size, uint32_t seed)
     return bytes;
 }
 
-// Defined in sanitizer builds only: keeps the Vulkan libraries that the driver loads from being
-// unloaded, so that the leak checker can name (and its suppressions match) what they keep.
-[[gnu::weak]] void keepVulkanLibrariesLoaded();
-
 void OrixDeviceTest::SetUpTestSuite()
 {
     // Only the driver built beside this test, whatever else is installed.
@@ -50,8 +46,6 @@ void OrixDeviceTest::SetUp()
     ASSERT_NE(platform(), nullptr) << "the loader found no driver";
     device = openDevice(true);
     ASSERT_NE(device, nullptr) << "no device opened";
-    if (keepVulkanLibrariesLoaded)
-        keepVulkanLibrariesLoaded();
     queue = orixGetDefaultCommandQueue(device);
     ASSERT_NE(queue, nullptr);
 }
