@@ -174,7 +174,7 @@ static void drawFrame(Scene* scene, orix_framebuffer framebuffer, uint32_t width
 /* Inside the triangle red, outside it blue; pixel(x, y) gives red, green, blue of a pixel. */
 typedef void (*PixelReader)(void* source, int x, int y, int rgb[3]);
 
-static void checkPicture(PixelReader pixel, void* source, int width, int height)
+static int pictureIsRight(PixelReader pixel, void* source, int width, int height, int report)
 {
     /* Points as fractions of the extent: the centre, near the apex (up is up), both feet, and
        the four corners. */
@@ -184,17 +184,20 @@ static void checkPicture(PixelReader pixel, void* source, int width, int height)
     for (size_t i = 0; i < sizeof inside / sizeof inside[0]; ++i) {
         pixel(source, (int)(inside[i][0] * width), (int)(inside[i][1] * height), rgb);
         if (rgb[0] != 255 || rgb[1] != 0 || rgb[2] != 0) {
-            fprintf(stderr, "pixel %d of the triangle is %d %d %d, not red\n", (int)i, rgb[0], rgb[1], rgb[2]);
-            exit(1);
+            if (report)
+                fprintf(stderr, "pixel %d of the triangle is %d %d %d, not red\n", (int)i, rgb[0], rgb[1], rgb[2]);
+            return 0;
         }
     }
     for (size_t i = 0; i < sizeof outside / sizeof outside[0]; ++i) {
         pixel(source, (int)(outside[i][0] * width), (int)(outside[i][1] * height), rgb);
         if (rgb[0] != 0 || rgb[1] != 0 || rgb[2] != 255) {
-            fprintf(stderr, "background pixel %d is %d %d %d, not blue\n", (int)i, rgb[0], rgb[1], rgb[2]);
-            exit(1);
+            if (report)
+                fprintf(stderr, "background pixel %d is %d %d %d, not blue\n", (int)i, rgb[0], rgb[1], rgb[2]);
+            return 0;
         }
     }
+    return 1;
 }
 
 typedef struct Pixels {
@@ -242,7 +245,7 @@ static int runOffscreen(int frames)
     static uint8_t bytes[size * pitch];
     CHECK(orixReadTextureData(target, 0, 0, pitch, pitch * size, bytes) == ORIX_OK);
     Pixels pixels = {bytes, pitch};
-    checkPicture(texturePixel, &pixels, size, size);
+    CHECK(pictureIsRight(texturePixel, &pixels, size, size, 1));
 
     orixReleaseFramebuffer(framebuffer);
     orixReleaseTextureView(view);
@@ -309,12 +312,25 @@ static void present(Scene* scene, orix_swap_chain swapChain, uint32_t width, uin
     }
 }
 
-static XImage* windowImage(Display* display, Window window, int width, int height)
+/* The window's pixels once they show the picture. Other programs' windows on the same display
+   may cover it for a while: the window is raised and presented again, a few times at most. */
+static XImage* shownPicture(
+    Display* display, Window window, Scene* scene, orix_swap_chain swapChain, int width, int height)
 {
-    XSync(display, False);
-    XImage* image = XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
-    CHECK(image != NULL);
-    return image;
+    for (int attempt = 0;; ++attempt) {
+        XRaiseWindow(display, window);
+        present(scene, swapChain, (uint32_t)width, (uint32_t)height, 1);
+        XSync(display, False);
+        XImage* image = XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+        CHECK(image != NULL);
+        const int last = attempt == 9;
+        if (pictureIsRight(windowPixel, image, width, height, last))
+            return image;
+        CHECK(!last);
+        XDestroyImage(image);
+        struct timespec pause = {0, 100 * 1000 * 1000};
+        nanosleep(&pause, NULL);
+    }
 }
 
 static int runWindow(const char* screenshotPath)
@@ -325,7 +341,8 @@ static int runWindow(const char* screenshotPath)
         return skipped;
     }
     uint32_t width = 64, height = 64;
-    Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, 0);
+    // Away from the corner where other programs' windows open.
+    Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 900, 700, width, height, 0, 0, 0);
     XMapWindow(display, window);
     XSync(display, False);
 
@@ -335,8 +352,7 @@ static int runWindow(const char* screenshotPath)
     CHECK(orixGetCurrentBackBufferIndex(swapChain) == 0);
     present(&scene, swapChain, width, height, 4);
     CHECK(orixGetCurrentBackBufferIndex(swapChain) == 1);
-    XImage* image = windowImage(display, window, (int)width, (int)height);
-    checkPicture(windowPixel, image, (int)width, (int)height);
+    XImage* image = shownPicture(display, window, &scene, swapChain, (int)width, (int)height);
     writeScreenshot(screenshotPath, image);
     XDestroyImage(image);
 
@@ -348,8 +364,7 @@ static int runWindow(const char* screenshotPath)
     orix_swap_chain resized = createSwapChain(display, window, width, height, swapChain);
     orixReleaseSwapChain(swapChain);
     present(&scene, resized, width, height, 3);
-    image = windowImage(display, window, (int)width, (int)height);
-    checkPicture(windowPixel, image, (int)width, (int)height);
+    image = shownPicture(display, window, &scene, resized, (int)width, (int)height);
     XDestroyImage(image);
 
     CHECK(orixFinishDeviceExecution(device) == ORIX_OK);
