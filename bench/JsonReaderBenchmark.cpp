@@ -1,5 +1,6 @@
-// Parse throughput of the JSON reader against RapidJSON's DOM parse of the same bytes: a large
-// generated document (numbers, strings, nesting) and the glTF files of the corpus.
+// Parse throughput of the JSON reader against RapidJSON's DOM parse of the same bytes, side by
+// side: a large generated document (numbers, strings, nesting), the glTF files of the corpus,
+// and those of them without embedded data.
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
@@ -14,6 +15,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -93,36 +95,49 @@ bool korvelAccepts(const Basl::String& text)
     }
 }
 
-// Files of the corpus that both readers accept (validator cases include broken JSON).
+// Files of the corpus that both readers accept (validator cases include broken JSON); with
+// withEmbeddedData false, only those that hold no data URI, whose text is all structure.
+Corpus readGltfCorpus(bool withEmbeddedData)
+{
+    Corpus result;
+    const std::filesystem::path root = corporaDirectory / "gltf";
+    if (!std::filesystem::is_directory(root)) {
+        return result;
+    }
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".gltf") {
+            paths.push_back(entry.path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) {
+        std::string text = fileText(path);
+        if (!withEmbeddedData && text.find("\"data:") != std::string::npos) {
+            continue;
+        }
+        Basl::String korvelText = Basl::String::fromBytes(text.data(), text.size());
+        rapidjson::Document document;
+        document.Parse(text.data(), text.size());
+        if (document.HasParseError() || !korvelAccepts(korvelText)) {
+            continue;
+        }
+        result.bytes += static_cast<std::int64_t>(text.size());
+        result.korvelTexts.push_back(std::move(korvelText));
+        result.texts.push_back(std::move(text));
+    }
+    return result;
+}
+
 const Corpus& gltfCorpus()
 {
-    static const Corpus corpus = [] {
-        Corpus result;
-        const std::filesystem::path root = corporaDirectory / "gltf";
-        if (!std::filesystem::is_directory(root)) {
-            return result;
-        }
-        std::vector<std::filesystem::path> paths;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".gltf") {
-                paths.push_back(entry.path());
-            }
-        }
-        std::sort(paths.begin(), paths.end());
-        for (const auto& path : paths) {
-            std::string text = fileText(path);
-            Basl::String korvelText = Basl::String::fromBytes(text.data(), text.size());
-            rapidjson::Document document;
-            document.Parse(text.data(), text.size());
-            if (document.HasParseError() || !korvelAccepts(korvelText)) {
-                continue;
-            }
-            result.bytes += static_cast<std::int64_t>(text.size());
-            result.korvelTexts.push_back(std::move(korvelText));
-            result.texts.push_back(std::move(text));
-        }
-        return result;
-    }();
+    static const Corpus corpus = readGltfCorpus(true);
+    return corpus;
+}
+
+const Corpus& gltfStructureCorpus()
+{
+    static const Corpus corpus = readGltfCorpus(false);
     return corpus;
 }
 
@@ -142,22 +157,36 @@ const Corpus& generatedCorpus()
 using CorpusSource = const Corpus& (*)();
 using ParseOne = void (*)(const std::string& text, const Basl::String& korvelText);
 
-// Parses every text of the corpus per iteration; the figure is the corpus bytes per second.
-void measure(benchmark::State& state, CorpusSource source, ParseOne parseOne)
+double secondsToParse(const Corpus& corpus, ParseOne parseOne)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < corpus.texts.size(); ++i) {
+        parseOne(corpus.texts[i], corpus.korvelTexts[i]);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration parses the whole corpus with this reader, then with RapidJSON, timing each on
+// its own: on a shared machine both see the same load. The figures are the corpus megabytes per
+// second of each and the ratio of this reader's speed to RapidJSON's.
+void sideBySide(benchmark::State& state, CorpusSource source, ParseOne korvel, ParseOne rapidJson)
 {
     const Corpus& corpus = source();
     if (corpus.texts.empty()) {
         state.SkipWithError("corpus folder not found");
         return;
     }
+    double korvelSeconds = 0;
+    double rapidJsonSeconds = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < corpus.texts.size(); ++i) {
-            parseOne(corpus.texts[i], corpus.korvelTexts[i]);
-        }
+        korvelSeconds += secondsToParse(corpus, korvel);
+        rapidJsonSeconds += secondsToParse(corpus, rapidJson);
     }
-    state.SetBytesProcessed(state.iterations() * corpus.bytes);
+    const double megabytes = static_cast<double>(state.iterations()) * static_cast<double>(corpus.bytes) / 1e6;
     state.counters["documents"] = static_cast<double>(corpus.texts.size());
-    state.counters["bytes"] = static_cast<double>(corpus.bytes);
+    state.counters["korvelMBps"] = megabytes / korvelSeconds;
+    state.counters["rapidJsonMBps"] = megabytes / rapidJsonSeconds;
+    state.counters["ratio"] = rapidJsonSeconds / korvelSeconds;
 }
 
 void buildKorvelDocument(const std::string&, const Basl::String& text)
@@ -191,26 +220,17 @@ void readWithRapidJson(const std::string& text, const Basl::String&)
 
 } // namespace
 
-// Two seconds each, so that the first, cold parse does not decide the figure.
-BENCHMARK_CAPTURE(measure, generatedDocumentKorvel, generatedCorpus, buildKorvelDocument)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, generatedDocumentRapidJson, generatedCorpus, buildRapidJsonDocument)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfDocumentKorvel, gltfCorpus, buildKorvelDocument)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfDocumentRapidJson, gltfCorpus, buildRapidJsonDocument)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, generatedReaderKorvel, generatedCorpus, readWithKorvel)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, generatedReaderRapidJson, generatedCorpus, readWithRapidJson)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfReaderKorvel, gltfCorpus, readWithKorvel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(measure, gltfReaderRapidJson, gltfCorpus, readWithRapidJson)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+// Five repetitions of at least a second each; the median row is the figure.
+#define KORVEL_SIDE_BY_SIDE(name, source, korvel, rapidJson)       \
+    BENCHMARK_CAPTURE(sideBySide, name, source, korvel, rapidJson) \
+        ->Unit(benchmark::kMillisecond)                            \
+        ->MinTime(1.0)                                             \
+        ->Repetitions(5)                                           \
+        ->ReportAggregatesOnly(true)
+
+KORVEL_SIDE_BY_SIDE(generatedDocument, generatedCorpus, buildKorvelDocument, buildRapidJsonDocument);
+KORVEL_SIDE_BY_SIDE(gltfDocument, gltfCorpus, buildKorvelDocument, buildRapidJsonDocument);
+KORVEL_SIDE_BY_SIDE(gltfStructureDocument, gltfStructureCorpus, buildKorvelDocument, buildRapidJsonDocument);
+KORVEL_SIDE_BY_SIDE(generatedReader, generatedCorpus, readWithKorvel, readWithRapidJson);
+KORVEL_SIDE_BY_SIDE(gltfReader, gltfCorpus, readWithKorvel, readWithRapidJson);
+KORVEL_SIDE_BY_SIDE(gltfStructureReader, gltfStructureCorpus, readWithKorvel, readWithRapidJson);

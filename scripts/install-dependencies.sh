@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # tool chain
   g++ cmake ninja-build pkg-config git clang-format
+  # the runtime heap's allocator
+  libmimalloc-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzz targets (libFuzzer comes with clang's runtime)

@@ -1,8 +1,15 @@
 #include "Korvel.Core/Allocation.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
+
+#if KORVEL_HEAP_MIMALLOC
+#include <mimalloc.h>
+#include <sys/sysinfo.h>
+#endif
 
 namespace Korvel::Core {
 namespace {
@@ -15,6 +22,23 @@ namespace {
     std::abort();
 }
 
+#if KORVEL_HEAP_MIMALLOC
+// The system's allocator refuses a block larger than the machine's memory and swap together;
+// the small-block heap would reserve address space for it and fail only when its pages are
+// touched. Asking for more is refused here, so that a reader given a hostile size still gets
+// its null block.
+std::uint64_t largestBlock()
+{
+    static const std::uint64_t largest = [] {
+        struct sysinfo info { };
+        if (::sysinfo(&info) != 0)
+            return std::uint64_t(PTRDIFF_MAX);
+        return (std::uint64_t(info.totalram) + info.totalswap) * info.mem_unit;
+    }();
+    return largest;
+}
+#endif
+
 } // namespace
 
 void* allocateZeroed(std::uint64_t size)
@@ -23,8 +47,14 @@ void* allocateZeroed(std::uint64_t size)
     // of its own, whatever the allocator would make of it.
     if (size > std::uint64_t(PTRDIFF_MAX))
         return nullptr;
+#if KORVEL_HEAP_MIMALLOC
+    if (size > largestBlock())
+        return nullptr;
+    return mi_zalloc(size == 0 ? 1 : size);
+#else
     // calloc(0) may answer null, which callers would take for a failure.
     return std::calloc(1, size == 0 ? 1 : size);
+#endif
 }
 
 void* allocateZeroedOrAbort(std::uint64_t size)
@@ -43,6 +73,26 @@ void* allocateArrayZeroedOrAbort(std::uint64_t count, std::uint64_t elementSize)
     return allocateZeroedOrAbort(size);
 }
 
+void* allocateAlignedZeroedOrAbort(std::uint64_t size, std::uint64_t alignment)
+{
+    if (alignment <= alignof(std::max_align_t))
+        return allocateZeroedOrAbort(size);
+    // The size is rounded up to a multiple of the alignment, as aligned_alloc wants it.
+    const std::uint64_t rounded = sizeSumOrAbort(size == 0 ? 1 : size, alignment - 1) & ~(alignment - 1);
+    if (rounded > std::uint64_t(PTRDIFF_MAX))
+        stopOutOfMemory();
+#if KORVEL_HEAP_MIMALLOC
+    void* block = rounded <= largestBlock() ? mi_zalloc_aligned(rounded, alignment) : nullptr;
+#else
+    void* block = std::aligned_alloc(alignment, rounded);
+    if (block != nullptr)
+        std::memset(block, 0, rounded);
+#endif
+    if (block == nullptr)
+        stopOutOfMemory();
+    return block;
+}
+
 std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b)
 {
     std::uint64_t sum;
@@ -53,7 +103,11 @@ std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b)
 
 void freeAllocation(void* block)
 {
+#if KORVEL_HEAP_MIMALLOC
+    mi_free(block);
+#else
     std::free(block);
+#endif
 }
 
 } // namespace Korvel::Core

@@ -1,4 +1,6 @@
 // Heap blocks of the runtime: every object, control block and container storage starts zeroed.
+// Outside the sanitizer builds they come from a small-block allocator (mimalloc) rather than the
+// C library's: every block from here goes back through freeAllocation, and nothing else does.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,10 @@ void* allocateZeroedOrAbort(std::uint64_t size);
 // not fit in 64 bits is a block that no heap can supply: it stops the process like any other
 // failed allocation, never allocating less than asked.
 void* allocateArrayZeroedOrAbort(std::uint64_t count, std::uint64_t elementSize);
+
+// A zero-filled block whose address is a multiple of alignment (a power of two), for objects
+// aligned more strictly than the heap's own blocks; freeAllocation releases it like any other.
+void* allocateAlignedZeroedOrAbort(std::uint64_t size, std::uint64_t alignment);
 
 // a + b for a size that is about to be allocated; a sum beyond 64 bits stops the process as an
 // allocation of that size would.

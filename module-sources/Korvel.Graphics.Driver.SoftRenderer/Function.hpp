@@ -25,8 +25,7 @@ namespace Detail {
 [[noreturn]] void raiseInvalidFunctionCall();
 [[noreturn]] void raiseUnsupportedFunctionCopy();
 
-// A zeroed block for a heap closure; blocks of a stricter alignment than the heap's own
-// come from the aligned allocator (free releases both kinds).
+// A zeroed block for a heap closure, aligned as the closure needs.
 void* allocateClosureBlock(std::uint64_t size, std::uint64_t alignment);
 
 template <class R, class... Args>

@@ -58,11 +58,6 @@ JsonValue::JsonValue(const JsonValue& other) : kind_(other.kind_), unsigned_(0)
     copyPayloadFrom(other);
 }
 
-JsonValue::JsonValue(JsonValue&& other) noexcept : kind_(other.kind_), unsigned_(0)
-{
-    movePayloadFrom(other);
-}
-
 // Copied first, for the same reason as the move below.
 JsonValue& JsonValue::operator=(const JsonValue& other)
 {
@@ -106,18 +101,6 @@ void JsonValue::copyPayloadFrom(const JsonValue& other)
     case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(other.object_); break;
     default: unsigned_ = other.unsigned_; break;
     }
-}
-
-// Expects kind_ to be set to other's kind and the payload to be raw; leaves other Nil.
-void JsonValue::movePayloadFrom(JsonValue& other) noexcept
-{
-    switch (other.kind_) {
-    case JsonValueKind::String: new (&string_) Basl::String(std::move(other.string_)); break;
-    case JsonValueKind::Array: new (&array_) Core::SharedPointer<JsonArray>(std::move(other.array_)); break;
-    case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(std::move(other.object_)); break;
-    default: unsigned_ = other.unsigned_; break;
-    }
-    other.destroyPayload();
 }
 
 JsonValue JsonValue::boolean(bool value)

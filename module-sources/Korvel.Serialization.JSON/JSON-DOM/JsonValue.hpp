@@ -9,6 +9,8 @@
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValueKind.hpp"
 
 #include <cstdint>
+#include <new>
+#include <utility>
 
 namespace Korvel::Serialization::JSON {
 
@@ -21,7 +23,9 @@ class JsonValue {
 public:
     JsonValue() noexcept : kind_(JsonValueKind::Nil), unsigned_(0) { }
     JsonValue(const JsonValue& other);
-    JsonValue(JsonValue&& other) noexcept;
+    // Values without a payload of their own are moved inline, as are the string and container
+    // payloads, whose moves are word copies; the source is left Nil.
+    JsonValue(JsonValue&& other) noexcept : kind_(other.kind_), unsigned_(0) { movePayloadFrom(other); }
     JsonValue& operator=(const JsonValue& other);
     JsonValue& operator=(JsonValue&& other) noexcept;
     ~JsonValue()
@@ -68,7 +72,18 @@ private:
     void requireKind(JsonValueKind kind) const;
     void destroyPayload() noexcept;
     void copyPayloadFrom(const JsonValue& other);
-    void movePayloadFrom(JsonValue& other) noexcept;
+    void movePayloadFrom(JsonValue& other) noexcept
+    {
+        switch (other.kind_) {
+        case JsonValueKind::String: new (&string_) Basl::String(std::move(other.string_)); break;
+        case JsonValueKind::Array: new (&array_) Core::SharedPointer<JsonArray>(std::move(other.array_)); break;
+        case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(std::move(other.object_)); break;
+        default: unsigned_ = other.unsigned_; break;
+        }
+        // Every moved-from payload holds nothing now: the source only needs to read as Nil.
+        other.kind_ = JsonValueKind::Nil;
+        other.unsigned_ = 0;
+    }
 
     JsonValueKind kind_;
     union {

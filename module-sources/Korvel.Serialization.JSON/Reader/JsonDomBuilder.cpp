@@ -1,6 +1,5 @@
 #include "Korvel.Serialization.JSON/Reader/JsonDomBuilder.hpp"
 
-#include "Korvel.Core/ObjectFactory.hpp"
 #include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonArray.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionary.hpp"
@@ -9,16 +8,19 @@
 
 namespace Korvel::Serialization::JSON {
 
+// Arrays and dictionaries are made when their contents are known, so that each is made at its
+// size, in one allocation where it fits.
 JsonValue JsonDomBuilder::newArray()
 {
     elementStarts_.add(pendingElements_.size());
-    return JsonValue::array(Core::makeSharedObject<JsonArray>());
+    return JsonValue();
 }
 
 void JsonDomBuilder::finishArray(JsonValue& array)
 {
     const std::uint64_t start = elementStarts_.last();
-    array.asArray()->appendAll(pendingElements_.data() + start, pendingElements_.size() - start);
+    array = JsonValue::array(
+        JsonArray::newSharedFilledWith(pendingElements_.data() + start, pendingElements_.size() - start));
     pendingElements_.resize(start);
     elementStarts_.resize(elementStarts_.size() - 1);
 }
@@ -28,7 +30,6 @@ void JsonDomBuilder::append(JsonValue& element, JsonValue&)
     pendingElements_.add(std::move(element));
 }
 
-// The dictionary is made when its members are known, so that it can be made at its size.
 JsonValue JsonDomBuilder::newObject()
 {
     memberStarts_.add(pendingMembers_.size());

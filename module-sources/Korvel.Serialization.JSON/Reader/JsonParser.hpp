@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
-#include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
@@ -128,8 +127,7 @@ JsonValue JsonParser<Bytes, Builder>::parseInteger(bool hexadecimal)
         ++text;
         --length;
     }
-    const std::uint64_t magnitude =
-        hexadecimal ? hexadecimalMagnitude(text, length) : Core::parseUnsignedInteger(text, length);
+    const std::uint64_t magnitude = hexadecimal ? hexadecimalMagnitude(text, length) : tokenizer_.decimalMagnitude();
     if (negative) {
         return builder_.newInteger(negatedMagnitude(magnitude));
     }

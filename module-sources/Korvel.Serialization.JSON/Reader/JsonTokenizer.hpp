@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Core/Raise.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonByteScan.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonTokenKind.hpp"
 
 #include <cstddef>
@@ -14,9 +16,10 @@ namespace Korvel::Serialization::JSON {
 // Bytes is JsonStreamBytes or JsonBufferBytes; over a buffer, the text of tokens without
 // escapes is a view of the buffer instead of a copy, with the same meaning.
 //
-// Token texts: a word's letters; a decimal integer's optional sign and digits; a float's
-// text as the C library's conversion reads it; a hexadecimal integer's optional "-" and its
-// digits (without "0x"); a string's decoded bytes.
+// Token texts: a word's letters; a decimal integer's optional "-" and digits; a float's text
+// as the C library's conversion reads it; a hexadecimal integer's optional "-" and its digits
+// (without "0x"); a string's decoded bytes. A decimal integer's magnitude comes with it,
+// saturated at 2^64 - 1, so that its digits are read once.
 template <class Bytes>
 class JsonTokenizer {
 public:
@@ -30,6 +33,8 @@ public:
     // The text of the last token, valid until the next call of nextToken.
     const char* textBytes() const { return textBytes_; }
     std::size_t textLength() const { return textLength_; }
+    // The value of the last decimal integer's digits, without its sign.
+    std::uint64_t decimalMagnitude() const { return decimalMagnitude_; }
 
 private:
     static bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
@@ -41,36 +46,19 @@ private:
 
     JsonTokenKind scanWord();
     JsonTokenKind scanNumber();
+    JsonTokenKind scanNumberFromStream();
+    JsonTokenKind scanNumberInBuffer();
     JsonTokenKind scanHexadecimalDigits(bool negative);
-    JsonTokenKind scanFraction(const char* start);
-    JsonTokenKind scanExponent(const char* start);
+    JsonTokenKind scanFraction();
+    JsonTokenKind scanExponent();
     JsonTokenKind scanString();
     bool scanEscape();
 
-    // Over a buffer, number and word texts are the buffer bytes from start to the cursor;
-    // over a stream, they were collected byte by byte in the token text.
-    void keep(int byte)
+    // Over a stream, number and word texts are collected byte by byte in the token text.
+    void keep(int byte) { tokenText_.add(static_cast<char>(byte)); }
+    JsonTokenKind finishKept(JsonTokenKind kind)
     {
-        if constexpr (!Bytes::contiguous) {
-            tokenText_.add(static_cast<char>(byte));
-        }
-    }
-    const char* tokenStart() const
-    {
-        if constexpr (Bytes::contiguous) {
-            return bytes_.cursor();
-        } else {
-            return nullptr;
-        }
-    }
-    JsonTokenKind finishKept(JsonTokenKind kind, const char* start)
-    {
-        if constexpr (Bytes::contiguous) {
-            textBytes_ = start;
-            textLength_ = static_cast<std::size_t>(bytes_.cursor() - start);
-        } else {
-            finishCollected();
-        }
+        finishCollected();
         return kind;
     }
     void finishCollected()
@@ -86,10 +74,20 @@ private:
         }
     }
 
+    // Ends a token read from the buffer: its text is the bytes from start to position.
+    JsonTokenKind finishInBuffer(JsonTokenKind kind, const char* start, const char* position)
+    {
+        bytes_.advanceTo(position);
+        textBytes_ = start;
+        textLength_ = static_cast<std::size_t>(position - start);
+        return kind;
+    }
+
     Bytes bytes_;
     Basl::String tokenText_;
     const char* textBytes_ = nullptr;
     std::size_t textLength_ = 0;
+    std::uint64_t decimalMagnitude_ = 0;
 };
 
 template <class Bytes>
@@ -101,12 +99,7 @@ JsonTokenKind JsonTokenizer<Bytes>::nextToken()
     textLength_ = 0;
     int byte;
     if constexpr (Bytes::contiguous) {
-        const char* position = bytes_.cursor();
-        const char* end = bytes_.end();
-        while (position != end && static_cast<unsigned char>(*position) <= 32) {
-            ++position;
-        }
-        bytes_.advanceTo(position);
+        bytes_.advanceTo(skipJsonBlanks(bytes_.cursor(), bytes_.end()));
         byte = bytes_.peek();
     } else {
         byte = bytes_.peek();
@@ -140,19 +133,37 @@ JsonTokenKind JsonTokenizer<Bytes>::nextToken()
 template <class Bytes>
 JsonTokenKind JsonTokenizer<Bytes>::scanWord()
 {
-    const char* start = tokenStart();
-    while (isLowerLetter(bytes_.peek())) {
-        keep(bytes_.peek());
-        bytes_.consume();
+    if constexpr (Bytes::contiguous) {
+        const char* const start = bytes_.cursor();
+        const char* const end = bytes_.end();
+        const char* position = start;
+        while (position != end && isLowerLetter(static_cast<unsigned char>(*position))) {
+            ++position;
+        }
+        return finishInBuffer(JsonTokenKind::Identifier, start, position);
+    } else {
+        while (isLowerLetter(bytes_.peek())) {
+            keep(bytes_.peek());
+            bytes_.consume();
+        }
+        return finishKept(JsonTokenKind::Identifier);
     }
-    return finishKept(JsonTokenKind::Identifier, start);
 }
 
 template <class Bytes>
 JsonTokenKind JsonTokenizer<Bytes>::scanNumber()
 {
-    // Over a buffer the text keeps a leading "+"; the integer and float conversions skip it.
-    const char* start = tokenStart();
+    if constexpr (Bytes::contiguous) {
+        return scanNumberInBuffer();
+    } else {
+        return scanNumberFromStream();
+    }
+}
+
+// Over a stream: byte by byte, collecting the text.
+template <class Bytes>
+JsonTokenKind JsonTokenizer<Bytes>::scanNumberFromStream()
+{
     bool negative = false;
     int byte = bytes_.peek();
     if (byte == '-') {
@@ -185,12 +196,93 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumber()
     if (byte == '.') {
         keep(byte);
         bytes_.consume();
-        return scanFraction(start);
+        return scanFraction();
     }
     if (byte == 'e' || byte == 'E') {
-        return scanExponent(start);
+        return scanExponent();
     }
-    return finishKept(JsonTokenKind::DecimalInteger, start);
+    finishKept(JsonTokenKind::DecimalInteger);
+    const bool signedText = textLength_ > 0 && textBytes_[0] == '-';
+    decimalMagnitude_ = Core::parseUnsignedInteger(textBytes_ + signedText, textLength_ - signedText);
+    return JsonTokenKind::DecimalInteger;
+}
+
+// Over a buffer: the same grammar as scanNumber, on the bytes in place; the text is the
+// buffer's bytes after a leading "+", and the digits of an integer are converted on the way.
+template <class Bytes>
+JsonTokenKind JsonTokenizer<Bytes>::scanNumberInBuffer()
+{
+    const char* const end = bytes_.end();
+    const char* position = bytes_.cursor();
+    bool negative = false;
+    if (*position == '+') {
+        ++position;
+    } else if (*position == '-') {
+        negative = true;
+        ++position;
+    }
+    const char* const start = negative ? position - 1 : position;
+    auto byteAt = [end](const char* at) { return at != end ? static_cast<unsigned char>(*at) : -1; };
+    auto skipDigits = [end](const char* at) {
+        while (at != end && isDigit(static_cast<unsigned char>(*at))) {
+            ++at;
+        }
+        return at;
+    };
+
+    int byte = byteAt(position);
+    std::uint64_t magnitude = 0;
+    if (byte >= '1' && byte <= '9') {
+        const char* const digits = position;
+        do {
+            magnitude = magnitude * 10 + static_cast<unsigned>(*position - '0');
+            ++position;
+        } while (position != end && isDigit(static_cast<unsigned char>(*position)));
+        // Up to 19 digits cannot overflow; longer runs take the saturating conversion.
+        if (position - digits > 19) {
+            magnitude = Core::parseUnsignedInteger(digits, static_cast<std::uint64_t>(position - digits));
+        }
+    } else if (byte == '0') {
+        ++position;
+        byte = byteAt(position);
+        if (byte >= '1' && byte <= '9') {
+            bytes_.advanceTo(position);
+            return JsonTokenKind::Error;
+        }
+        if (byte == 'x' || byte == 'X') {
+            bytes_.advanceTo(position + 1);
+            return scanHexadecimalDigits(negative);
+        }
+    } else {
+        bytes_.advanceTo(position);
+        return JsonTokenKind::Error;
+    }
+
+    byte = byteAt(position);
+    if (byte == '.') {
+        ++position;
+        if (!isDigit(byteAt(position))) {
+            bytes_.advanceTo(position);
+            return JsonTokenKind::Error;
+        }
+        position = skipDigits(position);
+        byte = byteAt(position);
+    } else if (byte != 'e' && byte != 'E') {
+        decimalMagnitude_ = magnitude;
+        return finishInBuffer(JsonTokenKind::DecimalInteger, start, position);
+    }
+    if (byte == 'e' || byte == 'E') {
+        ++position;
+        if (const int sign = byteAt(position); sign == '-' || sign == '+') {
+            ++position;
+        }
+        if (!isDigit(byteAt(position))) {
+            bytes_.advanceTo(position);
+            return JsonTokenKind::Error;
+        }
+        position = skipDigits(position);
+    }
+    return finishInBuffer(JsonTokenKind::Float, start, position);
 }
 
 template <class Bytes>
@@ -216,7 +308,7 @@ JsonTokenKind JsonTokenizer<Bytes>::scanHexadecimalDigits(bool negative)
 }
 
 template <class Bytes>
-JsonTokenKind JsonTokenizer<Bytes>::scanFraction(const char* start)
+JsonTokenKind JsonTokenizer<Bytes>::scanFraction()
 {
     if (!isDigit(bytes_.peek())) {
         return JsonTokenKind::Error;
@@ -224,13 +316,13 @@ JsonTokenKind JsonTokenizer<Bytes>::scanFraction(const char* start)
     keepDigits();
     const int byte = bytes_.peek();
     if (byte == 'e' || byte == 'E') {
-        return scanExponent(start);
+        return scanExponent();
     }
-    return finishKept(JsonTokenKind::Float, start);
+    return finishKept(JsonTokenKind::Float);
 }
 
 template <class Bytes>
-JsonTokenKind JsonTokenizer<Bytes>::scanExponent(const char* start)
+JsonTokenKind JsonTokenizer<Bytes>::scanExponent()
 {
     bytes_.consume();
     keep('e');
@@ -245,7 +337,7 @@ JsonTokenKind JsonTokenizer<Bytes>::scanExponent(const char* start)
         return JsonTokenKind::Error;
     }
     keepDigits();
-    return finishKept(JsonTokenKind::Float, start);
+    return finishKept(JsonTokenKind::Float);
 }
 
 template <class Bytes>
@@ -253,38 +345,32 @@ JsonTokenKind JsonTokenizer<Bytes>::scanString()
 {
     bytes_.consume();
     if constexpr (Bytes::contiguous) {
-        // Take runs of plain bytes at once; the text stays a view of the buffer until an escape.
-        // The closing quote is searched once and again only when an escape took it, so long
-        // strings with many escapes stay linear.
+        // Runs of plain bytes are taken at once; the text stays a view of the buffer until an
+        // escape, after which the runs are collected.
         bool collecting = false;
-        const char* end = bytes_.end();
-        const char* quote = nullptr;
+        const char* const end = bytes_.end();
         for (;;) {
-            const char* runStart = bytes_.cursor();
-            if (quote == nullptr || quote < runStart) {
-                quote = static_cast<const char*>(std::memchr(runStart, '"', static_cast<std::size_t>(end - runStart)));
+            const char* const runStart = bytes_.cursor();
+            const char* const stop = findJsonStringStop(runStart, end);
+            if (stop == end) {
+                bytes_.advanceTo(end);
+                return JsonTokenKind::Error;
             }
-            const char* limit = quote != nullptr ? quote : end;
-            const char* backslash =
-                static_cast<const char*>(std::memchr(runStart, '\\', static_cast<std::size_t>(limit - runStart)));
-            if (backslash == nullptr) {
-                if (quote == nullptr) {
-                    bytes_.advanceTo(end);
-                    return JsonTokenKind::Error;
-                }
-                bytes_.advanceTo(quote + 1);
+            if (*stop == '"') {
                 if (collecting) {
-                    tokenText_.addBytes(runStart, static_cast<std::size_t>(quote - runStart));
+                    tokenText_.addBytes(runStart, static_cast<std::size_t>(stop - runStart));
+                    bytes_.advanceTo(stop + 1);
                     finishCollected();
-                } else {
-                    textBytes_ = runStart;
-                    textLength_ = static_cast<std::size_t>(quote - runStart);
+                    return JsonTokenKind::String;
                 }
+                bytes_.advanceTo(stop + 1);
+                textBytes_ = runStart;
+                textLength_ = static_cast<std::size_t>(stop - runStart);
                 return JsonTokenKind::String;
             }
-            tokenText_.addBytes(runStart, static_cast<std::size_t>(backslash - runStart));
+            tokenText_.addBytes(runStart, static_cast<std::size_t>(stop - runStart));
             collecting = true;
-            bytes_.advanceTo(backslash + 1);
+            bytes_.advanceTo(stop + 1);
             if (!scanEscape()) {
                 return JsonTokenKind::Error;
             }
