@@ -30,6 +30,28 @@ public:
     // Null bytes give the empty string.
     static String fromBytesOrNull(const void* bytes, std::uint64_t length);
 
+    // A string over length bytes that another owner keeps alive for as long as the string, so
+    // that many strings can share one block: capacity and size are length, as fromBytes gives
+    // them (length 0 gives the empty string). It reads like any string, and its copies are
+    // ordinary ones; the owner gives it up with forgetBorrowedStorage before it is destroyed.
+    static String overBorrowedStorage(char* storage, std::uint64_t length) noexcept
+    {
+        String string;
+        if (length != 0) {
+            string.capacity_ = length;
+            string.size_ = length;
+            string.storage_ = storage;
+        }
+        return string;
+    }
+    // Leaves the string empty without freeing its storage.
+    void forgetBorrowedStorage() noexcept
+    {
+        capacity_ = 0;
+        size_ = 0;
+        storage_ = nullptr;
+    }
+
     // Reallocate only when the capacity is below length (to exactly length), then copy and
     // zero the rest of the storage.
     void assignCString(const char* text);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,17 @@ TEST(Hash, FixedValues)
     EXPECT_EQ(Basl::stringHash(String()), 0u);
     // Bytes above 127 count as unsigned.
     EXPECT_EQ(Basl::stringHash("\xff", 1), 255u * 1664525ull);
+}
+
+// Every length, through the runs of four bytes and the rest, gives the byte-by-byte value.
+TEST(Hash, StringHashOfEveryLengthFollowsTheDefinition)
+{
+    const char text[] = "componentType\x80\xff byteOffset";
+    std::uint64_t expected = 0;
+    for (std::uint64_t length = 0; length < sizeof text; ++length) {
+        EXPECT_EQ(Basl::stringHash(text, length), expected) << "length " << length;
+        expected = (expected + static_cast<unsigned char>(text[length])) * 1664525u;
+    }
 }
 
 } // namespace

@@ -47,7 +47,8 @@ std::size_t probe(const std::uint32_t* slots, const JsonDictionaryEntry* entries
     if (n == 0) {
         return 0;
     }
-    const std::size_t start = static_cast<std::size_t>(hash % n);
+    // Slot counts are powers of two, for which the remainder is a mask.
+    const std::size_t start = static_cast<std::size_t>((n & (n - 1)) == 0 ? hash & (n - 1) : hash % n);
     for (std::size_t i = start; i < n; ++i) {
         if (slots[i] == 0 || sameKey(entries[slots[i] - 1].key, key, length)) {
             return i;
@@ -127,30 +128,57 @@ void JsonDictionary::operator delete(JsonDictionary* dictionary, std::destroying
 }
 
 Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
-    JsonDictionaryEntry* entries, std::size_t entryCount)
+    const char* keyText, JsonPendingMember* members, std::size_t memberCount)
 {
-    if (entryCount == 0 || entryCount > maximumEntriesOfOneBlock) {
-        auto dictionary = Core::makeSharedObject<JsonDictionary>();
-        dictionary->putAll(entries, entryCount);
-        return dictionary;
-    }
-    // Control block, dictionary, slots, entries; each part's size keeps the next one aligned.
+    // Control block, dictionary, [slots, entries,] key bytes; each part's size keeps the next
+    // one aligned. Lengths of keys already in memory cannot overflow as a sum.
     static_assert(sizeof(Core::ControlBlock) % alignof(JsonDictionary) == 0);
     static_assert(sizeof(JsonDictionary) % alignof(JsonDictionaryEntry) == 0);
     constexpr std::size_t slotCount = 16;
+    const bool tableBuiltIn = memberCount != 0 && memberCount <= maximumEntriesOfOneBlock;
+    std::uint64_t keyLength = 0;
+    for (std::size_t i = 0; i < memberCount; ++i) {
+        keyLength += members[i].keyLength;
+    }
+    const std::uint64_t tableBytes = tableBuiltIn ? blockBytes(slotCount, memberCount) : 0;
     void* memory = Core::allocateZeroedOrAbort(
-        sizeof(Core::ControlBlock) + sizeof(JsonDictionary) + blockBytes(slotCount, entryCount));
+        Core::sizeSumOrAbort(sizeof(Core::ControlBlock) + sizeof(JsonDictionary) + tableBytes, keyLength));
     auto* dictionary = ::new (static_cast<char*>(memory) + sizeof(Core::ControlBlock)) JsonDictionary();
     auto* block = ::new (memory) Core::ControlBlock{{1}, {1}, dictionary};
     dictionary->sharesControlBlockMemory_ = true;
-    dictionary->builtInSlots_ = reinterpret_cast<std::uint32_t*>(dictionary + 1);
-    dictionary->slots_ = dictionary->builtInSlots_;
-    dictionary->entries_ = entriesOf(dictionary->slots_, slotCount);
-    dictionary->slotCount_ = slotCount;
-    dictionary->entryCapacity_ = entryCount;
+    char* keyBytes = reinterpret_cast<char*>(dictionary + 1) + tableBytes;
+    dictionary->builtInKeyBytes_ = keyBytes;
+    dictionary->builtInKeyLength_ = keyLength;
+    if (tableBuiltIn) {
+        dictionary->builtInSlots_ = reinterpret_cast<std::uint32_t*>(dictionary + 1);
+        dictionary->slots_ = dictionary->builtInSlots_;
+        dictionary->entries_ = entriesOf(dictionary->slots_, slotCount);
+        dictionary->slotCount_ = slotCount;
+        dictionary->entryCapacity_ = memberCount;
+    } else if (memberCount != 0) {
+        // The first put would make 16 slots all the same.
+        dictionary->reallocate(slotCount, memberCount);
+    }
     dictionary->initialize();
-    dictionary->putAll(entries, entryCount);
+    for (std::size_t i = 0; i < memberCount; ++i) {
+        const std::uint64_t length = members[i].keyLength;
+        if (length != 0) {
+            std::memcpy(keyBytes, keyText + members[i].keyOffset, length);
+        }
+        Basl::String key = Basl::String::overBorrowedStorage(keyBytes, length);
+        keyBytes += length;
+        dictionary->putEntry(std::move(key), std::move(members[i].value));
+        // Moved into its entry, or left over when the key was already there.
+        key.forgetBorrowedStorage();
+    }
     return Core::SharedPointer<JsonDictionary>(Core::adoptReference, block, dictionary);
+}
+
+bool JsonDictionary::keyIsBuiltIn(const Basl::String& key) const
+{
+    const auto bytes = reinterpret_cast<std::uintptr_t>(key.data());
+    const auto first = reinterpret_cast<std::uintptr_t>(builtInKeyBytes_);
+    return key.data() != nullptr && bytes >= first && bytes < first + builtInKeyLength_;
 }
 
 // Finalizes the entries and frees the table unless it is built in.
@@ -160,6 +188,9 @@ void JsonDictionary::releaseTable()
         return;
     }
     for (std::uint64_t i = 0; i < count_; ++i) {
+        if (keyIsBuiltIn(entries_[i].key)) {
+            entries_[i].key.forgetBorrowedStorage();
+        }
         entries_[i].~JsonDictionaryEntry();
     }
     if (slots_ != builtInSlots_) {
@@ -170,11 +201,12 @@ void JsonDictionary::releaseTable()
 }
 
 // Expects this table released; leaves other without slots (its count stays, as it always has).
+// A table or keys in other's own allocation are copied out: that memory goes with other.
 void JsonDictionary::takeTableOf(JsonDictionary& other) noexcept
 {
     slotCount_ = std::exchange(other.slotCount_, 0);
     entryCapacity_ = std::exchange(other.entryCapacity_, 0);
-    if (other.slots_ == nullptr || other.slots_ != other.builtInSlots_) {
+    if (other.slots_ == nullptr || (other.slots_ != other.builtInSlots_ && other.builtInKeyBytes_ == nullptr)) {
         slots_ = std::exchange(other.slots_, nullptr);
         entries_ = std::exchange(other.entries_, nullptr);
         return;
@@ -183,11 +215,11 @@ void JsonDictionary::takeTableOf(JsonDictionary& other) noexcept
     std::memcpy(slots_, other.slots_, slotCount_ * sizeof(std::uint32_t));
     entries_ = entriesOf(slots_, slotCount_);
     for (std::uint64_t i = 0; i < count_; ++i) {
-        ::new (static_cast<void*>(entries_ + i)) JsonDictionaryEntry(std::move(other.entries_[i]));
-        other.entries_[i].~JsonDictionaryEntry();
+        JsonDictionaryEntry& source = other.entries_[i];
+        Basl::String key = other.keyIsBuiltIn(source.key) ? Basl::String(source.key) : std::move(source.key);
+        ::new (static_cast<void*>(entries_ + i)) JsonDictionaryEntry{std::move(key), std::move(source.value)};
     }
-    other.slots_ = nullptr;
-    other.entries_ = nullptr;
+    other.releaseTable();
 }
 
 std::size_t JsonDictionary::findSlot(const char* key, std::size_t length, std::uint64_t hash) const

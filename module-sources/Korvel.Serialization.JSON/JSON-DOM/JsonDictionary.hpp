@@ -5,6 +5,7 @@
 #include "Korvel.Core/SharedPointer.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/Float64x4.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionaryEntry.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonPendingMember.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 
 #include <cstddef>
@@ -31,11 +32,14 @@ public:
     JsonDictionary& operator=(JsonDictionary&& other) noexcept;
     ~JsonDictionary() override;
 
-    // A shared dictionary that holds the entries in one heap block with its control block and
-    // a table of 16 slots, for up to 12 entries (what 16 slots take before they grow): a parsed
-    // object costs one allocation rather than three. It counts as makeSharedObject's would.
+    // A shared dictionary with the members put in turn, their values taken over: the outcome
+    // of that many puts. Its control block, the dictionary and the bytes of every key share one
+    // heap block, and so does a table of 16 slots for up to 12 members (what 16 slots take
+    // before they grow): a parsed object costs one allocation rather than two for each key and
+    // three more. Keys are found at keyText plus their offset. It counts as makeSharedObject's
+    // would.
     static Core::SharedPointer<JsonDictionary> newSharedFilledWith(
-        JsonDictionaryEntry* entries, std::size_t entryCount);
+        const char* keyText, JsonPendingMember* members, std::size_t memberCount);
     static constexpr std::size_t maximumEntriesOfOneBlock = 12;
 
     // Frees the memory only when the dictionary has it to itself; one made with its control
@@ -91,6 +95,7 @@ private:
     void reallocate(std::size_t slotCount, std::size_t entryCapacity);
     void releaseTable();
     void takeTableOf(JsonDictionary& other) noexcept;
+    bool keyIsBuiltIn(const Basl::String& key) const;
     template <class Key, class Value>
     bool putEntry(Key&& key, Value&& value);
 
@@ -106,6 +111,10 @@ private:
     // The table that came in the dictionary's own allocation, if any: it is never freed on
     // its own, and a move copies out of it rather than taking it.
     std::uint32_t* builtInSlots_ = nullptr;
+    // The key bytes that came in the dictionary's own allocation: keys over them borrow their
+    // storage, which is never freed on its own; a move copies them rather than taking them.
+    const char* builtInKeyBytes_ = nullptr;
+    std::size_t builtInKeyLength_ = 0;
     bool sharesControlBlockMemory_ = false;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 
 #include <cstddef>
@@ -9,8 +8,8 @@
 namespace Korvel::Serialization::JSON {
 
 // What the parser creates values through. The parser owns every value it gets back; the
-// element, key and value handed to append and put may be taken over by the builder, and the
-// parser destroys whatever is left of them. parseError is called where the input breaks the
+// element and value handed to append and put may be taken over by the builder, and the parser
+// destroys whatever is left of them. Key and string bytes are valid only during the call. parseError is called where the input breaks the
 // grammar; its result stands for the construct being parsed.
 class JsonBuilder {
 public:
@@ -19,7 +18,7 @@ public:
     virtual void append(JsonValue& element, JsonValue& array) = 0;
     virtual JsonValue newObject() = 0;
     virtual void finishObject(JsonValue& object) = 0;
-    virtual void put(Basl::String& key, JsonValue& value, JsonValue& object) = 0;
+    virtual void put(const char* keyBytes, std::size_t keyLength, JsonValue& value, JsonValue& object) = 0;
     virtual JsonValue newInteger(std::int64_t value) = 0;
     virtual JsonValue newUnsigned(std::uint64_t value) = 0;
     virtual JsonValue newNil() = 0;

@@ -32,22 +32,26 @@ void JsonDomBuilder::append(JsonValue& element, JsonValue&)
 
 JsonValue JsonDomBuilder::newObject()
 {
-    memberStarts_.add(pendingMembers_.size());
+    openObjects_.add(OpenObject{pendingMembers_.size(), pendingKeyText_.size()});
     return JsonValue();
 }
 
 void JsonDomBuilder::finishObject(JsonValue& object)
 {
-    const std::uint64_t start = memberStarts_.last();
-    object = JsonValue::object(
-        JsonDictionary::newSharedFilledWith(pendingMembers_.data() + start, pendingMembers_.size() - start));
-    pendingMembers_.resize(start);
-    memberStarts_.resize(memberStarts_.size() - 1);
+    const OpenObject open = openObjects_.last();
+    object = JsonValue::object(JsonDictionary::newSharedFilledWith(
+        pendingKeyText_.data(), pendingMembers_.data() + open.firstMember, pendingMembers_.size() - open.firstMember));
+    pendingMembers_.resize(open.firstMember);
+    pendingKeyText_.resize(open.firstKeyByte);
+    openObjects_.resize(openObjects_.size() - 1);
 }
 
-void JsonDomBuilder::put(Basl::String& key, JsonValue& value, JsonValue&)
+// The key's bytes go on the key text stack, so that the parser needs no copy of its own.
+void JsonDomBuilder::put(const char* keyBytes, std::size_t keyLength, JsonValue& value, JsonValue&)
 {
-    pendingMembers_.add(JsonDictionaryEntry{std::move(key), std::move(value)});
+    const std::uint64_t keyOffset = pendingKeyText_.size();
+    pendingKeyText_.append(keyBytes, keyLength);
+    pendingMembers_.add(JsonPendingMember{keyOffset, keyLength, std::move(value)});
 }
 
 JsonValue JsonDomBuilder::newInteger(std::int64_t value)

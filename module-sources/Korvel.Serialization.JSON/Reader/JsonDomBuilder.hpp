@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
-#include "Korvel.Serialization.JSON/JSON-DOM/JsonDictionaryEntry.hpp"
+#include "Korvel.Serialization.JSON/JSON-DOM/JsonPendingMember.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace Korvel::Serialization::JSON {
 
@@ -19,7 +21,7 @@ public:
     void append(JsonValue& element, JsonValue& array) override;
     JsonValue newObject() override;
     void finishObject(JsonValue& object) override;
-    void put(Basl::String& key, JsonValue& value, JsonValue& object) override;
+    void put(const char* keyBytes, std::size_t keyLength, JsonValue& value, JsonValue& object) override;
     JsonValue newInteger(std::int64_t value) override;
     JsonValue newUnsigned(std::uint64_t value) override;
     JsonValue newNil() override;
@@ -29,11 +31,18 @@ public:
     [[noreturn]] JsonValue parseError() override;
 
 private:
+    // Where an open object's members and the bytes of their keys start on their stacks.
+    struct OpenObject {
+        std::uint64_t firstMember = 0;
+        std::uint64_t firstKeyByte = 0;
+    };
+
     Basl::Vector<JsonValue> pendingElements_;
-    Basl::Vector<JsonDictionaryEntry> pendingMembers_;
-    // Where each open array's elements and each open object's members start on their stack.
+    Basl::Vector<JsonPendingMember> pendingMembers_;
+    std::string pendingKeyText_;
+    // Where each open array's elements start on their stack.
     Basl::Vector<std::uint64_t> elementStarts_;
-    Basl::Vector<std::uint64_t> memberStarts_;
+    Basl::Vector<OpenObject> openObjects_;
 };
 
 } // namespace Korvel::Serialization::JSON

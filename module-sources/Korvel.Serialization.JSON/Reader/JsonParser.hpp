@@ -200,15 +200,22 @@ bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
     if (pendingToken() != JsonTokenKind::String) {
         return false;
     }
-    // The key is copied before the next token reuses the token text.
-    Basl::String key = Basl::String::fromBytes(tokenizer_.textBytes(), tokenizer_.textLength());
+    // A key read in place stays valid for the whole parse; one in the token text is copied
+    // before the next token reuses it.
+    const char* keyBytes = tokenizer_.textBytes();
+    const std::size_t keyLength = tokenizer_.textLength();
+    Basl::String keyCopy;
+    if (!tokenizer_.textIsInPlace()) {
+        keyCopy = Basl::String::fromBytes(keyBytes, keyLength);
+        keyBytes = keyCopy.data();
+    }
     consume();
     if (pendingToken() != JsonTokenKind::Colon) {
         return false;
     }
     consume();
     JsonValue value = parseValue();
-    builder_.put(key, value, object);
+    builder_.put(keyBytes, keyLength, value, object);
     return true;
 }
 

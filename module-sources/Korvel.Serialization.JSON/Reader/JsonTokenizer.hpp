@@ -33,6 +33,9 @@ public:
     // The text of the last token, valid until the next call of nextToken.
     const char* textBytes() const { return textBytes_; }
     std::size_t textLength() const { return textLength_; }
+    // Whether the text is a view of the buffer, valid until the parse ends, rather than bytes
+    // in the token text.
+    bool textIsInPlace() const { return textInPlace_; }
     // The value of the last decimal integer's digits, without its sign.
     std::uint64_t decimalMagnitude() const { return decimalMagnitude_; }
 
@@ -65,6 +68,7 @@ private:
     {
         textBytes_ = tokenText_.data();
         textLength_ = tokenText_.size();
+        textInPlace_ = false;
     }
     void keepDigits()
     {
@@ -80,6 +84,7 @@ private:
         bytes_.advanceTo(position);
         textBytes_ = start;
         textLength_ = static_cast<std::size_t>(position - start);
+        textInPlace_ = true;
         return kind;
     }
 
@@ -88,6 +93,7 @@ private:
     const char* textBytes_ = nullptr;
     std::size_t textLength_ = 0;
     std::uint64_t decimalMagnitude_ = 0;
+    bool textInPlace_ = false;
 };
 
 template <class Bytes>
@@ -366,6 +372,7 @@ JsonTokenKind JsonTokenizer<Bytes>::scanString()
                 bytes_.advanceTo(stop + 1);
                 textBytes_ = runStart;
                 textLength_ = static_cast<std::size_t>(stop - runStart);
+                textInPlace_ = true;
                 return JsonTokenKind::String;
             }
             tokenText_.addBytes(runStart, static_cast<std::size_t>(stop - runStart));

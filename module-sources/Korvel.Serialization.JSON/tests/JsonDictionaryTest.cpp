@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -236,20 +237,32 @@ TEST(JsonDictionary, CopiesKeepTheSlotsAndMovesTakeThem)
 
 namespace {
 
+// Members given by name and value, made at once as the document builder makes them.
+Korvel::Core::SharedPointer<JsonDictionary> filledAtOnce(std::vector<std::pair<std::string, JsonValue>>& members)
+{
+    std::string keyText;
+    std::vector<JsonPendingMember> pending;
+    for (auto& [name, value] : members) {
+        pending.push_back({keyText.size(), name.size(), std::move(value)});
+        keyText += name;
+    }
+    return JsonDictionary::newSharedFilledWith(keyText.data(), pending.data(), pending.size());
+}
+
 // Filling a dictionary at once must leave what the same puts one by one leave: slots, counts,
 // the value a repeated key ends with. Sizes on both sides of the one-block limit and growths.
 TEST(JsonDictionary, FillingAtOnceMatchesPutsOneByOne)
 {
     for (const int size : {1, 3, 12, 13, 40}) {
         JsonDictionary oneByOne;
-        std::vector<JsonDictionaryEntry> entries;
+        std::vector<std::pair<std::string, JsonValue>> entries;
         for (int i = 0; i < size; ++i) {
             // Every fifth key repeats an earlier one.
             const std::string name = "m" + std::to_string(i % 5 == 4 ? i / 2 : i);
             oneByOne.put(key(name.c_str()), JsonValue::unsignedInteger(i));
-            entries.push_back({key(name.c_str()), JsonValue::unsignedInteger(i)});
+            entries.emplace_back(name, JsonValue::unsignedInteger(i));
         }
-        const auto atOnce = JsonDictionary::newSharedFilledWith(entries.data(), entries.size());
+        const auto atOnce = filledAtOnce(entries);
         EXPECT_EQ(atOnce->slotCount(), oneByOne.slotCount()) << size;
         EXPECT_EQ(atOnce->count(), oneByOne.count()) << size;
         EXPECT_EQ(keysInOrder(*atOnce), keysInOrder(oneByOne)) << size;
@@ -265,10 +278,10 @@ TEST(JsonDictionary, FillingAtOnceMatchesPutsOneByOne)
 // move copies the entries out, and later puts grow into a table of its own.
 TEST(JsonDictionary, OneBlockDictionaryMovesAndGrowsOutOfItsBlock)
 {
-    std::vector<JsonDictionaryEntry> entries;
-    entries.push_back({key("a"), JsonValue::string(key("text"))});
-    entries.push_back({key("b"), JsonValue::unsignedInteger(2)});
-    auto shared = JsonDictionary::newSharedFilledWith(entries.data(), entries.size());
+    std::vector<std::pair<std::string, JsonValue>> entries;
+    entries.emplace_back("a", JsonValue::string(key("text")));
+    entries.emplace_back("b", JsonValue::unsignedInteger(2));
+    auto shared = filledAtOnce(entries);
     const std::vector<std::string> order = keysInOrder(*shared);
 
     JsonDictionary moved(std::move(*shared));
@@ -291,6 +304,28 @@ TEST(JsonDictionary, OneBlockDictionaryMovesAndGrowsOutOfItsBlock)
     shared.reset();
     EXPECT_EQ(weak.strongCount(), 0);
     EXPECT_EQ(weak.weakCount(), 1);
+}
+
+// Keys share the block of a dictionary made at once also when its table is too large for it:
+// a move or a copy gives keys of their own that outlive the block.
+TEST(JsonDictionary, KeysInTheBlockAreCopiedOutOfIt)
+{
+    std::vector<std::pair<std::string, JsonValue>> entries;
+    for (int i = 0; i < 13; ++i) {
+        entries.emplace_back("key" + std::to_string(i), JsonValue::unsignedInteger(i));
+    }
+    auto shared = filledAtOnce(entries);
+    ASSERT_EQ(shared->slotCount(), 32u);
+    const std::vector<std::string> order = keysInOrder(*shared);
+
+    JsonDictionary copy(*shared);
+    JsonDictionary moved(std::move(*shared));
+    shared.reset();
+    EXPECT_EQ(keysInOrder(copy), order);
+    EXPECT_EQ(keysInOrder(moved), order);
+    EXPECT_EQ(moved.getUnsigned(key("key12")), 12u);
+    EXPECT_TRUE(moved.put(key("key13"), JsonValue()));
+    EXPECT_EQ(copy.getUnsigned(key("key0")), 0u);
 }
 
 } // namespace
