@@ -64,9 +64,11 @@ TEST(TextTokens, NumbersReadAsTheCLibraryReadsThem)
     };
     for (const char* text : texts) {
         const float expected = strtof_l(text, nullptr, Korvel::Core::cLocale());
-        const float read = parseFloatPrefix(text, std::strlen(text));
-        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read) == 0 || (std::isnan(read) && std::isnan(expected)), true)
-            << text << ": " << read << " instead of " << expected;
+        TextTokens tokens(text, std::strlen(text));
+        for (const float read : {parseFloatPrefix(text, std::strlen(text)), tokens.nextFloat()}) {
+            EXPECT_TRUE(std::memcmp(&read, &expected, sizeof read) == 0 || (std::isnan(read) && std::isnan(expected)))
+                << text << ": " << read << " instead of " << expected;
+        }
     }
 }
 
