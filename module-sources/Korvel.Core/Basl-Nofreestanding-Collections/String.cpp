@@ -36,11 +36,6 @@ String::String(String&& other) noexcept
 {
 }
 
-String::~String()
-{
-    release();
-}
-
 String& String::operator=(const String& other)
 {
     if (this != &other)

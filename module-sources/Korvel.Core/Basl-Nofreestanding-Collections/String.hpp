@@ -2,6 +2,7 @@
 // capacity is zero, so the storage is its own C string whenever size < capacity.
 #pragma once
 
+#include "Korvel.Core/Allocation.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/ByteSlice.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Hash.hpp"
 
@@ -18,7 +19,7 @@ public:
     String(const char* text);
     String(const String& other);
     String(String&& other) noexcept;
-    ~String();
+    ~String() { Korvel::Core::freeAllocation(storage_); }
 
     String& operator=(const String& other);
     String& operator=(String&& other) noexcept;

@@ -155,7 +155,11 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
         dictionary->entries_ = entriesOf(dictionary->slots_, slotCount);
         dictionary->slotCount_ = slotCount;
         dictionary->entryCapacity_ = memberCount;
-    } else if (memberCount != 0) {
+        dictionary->initialize();
+        dictionary->fillBuiltInTable(keyBytes, keyText, members, memberCount);
+        return Core::SharedPointer<JsonDictionary>(Core::adoptReference, block, dictionary);
+    }
+    if (memberCount != 0) {
         // The first put would make 16 slots all the same.
         dictionary->reallocate(slotCount, memberCount);
     }
@@ -172,6 +176,34 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
         key.forgetBorrowedStorage();
     }
     return Core::SharedPointer<JsonDictionary>(Core::adoptReference, block, dictionary);
+}
+
+// The puts of the members into an empty table of 16 slots, which takes all of them without
+// growing: the slots putEntry would give, found with the same probe, without its checks.
+void JsonDictionary::fillBuiltInTable(
+    char* keyBytes, const char* keyText, JsonPendingMember* members, std::size_t memberCount)
+{
+    constexpr std::size_t lastSlot = 15;
+    for (std::size_t i = 0; i < memberCount; ++i) {
+        const char* key = keyText + members[i].keyOffset;
+        const std::size_t length = members[i].keyLength;
+        std::size_t slot = Basl::stringHash(key, length) & lastSlot;
+        // Ends: at most 12 of the 16 slots are taken.
+        while (slots_[slot] != 0 && !sameKey(entries_[slots_[slot] - 1].key, key, length)) {
+            slot = (slot + 1) & lastSlot;
+        }
+        if (slots_[slot] != 0) {
+            entries_[slots_[slot] - 1].value = std::move(members[i].value);
+            continue;
+        }
+        if (length != 0) {
+            std::memcpy(keyBytes, key, length);
+        }
+        ::new (static_cast<void*>(entries_ + count_))
+            JsonDictionaryEntry{Basl::String::overBorrowedStorage(keyBytes, length), std::move(members[i].value)};
+        keyBytes += length;
+        slots_[slot] = static_cast<std::uint32_t>(++count_);
+    }
 }
 
 bool JsonDictionary::keyIsBuiltIn(const Basl::String& key) const

@@ -95,6 +95,7 @@ private:
     void reallocate(std::size_t slotCount, std::size_t entryCapacity);
     void releaseTable();
     void takeTableOf(JsonDictionary& other) noexcept;
+    void fillBuiltInTable(char* keyBytes, const char* keyText, JsonPendingMember* members, std::size_t memberCount);
     bool keyIsBuiltIn(const Basl::String& key) const;
     template <class Key, class Value>
     bool putEntry(Key&& key, Value&& value);

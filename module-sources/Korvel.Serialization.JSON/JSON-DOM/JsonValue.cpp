@@ -80,18 +80,6 @@ JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
     return *this;
 }
 
-void JsonValue::destroyPayload() noexcept
-{
-    switch (kind_) {
-    case JsonValueKind::String: string_.~String(); break;
-    case JsonValueKind::Array: array_.~SharedPointer(); break;
-    case JsonValueKind::Object: object_.~SharedPointer(); break;
-    default: break;
-    }
-    kind_ = JsonValueKind::Nil;
-    unsigned_ = 0;
-}
-
 // Expects kind_ to be set to other's kind and the payload to be raw.
 void JsonValue::copyPayloadFrom(const JsonValue& other)
 {
@@ -101,41 +89,6 @@ void JsonValue::copyPayloadFrom(const JsonValue& other)
     case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(other.object_); break;
     default: unsigned_ = other.unsigned_; break;
     }
-}
-
-JsonValue JsonValue::boolean(bool value)
-{
-    JsonValue result(JsonValueKind::Boolean);
-    result.boolean_ = value;
-    return result;
-}
-
-JsonValue JsonValue::integer(std::int64_t value)
-{
-    JsonValue result(JsonValueKind::Integer);
-    result.integer_ = value;
-    return result;
-}
-
-JsonValue JsonValue::unsignedInteger(std::uint64_t value)
-{
-    JsonValue result(JsonValueKind::Unsigned);
-    result.unsigned_ = value;
-    return result;
-}
-
-JsonValue JsonValue::floatingPoint(double value)
-{
-    JsonValue result(JsonValueKind::Float);
-    result.float_ = value;
-    return result;
-}
-
-JsonValue JsonValue::string(Basl::String value)
-{
-    JsonValue result(JsonValueKind::String);
-    new (&result.string_) Basl::String(std::move(value));
-    return result;
 }
 
 JsonValue JsonValue::array(Core::SharedPointer<JsonArray> value)

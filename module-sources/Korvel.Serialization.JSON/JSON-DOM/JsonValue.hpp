@@ -35,11 +35,36 @@ public:
         }
     }
 
-    static JsonValue boolean(bool value);
-    static JsonValue integer(std::int64_t value);
-    static JsonValue unsignedInteger(std::uint64_t value);
-    static JsonValue floatingPoint(double value);
-    static JsonValue string(Basl::String value);
+    static JsonValue boolean(bool value)
+    {
+        JsonValue result(JsonValueKind::Boolean);
+        result.boolean_ = value;
+        return result;
+    }
+    static JsonValue integer(std::int64_t value)
+    {
+        JsonValue result(JsonValueKind::Integer);
+        result.integer_ = value;
+        return result;
+    }
+    static JsonValue unsignedInteger(std::uint64_t value)
+    {
+        JsonValue result(JsonValueKind::Unsigned);
+        result.unsigned_ = value;
+        return result;
+    }
+    static JsonValue floatingPoint(double value)
+    {
+        JsonValue result(JsonValueKind::Float);
+        result.float_ = value;
+        return result;
+    }
+    static JsonValue string(Basl::String value)
+    {
+        JsonValue result(JsonValueKind::String);
+        new (&result.string_) Basl::String(std::move(value));
+        return result;
+    }
     static JsonValue array(Core::SharedPointer<JsonArray> value);
     static JsonValue object(Core::SharedPointer<JsonDictionary> value);
 
@@ -70,7 +95,17 @@ public:
 private:
     explicit JsonValue(JsonValueKind kind) noexcept : kind_(kind), unsigned_(0) { }
     void requireKind(JsonValueKind kind) const;
-    void destroyPayload() noexcept;
+    void destroyPayload() noexcept
+    {
+        switch (kind_) {
+        case JsonValueKind::String: string_.~String(); break;
+        case JsonValueKind::Array: array_.~SharedPointer(); break;
+        case JsonValueKind::Object: object_.~SharedPointer(); break;
+        default: break;
+        }
+        kind_ = JsonValueKind::Nil;
+        unsigned_ = 0;
+    }
     void copyPayloadFrom(const JsonValue& other);
     void movePayloadFrom(JsonValue& other) noexcept
     {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Korvel::Serialization::JSON {
 
@@ -16,18 +17,38 @@ namespace Korvel::Serialization::JSON {
 // builder serves one parse.
 class JsonDomBuilder final : public JsonBuilder {
 public:
-    JsonValue newArray() override;
+    // Arrays and dictionaries are made when their contents are known, so that each is made at
+    // its size, in one allocation where it fits. The small operations are here, for the parser
+    // to take them in line.
+    JsonValue newArray() override
+    {
+        elementStarts_.add(pendingElements_.size());
+        return JsonValue();
+    }
     void finishArray(JsonValue& array) override;
-    void append(JsonValue& element, JsonValue& array) override;
-    JsonValue newObject() override;
+    void append(JsonValue& element, JsonValue&) override { pendingElements_.add(std::move(element)); }
+    JsonValue newObject() override
+    {
+        openObjects_.add(OpenObject{pendingMembers_.size(), pendingKeyText_.size()});
+        return JsonValue();
+    }
     void finishObject(JsonValue& object) override;
-    void put(const char* keyBytes, std::size_t keyLength, JsonValue& value, JsonValue& object) override;
-    JsonValue newInteger(std::int64_t value) override;
-    JsonValue newUnsigned(std::uint64_t value) override;
-    JsonValue newNil() override;
-    JsonValue newBoolean(bool value) override;
-    JsonValue newFloat(double value) override;
-    JsonValue newString(const char* bytes, std::size_t length) override;
+    // The key's bytes go on the key text stack, so that the parser needs no copy of its own.
+    void put(const char* keyBytes, std::size_t keyLength, JsonValue& value, JsonValue&) override
+    {
+        const std::uint64_t keyOffset = pendingKeyText_.size();
+        pendingKeyText_.append(keyBytes, keyLength);
+        pendingMembers_.add(JsonPendingMember{keyOffset, keyLength, std::move(value)});
+    }
+    JsonValue newInteger(std::int64_t value) override { return JsonValue::integer(value); }
+    JsonValue newUnsigned(std::uint64_t value) override { return JsonValue::unsignedInteger(value); }
+    JsonValue newNil() override { return JsonValue(); }
+    JsonValue newBoolean(bool value) override { return JsonValue::boolean(value); }
+    JsonValue newFloat(double value) override { return JsonValue::floatingPoint(value); }
+    JsonValue newString(const char* bytes, std::size_t length) override
+    {
+        return JsonValue::string(Basl::String::fromBytes(bytes, length));
+    }
     [[noreturn]] JsonValue parseError() override;
 
 private:

@@ -3,7 +3,6 @@
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
-#include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonTokenizer.hpp"
 
 #include <cstddef>
@@ -92,9 +91,7 @@ JsonValue JsonParser<Bytes, Builder>::parseValue()
     case JsonTokenKind::Identifier: return parseWord();
     case JsonTokenKind::DecimalInteger: return parseInteger(false);
     case JsonTokenKind::HexadecimalInteger: return parseInteger(true);
-    case JsonTokenKind::Float:
-        consume();
-        return builder_.newFloat(jsonFloatFromText(tokenizer_.textBytes(), tokenizer_.textLength()));
+    case JsonTokenKind::Float: consume(); return builder_.newFloat(tokenizer_.floatValue());
     case JsonTokenKind::String: consume(); return builder_.newString(tokenizer_.textBytes(), tokenizer_.textLength());
     default: return builder_.parseError();
     }

@@ -4,6 +4,7 @@
 #include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonByteScan.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonTokenKind.hpp"
 
 #include <cstddef>
@@ -38,6 +39,8 @@ public:
     bool textIsInPlace() const { return textInPlace_; }
     // The value of the last decimal integer's digits, without its sign.
     std::uint64_t decimalMagnitude() const { return decimalMagnitude_; }
+    // The value of the last float, read as the core conversion reads its text.
+    double floatValue() const { return floatIsExact_ ? exactFloat_ : jsonFloatFromText(textBytes_, textLength_); }
 
 private:
     static bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
@@ -93,6 +96,9 @@ private:
     const char* textBytes_ = nullptr;
     std::size_t textLength_ = 0;
     std::uint64_t decimalMagnitude_ = 0;
+    // Floats read in place from the buffer may come converted already.
+    double exactFloat_ = 0;
+    bool floatIsExact_ = false;
     bool textInPlace_ = false;
 };
 
@@ -229,12 +235,6 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumberInBuffer()
     }
     const char* const start = negative ? position - 1 : position;
     auto byteAt = [end](const char* at) { return at != end ? static_cast<unsigned char>(*at) : -1; };
-    auto skipDigits = [end](const char* at) {
-        while (at != end && isDigit(static_cast<unsigned char>(*at))) {
-            ++at;
-        }
-        return at;
-    };
 
     int byte = byteAt(position);
     std::uint64_t magnitude = 0;
@@ -264,6 +264,17 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumberInBuffer()
         return JsonTokenKind::Error;
     }
 
+    // A float whose digits make at most 2^53 and whose decimal exponent is at most 22 either way
+    // is one exact multiplication or division by a power of ten: rounded once, as the C
+    // library's conversion rounds it. Other floats are converted from their text.
+    constexpr std::uint64_t largestExactMantissa = std::uint64_t{1} << 53;
+    std::uint64_t mantissa = magnitude;
+    auto takeDigit = [&mantissa](char digit) {
+        if (mantissa <= largestExactMantissa) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(digit - '0');
+        }
+    };
+    std::int64_t decimalExponent = 0;
     byte = byteAt(position);
     if (byte == '.') {
         ++position;
@@ -271,7 +282,12 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumberInBuffer()
             bytes_.advanceTo(position);
             return JsonTokenKind::Error;
         }
-        position = skipDigits(position);
+        const char* const fraction = position;
+        do {
+            takeDigit(*position);
+            ++position;
+        } while (position != end && isDigit(static_cast<unsigned char>(*position)));
+        decimalExponent = -(position - fraction);
         byte = byteAt(position);
     } else if (byte != 'e' && byte != 'E') {
         decimalMagnitude_ = magnitude;
@@ -279,14 +295,30 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumberInBuffer()
     }
     if (byte == 'e' || byte == 'E') {
         ++position;
-        if (const int sign = byteAt(position); sign == '-' || sign == '+') {
+        const int sign = byteAt(position);
+        if (sign == '-' || sign == '+') {
             ++position;
         }
         if (!isDigit(byteAt(position))) {
             bytes_.advanceTo(position);
             return JsonTokenKind::Error;
         }
-        position = skipDigits(position);
+        std::int64_t exponent = 0;
+        do {
+            if (exponent < 100000) {
+                exponent = exponent * 10 + (*position - '0');
+            }
+            ++position;
+        } while (position != end && isDigit(static_cast<unsigned char>(*position)));
+        decimalExponent += sign == '-' ? -exponent : exponent;
+    }
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    floatIsExact_ = mantissa <= largestExactMantissa && decimalExponent >= -22 && decimalExponent <= 22;
+    if (floatIsExact_) {
+        const double value = decimalExponent < 0 ? static_cast<double>(mantissa) / powersOfTen[-decimalExponent]
+                                                 : static_cast<double>(mantissa) * powersOfTen[decimalExponent];
+        exactFloat_ = negative ? -value : value;
     }
     return finishInBuffer(JsonTokenKind::Float, start, position);
 }

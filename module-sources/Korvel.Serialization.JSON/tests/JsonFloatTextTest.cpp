@@ -1,5 +1,7 @@
 #include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
+#include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
 #include "Korvel.Core/NumberParsing.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonParse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,16 @@ namespace {
 
 using Korvel::Serialization::JSON::jsonFloatFromText;
 
-// Bit for bit, so that signed zeros and every rounding difference count.
+// Bit for bit, so that signed zeros and every rounding difference count: the conversion of the
+// text, and the value the buffer reader gives, which converts short floats while it scans them.
 void expectSameAsCoreConversion(const std::string& text)
 {
     const double expected = Korvel::Core::parseDouble(text.data(), text.size());
     const double actual = jsonFloatFromText(text.data(), text.size());
     EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected)) << text;
+    const double read =
+        Korvel::Serialization::JSON::parseJsonFromBuffer(Basl::String::fromBytes(text.data(), text.size())).asFloat64();
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(expected)) << "read: " << text;
 }
 
 TEST(JsonFloatText, EdgeCasesReadAsTheCoreConversion)
@@ -38,6 +44,16 @@ TEST(JsonFloatText, EdgeCasesReadAsTheCoreConversion)
              "0.1",
              "0.2",
              "0.3",
+             // Around the limits of the exact short conversion: 2^53 and ten to the 22nd.
+             "9007199254740992.0",
+             "9007199254740993e0",
+             "4503599627370497.5",
+             "1e22",
+             "1e23",
+             "1.5e-22",
+             "15e-23",
+             "0.0000000000000000000001",
+             "0.00000000000000000000001",
              "1.7976931348623157e308",
              "1.7976931348623158e308",
              "1.7976931348623159e308",
