@@ -1,5 +1,6 @@
 #include "Korvel.Graphics.Driver.Orix/OrixRenderingDevice.hpp"
 
+#include "Korvel.Graphics.Driver.Orix/GpuGlyphAtlasCache.hpp"
 #include "Korvel.Graphics.Driver.Orix/OrixBuffer.hpp"
 #include "Korvel.Graphics.Driver.Orix/OrixCommandAllocator.hpp"
 #include "Korvel.Graphics.Driver.Orix/OrixCommandList.hpp"
@@ -302,7 +303,7 @@ RenderingDevice::Pointer<ShaderCache> OrixRenderingDevice::createShaderCache()
 
 RenderingDevice::Pointer<GlyphAtlasCache> OrixRenderingDevice::createGlyphAtlasCache()
 {
-    return {};
+    return Core::makeSharedObject<GpuGlyphAtlasCache>(weakDevice());
 }
 
 RenderingDevice::Pointer<TextureImageFactory> OrixRenderingDevice::createTextureImageFactory()
