@@ -7,10 +7,13 @@
 #include "Direct3D12/ODXSampler.hpp"
 #include "Direct3D12/ODXTexture.hpp"
 #include "Direct3D12/ODXTextureView.hpp"
+#include "Direct3D12/ODXVertexLayout.hpp"
 
 #include "CInterface/Handles.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -157,6 +160,34 @@ TEST_F(Descriptions, ConstantBufferViewsFitTheirRoundedSizeIntoTheResource)
     EXPECT_EQ(indices.SizeInBytes, 0u);
     EXPECT_EQ(vertices.as<ODXBuffer>()->indexBufferView(101, 2, indices), ORIX_OUT_OF_BOUNDS);
     EXPECT_EQ(vertices.as<ODXBuffer>()->indexBufferView(0, 3, indices), ORIX_INVALID_PARAMETER);
+}
+
+TEST_F(Descriptions, ALaterAttributeCallReplacesTheStridesAndAddsElements)
+{
+    orix::ref<orix::vertex_layout> layout = orix::adoptHandle(device->createVertexLayout());
+    const uint32_t firstStrides[] = {20, 12}, secondStrides[] = {32};
+    const orix_vertex_attrib_description position{0, 0, ORIX_TEXTURE_FORMAT_R32G32B32_FLOAT, 0, 0};
+    const orix_vertex_attrib_description color{0, 1, ORIX_TEXTURE_FORMAT_R32G32B32A32_FLOAT, 16, 0};
+    ASSERT_EQ(layout->addVertexAttributeBindings(2, firstStrides, 1, &position), ORIX_OK);
+    ASSERT_EQ(layout->addVertexAttributeBindings(1, secondStrides, 1, &color), ORIX_OK);
+    const auto* odxLayout = layout.as<ODXVertexLayout>();
+    EXPECT_EQ(odxLayout->bufferCount(), 1u);
+    EXPECT_EQ(odxLayout->stride(0), 32u) << "not the first call's 20";
+    EXPECT_EQ(odxLayout->stride(1), 0u) << "no stale stride of the first call";
+    ASSERT_EQ(odxLayout->elements().size(), 2u);
+    EXPECT_EQ(std::strcmp(odxLayout->elements()[1].SemanticName, "TEXCOORD"), 0);
+    EXPECT_EQ(odxLayout->elements()[1].SemanticIndex, 1u);
+    EXPECT_EQ(odxLayout->elements()[1].AlignedByteOffset, 16u);
+
+    // A binding reads the stride of the call that counts.
+    const orix_buffer_description description{
+        128, ORIX_HEAP_TYPE_DEVICE_LOCAL, ORIX_BUFFER_USAGE_VERTEX_BUFFER, ORIX_BUFFER_USAGE_VERTEX_BUFFER, 0, 0};
+    orix::ref<orix::buffer> buffer = orix::adoptHandle(device->createBuffer(&description, nullptr));
+    orix::ref<orix::vertex_binding> binding = orix::adoptHandle(device->createVertexBinding(layout));
+    ASSERT_TRUE(buffer && binding);
+    const orix_buffer handle = buffer.borrowHandle();
+    ASSERT_EQ(binding->bindVertexBuffers(1, &handle), ORIX_OK);
+    EXPECT_EQ(binding.as<ODXVertexBinding>()->views()[0].StrideInBytes, 32u);
 }
 
 TEST_F(Descriptions, BuilderDefaultsAndMappings)

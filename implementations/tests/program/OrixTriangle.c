@@ -1,7 +1,7 @@
 /* A red triangle on blue through nothing but the Orix C interface: the loader finds the driver,
  * GLSL becomes SPIR-V through the platform's offline compiler, and one render pass draws.
  *
- *   OrixTriangle offscreen              draws into a 64 x 64 texture and checks the pixels read back
+ *   OrixTriangle offscreen              draws into a 64 x 64 texture and checks every pixel read back
  *   OrixTriangle window <screenshot>    draws into a swap chain of three buffers on an X window,
  *                                       checks the buffer index cycle and the window's pixels, writes
  *                                       them as a PPM file, resizes the window and goes on presenting
@@ -214,6 +214,33 @@ static void texturePixel(void* source, int x, int y, int rgb[3])
     rgb[2] = texel[2];
 }
 
+/* Every pixel of the offscreen picture: red where its centre lies inside the triangle, blue
+   elsewhere. The triangle's corners are (16, 48), (48, 48) and (32, 16) of a 64 x 64 target (y
+   down), so no pixel centre lies on an edge and no fill rule decides. */
+static int everyPixelIsRight(Pixels* pixels, int size)
+{
+    const double corners[3][2] = {{0.25 * size, 0.75 * size}, {0.75 * size, 0.75 * size}, {0.5 * size, 0.25 * size}};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int negative = 0;
+            for (int i = 0; i < 3; ++i) {
+                const double* a = corners[i];
+                const double* b = corners[(i + 1) % 3];
+                const double edge = (b[0] - a[0]) * (y + 0.5 - a[1]) - (b[1] - a[1]) * (x + 0.5 - a[0]);
+                negative += edge < 0;
+            }
+            const int inside = negative == 3 || negative == 0;
+            int rgb[3];
+            texturePixel(pixels, x, y, rgb);
+            if (rgb[0] != (inside ? 255 : 0) || rgb[1] != 0 || rgb[2] != (inside ? 0 : 255)) {
+                fprintf(stderr, "pixel (%d, %d) is %d %d %d, not %s\n", x, y, rgb[0], rgb[1], rgb[2],
+                    inside ? "red" : "blue");
+                return 0;
+            }
+        }
+    return 1;
+}
+
 static double seconds(void)
 {
     struct timespec now;
@@ -246,6 +273,7 @@ static int runOffscreen(int frames)
     CHECK(orixReadTextureData(target, 0, 0, pitch, pitch * size, bytes) == ORIX_OK);
     Pixels pixels = {bytes, pitch};
     CHECK(pictureIsRight(texturePixel, &pixels, size, size, 1));
+    CHECK(everyPixelIsRight(&pixels, size));
 
     orixReleaseFramebuffer(framebuffer);
     orixReleaseTextureView(view);

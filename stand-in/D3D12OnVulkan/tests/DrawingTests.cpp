@@ -224,6 +224,33 @@ TEST_F(DrawingTest, AResolvedMultisampledTargetAveragesTheSamplesOfEdgePixels)
     }
 }
 
+TEST_F(DrawingTest, ScissorRectanglesKeepDrawsInside)
+{
+    constexpr Point upper[3] = {{0, 0}, {64, 0}, {0, 64}};
+    constexpr Point lower[3] = {{64, 0}, {64, 64}, {0, 64}};
+    ComPointer<ID3D12PipelineState> pipeline = createPipeline(pipelineDesc());
+    ComPointer<ID3D12Resource> vertices = triangles({{&upper, 0.5f}, {&lower, 0.5f}});
+    ComPointer<ID3D12Resource> target = createTarget(size, size, 0);
+    ASSERT_TRUE(pipeline && target);
+    const D3D12_RECT scissor{8, 16, 40, 24};
+    execute([&](ID3D12GraphicsCommandList* list) {
+        D3D12_CPU_DESCRIPTOR_HANDLE view = cpuSlot(rtvHeap.get(), 0);
+        list->ClearRenderTargetView(view, blueColor, 0, nullptr);
+        list->OMSetRenderTargets(1, &view, FALSE, nullptr);
+        bind(list, pipeline.get(), vertices.get());
+        list->RSSetScissorRects(1, &scissor);
+        setColor(list, redColor);
+        list->DrawInstanced(6, 1, 0, 0);
+    });
+    Image image = readTarget(target.get());
+    for (UINT y = 0; y < size; ++y) {
+        for (UINT x = 0; x < size; ++x) {
+            const bool inside = x >= 8 && x < 40 && y >= 16 && y < 24;
+            ASSERT_EQ(image.at(x, y), inside ? red : blue) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(DrawingTest, ClearsOfRectanglesKeepTheRestOfTheTargets)
 {
     // Rectangles clip to the target; one target is bound, the other is not.

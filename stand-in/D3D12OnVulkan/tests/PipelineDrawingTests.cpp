@@ -110,6 +110,53 @@ TEST_F(RenderingTest, TexturesSampleThroughTablesAndAStaticComparisonSampler)
     EXPECT_TRUE(near(smoothImage.at(4, 4), Rgba{96, 0, 159, 255}, 2)) << smoothImage.at(4, 4);
 }
 
+TEST_F(RenderingTest, SlotsOfATableNeverWrittenReadAsZeros)
+{
+    // Of the table's texture, texture and constant buffer only the first slot holds a view
+    // (registers numbered as the driver's banks number them: one number per element).
+    constexpr const char* pixelSource = R"(
+Texture2D written : register(t0, space0);
+Texture2D missing : register(t1, space0);
+cbuffer Missing : register(b2, space0) { float4 added; };
+float4 main(float4 position : SV_Position) : SV_Target
+{
+    return written.Load(int3(0, 0, 0)) + missing.Load(int3(0, 0, 0)) + added;
+}
+)";
+    const Rgba texel = red;
+    ComPointer<ID3D12Resource> texture = createFilledTexture(
+        textureDesc(DXGI_FORMAT_R8G8B8A8_UNORM, 1, 1), &texel, 4, D3D12_RESOURCE_STATE_PIXEL_SHADER_RESOURCE);
+    ComPointer<ID3D12DescriptorHeap> views = createHeap(D3D12_DESCRIPTOR_HEAP_TYPE_CBV_SRV_UAV, 3);
+    ASSERT_TRUE(texture && views);
+    device->CreateShaderResourceView(texture.get(), nullptr, cpuSlot(views.get(), 0));
+    const D3D12_DESCRIPTOR_RANGE ranges[] = {
+        {D3D12_DESCRIPTOR_RANGE_TYPE_SRV, 2, 0, 0, 0}, {D3D12_DESCRIPTOR_RANGE_TYPE_CBV, 1, 2, 0, 2}};
+    D3D12_ROOT_PARAMETER parameter = tableParameter(ranges, 2);
+    ComPointer<ID3D12RootSignature> root =
+        createRootSignature({1, &parameter, 0, nullptr, D3D12_ROOT_SIGNATURE_FLAG_NONE});
+    CompiledShader vertex = compileHlsl(fullScreenVertexShader, "vs_5_1");
+    CompiledShader pixel = compileHlsl(pixelSource, "ps_5_1");
+    ASSERT_EQ(vertex.result, S_OK) << vertex.errors;
+    ASSERT_EQ(pixel.result, S_OK) << pixel.errors;
+    ComPointer<ID3D12PipelineState> pipeline = createPipeline(pipelineDesc(root.get(), vertex, pixel));
+    ASSERT_TRUE(pipeline);
+    ComPointer<ID3D12Resource> target = createTarget(4, 4, 0);
+    execute([&](ID3D12GraphicsCommandList* list) {
+        D3D12_CPU_DESCRIPTOR_HANDLE view = cpuSlot(rtvHeap.get(), 0);
+        list->OMSetRenderTargets(1, &view, FALSE, nullptr);
+        ID3D12DescriptorHeap* heaps[] = {views.get()};
+        list->SetDescriptorHeaps(1, heaps);
+        list->SetGraphicsRootSignature(root.get());
+        list->SetGraphicsRootDescriptorTable(0, gpuSlot(views.get(), 0));
+        list->SetPipelineState(pipeline.get());
+        list->IASetPrimitiveTopology(D3D_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP);
+        setViewport(list, 4, 4);
+        list->DrawInstanced(4, 1, 0, 0);
+    });
+    for (const Rgba& pixel : readTarget(target.get()).pixels)
+        EXPECT_EQ(pixel, red);
+}
+
 TEST_F(RenderingTest, PixelShaderGetsTheCoordinateItDeclaresWhateverTheOrderOfTheOthers)
 {
     // The vertex stage declares its outputs out of order; the pixel stage reads only TEXCOORD1.
