@@ -19,6 +19,8 @@ public:
     static Utf8Decoder make(const Basl::String& text) { return make(text.data(), text.size()); }
 
     bool atEnd() const { return remaining_ == 0; }
+    // The bytes not yet decoded: a caller finds each code point's byte offset from it.
+    std::uint64_t remaining() const { return remaining_; }
     std::uint32_t next();
 
 private:

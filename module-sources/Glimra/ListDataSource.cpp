@@ -1,0 +1,12 @@
+#include "Glimra/ListDataSource.hpp"
+
+#include "Korvel.Core/ObjectFactory.hpp"
+
+namespace Glimra {
+
+Core::SharedPointer<VectorListDataSource> VectorListDataSource::create()
+{
+    return Core::makeSharedObject<VectorListDataSource>();
+}
+
+} // namespace Glimra
