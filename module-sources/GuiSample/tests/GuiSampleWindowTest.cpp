@@ -3,8 +3,13 @@
 // and File, Exit do to it. Events go in as SDL events; the pixels come back from the window.
 #include "GuiSampleWindow.hpp"
 
+#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
+#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
+
+#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include "Glimra/ListContentMorph.hpp"
 #include "Glimra/ListDataSource.hpp"
@@ -15,8 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace GuiSample {
@@ -49,6 +58,23 @@ struct Snapshot {
         return count;
     }
 };
+
+// The recorded picture of the window as the program opens it. KORVEL_UPDATE_SCREENSHOTS=1
+// records it again from what the window shows.
+const std::string recordedPicture = std::string(GUI_SAMPLE_TEST_DIRECTORY) + "/GuiSampleWindow.png";
+
+void writePicture(const Snapshot& shot, const std::string& path)
+{
+    PngPicture picture;
+    picture.width = std::uint32_t(shot.width);
+    picture.height = std::uint32_t(shot.height);
+    picture.colorType = PNG_COLOR_TYPE_RGB;
+    for (const Rgb& p : shot.pixels)
+        picture.rows.insert(picture.rows.end(), {std::uint8_t(p.r), std::uint8_t(p.g), std::uint8_t(p.b)});
+    const std::vector<std::uint8_t> bytes = encodePng(picture);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 bool isRed(Rgb p)
 {
@@ -156,6 +182,39 @@ TEST_F(GuiSampleWindowTest, TheWindowShowsTheMenuBarPanelLabelListAndTextBoxes)
     const Rgb field = shot.at(centreOf(*window.textField));
     EXPECT_GT(field.r + field.g + field.b, 3 * 245) << "the text field is white";
     EXPECT_TRUE(isGrey(shot.at({320, 475}))) << "the spacer at the bottom";
+}
+
+// Every pixel as recorded, within a tolerance that lets glyph edges differ a little (another
+// FreeType build may round coverage apart) but not a widget move or change colour.
+TEST_F(GuiSampleWindowTest, TheWindowLooksAsRecorded)
+{
+    const Snapshot shot = snapshot();
+    if (const char* update = std::getenv("KORVEL_UPDATE_SCREENSHOTS"); update && *update == '1') {
+        writePicture(shot, recordedPicture);
+        GTEST_SKIP() << "recorded " << recordedPicture;
+    }
+    const Korvel::Core::SharedPointer<Korvel::Graphics::Raster::Form> recorded =
+        Korvel::Graphics::PNG::PngImageReadWriter().readFormFromFileNamed(
+            Basl::String::fromCString(recordedPicture.c_str()));
+    ASSERT_TRUE(recorded) << recordedPicture;
+    ASSERT_EQ(recorded->pixelFormat, Korvel::Graphics::Raster::PixelFormat::R8G8B8_UNORM_SRGB);
+    ASSERT_EQ(recorded->extent.x, shot.width);
+    ASSERT_EQ(recorded->extent.y, shot.height);
+
+    int differing = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint8_t* expected = recorded->row(y) + 3 * x;
+            const Rgb actual = shot.at({float(x), float(y)});
+            const int difference = std::max(
+                {std::abs(actual.r - expected[0]), std::abs(actual.g - expected[1]), std::abs(actual.b - expected[2])});
+            differing += difference > 40;
+        }
+    const int allowed = shot.width * shot.height / 1000;
+    if (differing > allowed)
+        writePicture(shot, "GuiSampleWindow.actual.png");
+    EXPECT_LE(differing, allowed) << "pixels unlike " << recordedPicture
+                                  << "; what the window showed is GuiSampleWindow.actual.png in the build folder";
 }
 
 TEST_F(GuiSampleWindowTest, AClickOnFileOpensItsMenuOverThePanel)
