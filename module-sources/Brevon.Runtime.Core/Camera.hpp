@@ -33,6 +33,9 @@ public:
     float fieldOfView = 60.0f; // vertical, degrees
     float nearDistance = 0.1f;
     float farDistance = 100.0f;
+    // How the scene renderer splits the view depth among a directional light's shadow cascades:
+    // 1 evenly, 0 logarithmically, in between a blend of the two.
+    float cascadeSplitWeight = 0.5f;
 };
 
 } // namespace Brevon::Runtime

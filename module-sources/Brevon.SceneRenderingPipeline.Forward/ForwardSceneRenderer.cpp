@@ -1,0 +1,210 @@
+#include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderer.hpp"
+
+#include "Brevon.SceneRenderingPipeline.Forward/CameraPostProcessingStateData.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
+
+#include "Brevon.Runtime.Core/Engine.hpp"
+
+#include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"
+
+#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
+
+#include "Korvel.Core/ObjectFactory.hpp"
+#include "Korvel.Core/Raise.hpp"
+
+namespace Brevon::Forward {
+namespace {
+
+using Driver::AttachmentAction;
+using Raster::PixelFormat;
+using TextureViewPointer = Core::SharedPointer<Driver::TextureView>;
+
+constexpr std::uint32_t storageBufferUsage = 0x40;
+
+Core::SharedPointer<Driver::Texture> createTarget(
+    Driver::RenderingDevice& device, RenderExtent extent, std::uint32_t format, std::uint32_t usage)
+{
+    Driver::TextureDescription description;
+    description.type = Driver::TextureType::TwoDimensional;
+    description.width = extent.width;
+    description.height = extent.height;
+    description.depth = 1;
+    description.layers = 1;
+    description.mipLevels = 1;
+    description.format = format;
+    description.usageModes = usage;
+    description.mainUsageMode = Driver::TextureUsage::Sampled;
+    description.heapType = Driver::HeapType::DeviceLocal;
+    description.sampleCount = 1;
+    return device.createTexture(description);
+}
+
+Core::SharedPointer<Driver::Framebuffer> createFramebuffer(Driver::RenderingDevice& device, RenderExtent extent,
+    const TextureViewPointer& color, const TextureViewPointer& depth)
+{
+    return device.createFramebuffer({std::int32_t(extent.width), std::int32_t(extent.height)},
+        std::span<const TextureViewPointer>(&color, 1), depth);
+}
+
+Driver::RenderPassAttachmentDescription colorAttachment(
+    std::uint32_t format, AttachmentAction begin, Math::Float4 clearValue = {0.0f, 0.0f, 0.0f, 0.0f})
+{
+    Driver::RenderPassAttachmentDescription attachment;
+    attachment.format = format;
+    attachment.beginAction = begin;
+    attachment.clearValue = clearValue;
+    return attachment;
+}
+
+Driver::RenderPassDepthStencilDescription depthAttachment(AttachmentAction begin)
+{
+    Driver::RenderPassDepthStencilDescription attachment;
+    attachment.format = PixelFormat::D32_FLOAT;
+    attachment.beginAction = begin;
+    attachment.clearDepth = 0.0f; // the far end of the reversed range
+    return attachment;
+}
+
+Core::SharedPointer<Driver::ShaderResourceBinding>& ensureMaterialBinding(
+    Core::SharedPointer<Driver::ShaderResourceBinding>& binding, ForwardSceneRenderingPipeline& pipeline)
+{
+    if (!binding)
+        binding = pipeline.shaderSignature->createShaderResourceBinding(MATERIAL_SET);
+    return binding;
+}
+
+std::uint32_t ambientOcclusionSide(std::uint32_t side)
+{
+    return side > 7 ? side >> 1 : 4;
+}
+
+} // namespace
+
+Core::SharedPointer<ForwardSceneRenderer> ForwardSceneRenderer::create(
+    const Core::SharedPointer<ForwardSceneRenderingPipeline>& pipeline)
+{
+    Core::SharedPointer<ForwardSceneRenderer> renderer = Core::makeSharedObject<ForwardSceneRenderer>();
+    renderer->pipeline = pipeline;
+    return renderer;
+}
+
+RenderExtent ForwardSceneRenderer::ambientOcclusionExtentFor(RenderExtent extent)
+{
+    return {ambientOcclusionSide(extent.width), ambientOcclusionSide(extent.height)};
+}
+
+ViewRenderState& ForwardSceneRenderer::shadowViewState(std::uint64_t index)
+{
+    if (index >= shadowViewStates.size())
+        Core::raiseIndexOutOfBounds();
+    return shadowViewStates[index];
+}
+
+void ForwardSceneRenderer::setFramebufferAndRenderPass(const Core::SharedPointer<Driver::Framebuffer>& framebuffer,
+    const Core::SharedPointer<Driver::RenderPass>& renderPass)
+{
+    outputTarget = framebuffer;
+    outputRenderPass = renderPass;
+}
+
+std::uint64_t ForwardSceneRenderer::getRenderedObjectCount()
+{
+    std::uint64_t count = 0;
+    for (const LayerRenderState& state : layerStates)
+        count += state.renderList.size();
+    return count;
+}
+
+Core::SharedPointer<Driver::TextureImageFactory> ForwardSceneRenderer::getTextureImageFactory()
+{
+    return pipeline->engine->getDevice()->createTextureImageFactory();
+}
+
+void ForwardSceneRenderer::setExtent(std::uint32_t width, std::uint32_t height)
+{
+    drawable_ = width != 0 && height != 0;
+    if (!drawable_)
+        return;
+    const RenderExtent requested{width, height};
+    if (requested == extent && hdrSceneTarget)
+        return;
+    // No target the GPU may still use is released before it is done.
+    if (commandQueue)
+        commandQueue->finishExecution();
+    hdrSceneTarget.reset();
+    extent = requested;
+    buildTargets();
+}
+
+void ForwardSceneRenderer::buildTargets()
+{
+    ForwardSceneRenderingPipeline& shared = *pipeline;
+    Driver::RenderingDevice& device = *shared.engine->getDevice();
+    const std::uint32_t colorTarget = Driver::TextureUsage::Sampled | Driver::TextureUsage::ColorAttachment;
+
+    const TextureViewPointer depthView = createTarget(
+        device, extent, PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment)
+                                             ->getOrCreateFullView();
+    const TextureViewPointer normalView =
+        createTarget(device, extent, PixelFormat::R10G10B10A2_UNORM, colorTarget)->getOrCreateFullView();
+    normalPrePassTarget = createFramebuffer(device, extent, normalView, depthView);
+    if (!normalPrePassRenderPass) {
+        const auto color =
+            colorAttachment(PixelFormat::R10G10B10A2_UNORM, AttachmentAction::Clear, {0.5f, 0.5f, 1.0f, 0.0f});
+        const auto depth = depthAttachment(AttachmentAction::Clear);
+        normalPrePassRenderPass = device.createRenderPass({&color, 1}, &depth);
+    }
+    ensureMaterialBinding(ssaoInputBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, depthView);
+    ssaoInputBinding->bindSampledTextureView(MATERIAL_TEXTURE1_BINDING, normalView);
+
+    ssaoExtent = ambientOcclusionExtentFor(extent);
+    ssaoTargetAView = createTarget(device, ssaoExtent, PixelFormat::R8_UNORM, colorTarget)->getOrCreateFullView();
+    ssaoTargetA = createFramebuffer(device, ssaoExtent, ssaoTargetAView, {});
+    ssaoTargetBView = createTarget(device, ssaoExtent, PixelFormat::R8_UNORM, colorTarget)->getOrCreateFullView();
+    ssaoTargetB = createFramebuffer(device, ssaoExtent, ssaoTargetBView, {});
+    ensureMaterialBinding(ssaoABinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetAView);
+    ensureMaterialBinding(ssaoBBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetBView);
+    if (!ssaoRenderPass) {
+        const auto color = colorAttachment(PixelFormat::R8_UNORM, AttachmentAction::Keep);
+        ssaoRenderPass = device.createRenderPass({&color, 1}, nullptr);
+    }
+
+    const TextureViewPointer hdrView =
+        createTarget(device, extent, PixelFormat::R16G16B16A16_FLOAT, colorTarget)->getOrCreateFullView();
+    ensureMaterialBinding(sceneColorBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, hdrView);
+    hdrSceneTarget = createFramebuffer(device, extent, hdrView, depthView);
+    if (!hdrSceneRenderPass) {
+        const auto color = colorAttachment(PixelFormat::R16G16B16A16_FLOAT, AttachmentAction::Clear);
+        const auto depth = depthAttachment(AttachmentAction::Keep); // the pre-pass depth stays
+        hdrSceneRenderPass = device.createRenderPass({&color, 1}, &depth);
+    }
+
+    if (!cameraPostProcessingBuffer) {
+        Driver::BufferDescription description;
+        description.size = sizeof(CameraPostProcessingStateData);
+        description.heapType = Driver::HeapType::DeviceLocal;
+        description.usageModes = Driver::BufferUsage::CopyDestination | storageBufferUsage;
+        description.mainUsageMode = storageBufferUsage;
+        description.mappingFlags = Driver::MappingFlags::DynamicStorage;
+        const CameraPostProcessingStateData initial;
+        cameraPostProcessingBuffer = device.createBuffer(description, &initial);
+    }
+    for (LayerRenderState& state : layerStates) {
+        state.prepareResources(shared);
+        for (const Core::SharedPointer<Driver::ShaderResourceBinding>& binding : state.cameraBindings.slots)
+            binding->bindStorageBuffer(CAMERA_POST_PROCESSING_BINDING, cameraPostProcessingBuffer);
+    }
+    for (ViewRenderState& state : shadowViewStates)
+        state.prepareResources(shared);
+
+    commandQueue = device.getDefaultCommandQueue();
+    if (!commandLists.engine)
+        commandLists.createCommandLists(shared.engine, Driver::CommandListType::Direct);
+}
+
+bool ForwardSceneRenderer::sameNdcAndTextureOrigin() const
+{
+    return pipeline->engine->getDevice()->hasSameNdcAndTextureOrigin();
+}
+
+} // namespace Brevon::Forward
