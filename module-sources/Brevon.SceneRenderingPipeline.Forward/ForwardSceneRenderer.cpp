@@ -142,11 +142,16 @@ void ForwardSceneRenderer::buildTargets()
     Driver::RenderingDevice& device = *shared.engine->getDevice();
     const std::uint32_t colorTarget = Driver::TextureUsage::Sampled | Driver::TextureUsage::ColorAttachment;
 
-    const TextureViewPointer depthView = createTarget(
-        device, extent, PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment)
-                                             ->getOrCreateFullView();
-    const TextureViewPointer normalView =
-        createTarget(device, extent, PixelFormat::R10G10B10A2_UNORM, colorTarget)->getOrCreateFullView();
+    // Each target's texture is kept beside its full view.
+    std::uint32_t textureCount = 0;
+    const auto target = [&](RenderExtent size, std::uint32_t format, std::uint32_t usage) -> TextureViewPointer {
+        Core::SharedPointer<Driver::Texture>& texture = targetTextures.at(textureCount++);
+        texture = createTarget(device, size, format, usage);
+        return texture ? texture->getOrCreateFullView() : TextureViewPointer{};
+    };
+    const TextureViewPointer depthView =
+        target(extent, PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment);
+    const TextureViewPointer normalView = target(extent, PixelFormat::R10G10B10A2_UNORM, colorTarget);
     normalPrePassTarget = createFramebuffer(device, extent, normalView, depthView);
     if (!normalPrePassRenderPass) {
         const auto color =
@@ -158,9 +163,9 @@ void ForwardSceneRenderer::buildTargets()
     ssaoInputBinding->bindSampledTextureView(MATERIAL_TEXTURE1_BINDING, normalView);
 
     ssaoExtent = ambientOcclusionExtentFor(extent);
-    ssaoTargetAView = createTarget(device, ssaoExtent, PixelFormat::R8_UNORM, colorTarget)->getOrCreateFullView();
+    ssaoTargetAView = target(ssaoExtent, PixelFormat::R8_UNORM, colorTarget);
     ssaoTargetA = createFramebuffer(device, ssaoExtent, ssaoTargetAView, {});
-    ssaoTargetBView = createTarget(device, ssaoExtent, PixelFormat::R8_UNORM, colorTarget)->getOrCreateFullView();
+    ssaoTargetBView = target(ssaoExtent, PixelFormat::R8_UNORM, colorTarget);
     ssaoTargetB = createFramebuffer(device, ssaoExtent, ssaoTargetBView, {});
     ensureMaterialBinding(ssaoABinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetAView);
     ensureMaterialBinding(ssaoBBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetBView);
@@ -169,8 +174,7 @@ void ForwardSceneRenderer::buildTargets()
         ssaoRenderPass = device.createRenderPass({&color, 1}, nullptr);
     }
 
-    const TextureViewPointer hdrView =
-        createTarget(device, extent, PixelFormat::R16G16B16A16_FLOAT, colorTarget)->getOrCreateFullView();
+    const TextureViewPointer hdrView = target(extent, PixelFormat::R16G16B16A16_FLOAT, colorTarget);
     ensureMaterialBinding(sceneColorBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, hdrView);
     hdrSceneTarget = createFramebuffer(device, extent, hdrView, depthView);
     if (!hdrSceneRenderPass) {

@@ -101,6 +101,9 @@ public:
     Core::SharedPointer<Driver::RenderPass> outputRenderPass;
     Core::SharedPointer<Scene2D::Scene2DNode> overlay;
     std::array<Core::SharedPointer<OverlayRenderer>, Runtime::framesInFlight> overlayRenderers;
+    // The textures behind the targets' views: a view does not keep its texture alive on every
+    // device (the texture keeps its full view), so the renderer does.
+    std::array<Core::SharedPointer<Driver::Texture>, 5> targetTextures;
 
 private:
     void buildTargets();

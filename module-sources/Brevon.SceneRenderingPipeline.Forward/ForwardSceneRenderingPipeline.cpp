@@ -87,9 +87,9 @@ bool ForwardSceneRenderingPipeline::initializeWithEngine(const Core::SharedPoint
     const std::uint32_t colorTarget = Driver::TextureUsage::Sampled | Driver::TextureUsage::ColorAttachment;
     for (std::uint32_t level = 0; level < luminanceLevelCount; ++level) {
         const std::uint32_t size = luminanceLevelSize(level);
-        Core::SharedPointer<Driver::Texture> texture =
+        luminanceTextures[level] =
             device.createTexture(targetDescription(size, size, 1, PixelFormat::R16_FLOAT, colorTarget));
-        const Core::SharedPointer<Driver::TextureView> view = texture->getOrCreateFullView();
+        const Core::SharedPointer<Driver::TextureView> view = luminanceTextures[level]->getOrCreateFullView();
         luminanceFramebuffers[level] = device.createFramebuffer({std::int32_t(size), std::int32_t(size)},
             std::span<const Core::SharedPointer<Driver::TextureView>>(&view, 1), {});
         luminanceBindings[level] = shaderSignature->createShaderResourceBinding(MATERIAL_SET);

@@ -47,6 +47,7 @@ public:
     Core::SharedPointer<Driver::Sampler> deferredSampler;
     Core::SharedPointer<Driver::ShaderResourceBinding> samplingStateBinding;
     Core::SharedPointer<Driver::RenderPass> luminanceRenderPass;
+    std::array<Core::SharedPointer<Driver::Texture>, luminanceLevelCount> luminanceTextures; // behind the views
     std::array<Core::SharedPointer<Driver::Framebuffer>, luminanceLevelCount> luminanceFramebuffers;
     std::array<Core::SharedPointer<Driver::ShaderResourceBinding>, luminanceLevelCount> luminanceBindings;
     Core::SharedPointer<Driver::Sampler> shadowSampler;
