@@ -1,7 +1,7 @@
 // Each screen-space shader's SPIR-V run on the Vulkan device agrees with its C++ twin: the
 // full-screen triangle of either vertex shader, every fragment shader over a small target, and
 // the auto-exposure dispatch. The GPU's textures are white, as every lookup of a twin answers.
-#include "VulkanShaderRunner.hpp"
+#include "VulkanShaderTest.hpp"
 
 #include "Brevon.SceneRenderingPipeline.Forward/CameraPostProcessingStateData.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/CameraStateData.hpp"
@@ -32,22 +32,11 @@ constexpr std::uint32_t targetSize = 64;
 const Driver::ShaderEntryPoint texcoordFragment = {nullptr, nullptr, "main", Driver::ShaderStage::Fragment};
 const Driver::ShaderModule texcoordFragmentModule = {sizeof SpirV::texcoordFragment, SpirV::texcoordFragment};
 
-class ScreenSpaceShaderOnGpu : public ::testing::Test {
+class ScreenSpaceShaderOnGpu : public Testing::VulkanShaderTest {
 protected:
-    static void SetUpTestSuite() { runner = Testing::VulkanShaderRunner::create().release(); }
-    static void TearDownTestSuite()
-    {
-        delete runner;
-        runner = nullptr;
-    }
-
     void SetUp() override
     {
-        if (runner == nullptr)
-            GTEST_SKIP() << "no Vulkan device";
-        if (!runner->hasValidation())
-            std::fprintf(stderr, "Vulkan validation layer not installed: shader interfaces are not checked\n");
-        errorsBefore = runner->validationErrors();
+        VulkanShaderTest::SetUp();
         camera.projectionMatrix = Math::perspectiveProjection(60.0f, 1.0f, 0.1f, 100.0f, false);
         camera.inverseProjectionMatrix = inverseByCofactors(camera.projectionMatrix);
         camera.exposure = 1.5f;
@@ -56,12 +45,6 @@ protected:
         postProcessing.currentAverageLuminance = 0.3f;
         cpu.bind(CAMERA_SET, CAMERA_STATE_BINDING, &camera);
         cpu.bind(CAMERA_SET, CAMERA_POST_PROCESSING_BINDING, &postProcessing);
-    }
-    void TearDown() override
-    {
-        if (runner != nullptr) {
-            EXPECT_EQ(runner->validationErrors(), errorsBefore) << "validation errors";
-        }
     }
 
     Testing::BlockBindings blocks() const
@@ -88,28 +71,10 @@ protected:
         return cpu.runFragment(fragment, {x + 0.5f, y + 0.5f, 0.0f, 1.0f}, inputs).outputs[0];
     }
 
-    static inline Testing::VulkanShaderRunner* runner = nullptr;
-    std::uint32_t errorsBefore = 0;
     CameraStateData camera;
     CameraPostProcessingStateData postProcessing;
     Testing::NativeBindingContext cpu;
 };
-
-// Barycentric interpolation of the twin's first output over its three corners, at the pixel
-// centre's position in normalised device coordinates.
-Float4 interpolatedTwinOutput(const Shaders::VertexInvocation (&corners)[3], float px, float py)
-{
-    const auto ndc = [&](int i) {
-        return Math::Float2{
-            corners[i].position.x / corners[i].position.w, corners[i].position.y / corners[i].position.w};
-    };
-    const Math::Float2 a = ndc(0), b = ndc(1), c = ndc(2);
-    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    const float wb = ((px - a.x) * (c.y - a.y) - (c.x - a.x) * (py - a.y)) / area;
-    const float wc = ((b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y)) / area;
-    const float wa = 1.0f - wb - wc;
-    return corners[0].outputs[0] * wa + corners[1].outputs[0] * wb + corners[2].outputs[0] * wc;
-}
 
 TEST_F(ScreenSpaceShaderOnGpu, FullScreenTriangleTexcoords)
 {
@@ -118,13 +83,16 @@ TEST_F(ScreenSpaceShaderOnGpu, FullScreenTriangleTexcoords)
     for (ForwardShader shader : {ForwardShader::ScreenQuad, ForwardShader::ScreenQuadFlippedY}) {
         const Driver::ShaderEntryPoint& vertex = *forwardShader(shader);
         SCOPED_TRACE(vertex.name);
-        const Shaders::VertexInvocation corners[3] = {
+        const Shaders::VertexInvocation vertices[3] = {
             cpu.runVertex(vertex, 0), cpu.runVertex(vertex, 1), cpu.runVertex(vertex, 2)};
+        const Shaders::VertexInvocation* const corners[3] = {&vertices[0], &vertices[1], &vertices[2]};
         const std::vector<Float4> pixels = drawFullScreen(vertex, fragment);
         for (std::uint32_t y = 0; y < targetSize; ++y)
             for (std::uint32_t x = 0; x < targetSize; ++x) {
-                const Float4 expected = interpolatedTwinOutput(
-                    corners, (x + 0.5f) / targetSize * 2.0f - 1.0f, (y + 0.5f) / targetSize * 2.0f - 1.0f);
+                Shaders::FragmentInvocation interpolated{};
+                ASSERT_TRUE(Testing::interpolateAt(corners, (x + 0.5f) / targetSize * 2.0f - 1.0f,
+                    (y + 0.5f) / targetSize * 2.0f - 1.0f, interpolated, 1));
+                const Float4 expected = interpolated.inputs[0];
                 const Float4 actual = pixels[y * targetSize + x];
                 ASSERT_NEAR(actual.x, expected.x, 1e-5f) << x << ", " << y;
                 ASSERT_NEAR(actual.y, expected.y, 1e-5f) << x << ", " << y;
