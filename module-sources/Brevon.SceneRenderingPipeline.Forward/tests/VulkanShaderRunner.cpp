@@ -8,10 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-// Under the sanitizers: the Vulkan libraries stay loaded, so that what they never free is named
-// in the leak report and matched by the suppressions.
-[[gnu::weak]] void keepVulkanLibrariesLoaded();
-
 namespace Brevon::Forward::Testing {
 namespace {
 
@@ -368,8 +364,6 @@ std::unique_ptr<VulkanShaderRunner> VulkanShaderRunner::create()
     }
     if (vkCreateInstance(&instanceInfo, nullptr, &state->instance) != VK_SUCCESS)
         return nullptr;
-    if (keepVulkanLibrariesLoaded)
-        keepVulkanLibrariesLoaded();
     if (state->validation) {
         VkDebugUtilsMessengerCreateInfoEXT messengerInfo{VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT};
         messengerInfo.messageSeverity =
