@@ -1,6 +1,7 @@
 // The GPU driver on the real driver library, through the loader, on the first Vulkan device
 // (lavapipe on machines without a GPU): opening, limits, and a draw read back.
 #include "Korvel.Graphics.Driver.Orix/OrixGraphicsDriver.hpp"
+#include "Korvel.Graphics.Driver.Orix/testing/CapturedDescriptorTwo.hpp"
 
 #include "Korvel.Graphics.Driver.Common/StateTracker.hpp"
 #include "Korvel.Graphics.Driver.Common/VertexLayoutCache.hpp"
@@ -17,12 +18,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace Korvel::Graphics::Driver::Orix {
 namespace {
@@ -72,38 +70,6 @@ std::uint32_t packed(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_
     return std::uint32_t{r} | std::uint32_t{g} << 8 | std::uint32_t{b} << 16 | std::uint32_t{a} << 24;
 }
 
-// What the process writes to descriptor 2 while it lives (the driver writes there directly).
-class CapturedDescriptorTwo {
-public:
-    CapturedDescriptorTwo()
-    {
-        std::fflush(stderr);
-        saved = dup(STDERR_FILENO);
-        file = std::tmpfile();
-        dup2(fileno(file), STDERR_FILENO);
-    }
-    ~CapturedDescriptorTwo()
-    {
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-        std::fclose(file);
-    }
-    std::string text()
-    {
-        std::fflush(stderr);
-        std::string captured;
-        std::rewind(file);
-        for (int c; (c = std::fgetc(file)) != EOF;)
-            captured += char(c);
-        return captured;
-    }
-
-private:
-    int saved = -1;
-    std::FILE* file = nullptr;
-};
-
 class OrixDeviceOnVulkanTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -119,7 +85,7 @@ protected:
         EXPECT_EQ(errors.find("D3D12 ERROR"), std::string::npos) << errors;
     }
 
-    CapturedDescriptorTwo captured;
+    Testing::CapturedDescriptorTwo captured;
     Core::SharedPointer<RenderingDevice> device;
 };
 
