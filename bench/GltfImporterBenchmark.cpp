@@ -1,12 +1,15 @@
 // Load time of glTF models through the glTF importer, side by side with tinygltf reading the
 // same files when it is installed: Duck.glb and the largest binary model of the corpus, each
-// with geometry only and with every image decoded.
+// with geometry only and with every image decoded. What the importer prints (the matrices of
+// nodes that have one) goes to memory, so the terminal's speed is not measured.
 #include "Brevon.Runtime.ModelImporters/Gltf/GltfModelImporter.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 
 #include "Brevon.Runtime.Core/Engine.hpp"
 
+#include "Korvel.Core/GrowableMemoryStream.hpp"
 #include "Korvel.Core/NativeFileSystem.hpp"
+#include "Korvel.Core/StandardStreams.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +40,10 @@ void importModel(benchmark::State& state, const std::string& path, bool decodeIm
     // An engine without a device: image files are found beside the model.
     const auto noEngine = Brevon::Runtime::Engine::create();
     for (auto _ : state) {
+        Korvel::Core::GrowableMemoryStream printed;
+        Korvel::Core::Stream& previous = Korvel::Core::replaceStandardOutputStream(printed);
         auto asset = importer->importFile(file);
+        Korvel::Core::replaceStandardOutputStream(previous);
         if (!asset) {
             state.SkipWithError("the import failed");
             return;
