@@ -5,6 +5,8 @@
  *   OrixTriangle window <screenshot>    draws into a swap chain of three buffers on an X window,
  *                                       checks the buffer index cycle and the window's pixels, writes
  *                                       them as a PPM file, resizes the window and goes on presenting
+ *                                       through a new chain made with the old one (twice: with the
+ *                                       window named again, then without)
  *   OrixTriangle frames <count>         draws that many offscreen frames and prints frames per second
  *
  * Exit code 0 when every check holds, 1 with a message on standard error otherwise, 77 (skipped)
@@ -395,8 +397,19 @@ static int runWindow(const char* screenshotPath)
     image = shownPicture(display, window, &scene, resized, (int)width, (int)height);
     XDestroyImage(image);
 
-    CHECK(orixFinishDeviceExecution(device) == ORIX_OK);
+    /* A chain made with the old one and no window of its own presents into the old one's window. */
+    width = 120;
+    height = 96;
+    XResizeWindow(display, window, width, height);
+    XSync(display, False);
+    orix_swap_chain inheriting = createSwapChain(NULL, 0, width, height, resized);
     orixReleaseSwapChain(resized);
+    present(&scene, inheriting, width, height, 3);
+    image = shownPicture(display, window, &scene, inheriting, (int)width, (int)height);
+    XDestroyImage(image);
+
+    CHECK(orixFinishDeviceExecution(device) == ORIX_OK);
+    orixReleaseSwapChain(inheriting);
     destroyScene(&scene);
     XDestroyWindow(display, window);
     XCloseDisplay(display);
