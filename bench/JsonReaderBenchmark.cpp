@@ -34,7 +34,7 @@ public:
     void append(JsonValue&, JsonValue&) override { }
     JsonValue newObject() override { return {}; }
     void finishObject(JsonValue&) override { }
-    void put(const char*, std::size_t, JsonValue&, JsonValue&) override { }
+    void put(const char*, std::size_t, bool, JsonValue&, JsonValue&) override { }
     JsonValue newInteger(std::int64_t) override { return {}; }
     JsonValue newUnsigned(std::uint64_t) override { return {}; }
     JsonValue newNil() override { return {}; }

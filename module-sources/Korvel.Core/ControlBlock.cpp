@@ -31,6 +31,13 @@ void releaseStrongReference(ControlBlock* block)
         return;
     if (Object* object = block->object)
         delete object;
+    // When the strong holders' share is all that is left of the weak count, no weak pointer
+    // exists and, with the object gone, none can be made: nothing else can reach the block, and
+    // it is freed without another atomic update.
+    if (block->weak.load(std::memory_order_acquire) == 1) {
+        freeAllocation(block);
+        return;
+    }
     releaseWeakReference(block);
 }
 

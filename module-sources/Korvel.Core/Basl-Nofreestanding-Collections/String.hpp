@@ -19,7 +19,11 @@ public:
     String(const char* text);
     String(const String& other);
     String(String&& other) noexcept;
-    ~String() { Korvel::Core::freeAllocation(storage_); }
+    ~String()
+    {
+        if (storage_ != nullptr)
+            Korvel::Core::freeAllocation(storage_);
+    }
 
     String& operator=(const String& other);
     String& operator=(String&& other) noexcept;

@@ -34,6 +34,30 @@ std::size_t entriesBeforeGrowth(std::size_t slotCount)
     return slotCount - slotCount / 4 + 1;
 }
 
+// Keys are mostly short: their bytes are copied in line, eight at a time, rather than by a call.
+void copyKeyBytes(char* to, const char* from, std::size_t length)
+{
+    if (length > 32) {
+        std::memcpy(to, from, length);
+        return;
+    }
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::memcpy(to + i, from + i, 8);
+    }
+    if (length - i >= 4) {
+        std::memcpy(to + i, from + i, 4);
+        i += 4;
+    }
+    if (length - i >= 2) {
+        std::memcpy(to + i, from + i, 2);
+        i += 2;
+    }
+    if (i != length) {
+        to[i] = from[i];
+    }
+}
+
 bool sameKey(const Basl::String& entryKey, const char* key, std::size_t length)
 {
     return entryKey.size() == length && (length == 0 || std::memcmp(entryKey.data(), key, length) == 0);
@@ -167,7 +191,7 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
     for (std::size_t i = 0; i < memberCount; ++i) {
         const std::uint64_t length = members[i].keyLength;
         if (length != 0) {
-            std::memcpy(keyBytes, keyText + members[i].keyOffset, length);
+            std::memcpy(keyBytes, members[i].keyIn(keyText), length);
         }
         Basl::String key = Basl::String::overBorrowedStorage(keyBytes, length);
         keyBytes += length;
@@ -185,7 +209,7 @@ void JsonDictionary::fillBuiltInTable(
 {
     constexpr std::size_t lastSlot = 15;
     for (std::size_t i = 0; i < memberCount; ++i) {
-        const char* key = keyText + members[i].keyOffset;
+        const char* key = members[i].keyIn(keyText);
         const std::size_t length = members[i].keyLength;
         std::size_t slot = Basl::stringHash(key, length) & lastSlot;
         // Ends: at most 12 of the 16 slots are taken.
@@ -196,21 +220,12 @@ void JsonDictionary::fillBuiltInTable(
             entries_[slots_[slot] - 1].value = std::move(members[i].value);
             continue;
         }
-        if (length != 0) {
-            std::memcpy(keyBytes, key, length);
-        }
+        copyKeyBytes(keyBytes, key, length);
         ::new (static_cast<void*>(entries_ + count_))
             JsonDictionaryEntry{Basl::String::overBorrowedStorage(keyBytes, length), std::move(members[i].value)};
         keyBytes += length;
         slots_[slot] = static_cast<std::uint32_t>(++count_);
     }
-}
-
-bool JsonDictionary::keyIsBuiltIn(const Basl::String& key) const
-{
-    const auto bytes = reinterpret_cast<std::uintptr_t>(key.data());
-    const auto first = reinterpret_cast<std::uintptr_t>(builtInKeyBytes_);
-    return key.data() != nullptr && bytes >= first && bytes < first + builtInKeyLength_;
 }
 
 // Finalizes the entries and frees the table unless it is built in.

@@ -36,8 +36,8 @@ public:
     // of that many puts. Its control block, the dictionary and the bytes of every key share one
     // heap block, and so does a table of 16 slots for up to 12 members (what 16 slots take
     // before they grow): a parsed object costs one allocation rather than two for each key and
-    // three more. Keys are found at keyText plus their offset. It counts as makeSharedObject's
-    // would.
+    // three more. Keys are found at keyText plus their offset, unless they come with their
+    // bytes. It counts as makeSharedObject's would.
     static Core::SharedPointer<JsonDictionary> newSharedFilledWith(
         const char* keyText, JsonPendingMember* members, std::size_t memberCount);
     static constexpr std::size_t maximumEntriesOfOneBlock = 12;
@@ -96,7 +96,12 @@ private:
     void releaseTable();
     void takeTableOf(JsonDictionary& other) noexcept;
     void fillBuiltInTable(char* keyBytes, const char* keyText, JsonPendingMember* members, std::size_t memberCount);
-    bool keyIsBuiltIn(const Basl::String& key) const;
+    bool keyIsBuiltIn(const Basl::String& key) const
+    {
+        const auto bytes = reinterpret_cast<std::uintptr_t>(key.data());
+        const auto first = reinterpret_cast<std::uintptr_t>(builtInKeyBytes_);
+        return key.data() != nullptr && bytes >= first && bytes < first + builtInKeyLength_;
+    }
     template <class Key, class Value>
     bool putEntry(Key&& key, Value&& value);
 

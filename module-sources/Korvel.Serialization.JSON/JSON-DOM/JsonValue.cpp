@@ -68,18 +68,6 @@ JsonValue& JsonValue::operator=(const JsonValue& other)
     return *this;
 }
 
-// The source is taken first: it may live inside the container that this value releases.
-JsonValue& JsonValue::operator=(JsonValue&& other) noexcept
-{
-    if (this != &other) {
-        JsonValue taken(std::move(other));
-        destroyPayload();
-        kind_ = taken.kind_;
-        movePayloadFrom(taken);
-    }
-    return *this;
-}
-
 // Expects kind_ to be set to other's kind and the payload to be raw.
 void JsonValue::copyPayloadFrom(const JsonValue& other)
 {
@@ -89,20 +77,6 @@ void JsonValue::copyPayloadFrom(const JsonValue& other)
     case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(other.object_); break;
     default: unsigned_ = other.unsigned_; break;
     }
-}
-
-JsonValue JsonValue::array(Core::SharedPointer<JsonArray> value)
-{
-    JsonValue result(JsonValueKind::Array);
-    new (&result.array_) Core::SharedPointer<JsonArray>(std::move(value));
-    return result;
-}
-
-JsonValue JsonValue::object(Core::SharedPointer<JsonDictionary> value)
-{
-    JsonValue result(JsonValueKind::Object);
-    new (&result.object_) Core::SharedPointer<JsonDictionary>(std::move(value));
-    return result;
 }
 
 void JsonValue::requireKind(JsonValueKind kind) const

@@ -27,7 +27,17 @@ public:
     // payloads, whose moves are word copies; the source is left Nil.
     JsonValue(JsonValue&& other) noexcept : kind_(other.kind_), unsigned_(0) { movePayloadFrom(other); }
     JsonValue& operator=(const JsonValue& other);
-    JsonValue& operator=(JsonValue&& other) noexcept;
+    // The source is taken first: it may live inside the container that this value releases.
+    JsonValue& operator=(JsonValue&& other) noexcept
+    {
+        if (this != &other) {
+            JsonValue taken(std::move(other));
+            destroyPayload();
+            kind_ = taken.kind_;
+            movePayloadFrom(taken);
+        }
+        return *this;
+    }
     ~JsonValue()
     {
         if (kind_ >= JsonValueKind::String) {
@@ -65,8 +75,18 @@ public:
         new (&result.string_) Basl::String(std::move(value));
         return result;
     }
-    static JsonValue array(Core::SharedPointer<JsonArray> value);
-    static JsonValue object(Core::SharedPointer<JsonDictionary> value);
+    static JsonValue array(Core::SharedPointer<JsonArray> value)
+    {
+        JsonValue result(JsonValueKind::Array);
+        new (&result.array_) Core::SharedPointer<JsonArray>(std::move(value));
+        return result;
+    }
+    static JsonValue object(Core::SharedPointer<JsonDictionary> value)
+    {
+        JsonValue result(JsonValueKind::Object);
+        new (&result.object_) Core::SharedPointer<JsonDictionary>(std::move(value));
+        return result;
+    }
 
     JsonValueKind kind() const { return kind_; }
 

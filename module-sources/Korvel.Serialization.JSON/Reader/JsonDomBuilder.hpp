@@ -33,9 +33,14 @@ public:
         return JsonValue();
     }
     void finishObject(JsonValue& object) override;
-    // The key's bytes go on the key text stack, so that the parser needs no copy of its own.
-    void put(const char* keyBytes, std::size_t keyLength, JsonValue& value, JsonValue&) override
+    // A key that lasts the parse is kept where it is; the bytes of any other go on the key
+    // text stack, so that the parser needs no copy of its own.
+    void put(const char* keyBytes, std::size_t keyLength, bool keyLastsTheParse, JsonValue& value, JsonValue&) override
     {
+        if (keyLastsTheParse) {
+            pendingMembers_.add(JsonPendingMember{0, keyLength, std::move(value), keyBytes});
+            return;
+        }
         const std::uint64_t keyOffset = pendingKeyText_.size();
         pendingKeyText_.append(keyBytes, keyLength);
         pendingMembers_.add(JsonPendingMember{keyOffset, keyLength, std::move(value)});

@@ -39,6 +39,20 @@ private:
         return pending_;
     }
     void consume() { pending_ = JsonTokenKind::None; }
+    // Takes the next token when it is this punctuation. With no token pending, the byte is
+    // looked for directly, without the general token dispatch: the token is that byte or
+    // something else.
+    bool takes(JsonTokenKind kind, char byte)
+    {
+        if (pending_ == JsonTokenKind::None) {
+            return tokenizer_.takePunctuation(byte);
+        }
+        if (pending_ != kind) {
+            return false;
+        }
+        consume();
+        return true;
+    }
 
     JsonValue parseArray();
     JsonValue parseObject();
@@ -144,17 +158,17 @@ JsonValue JsonParser<Bytes, Builder>::parseArray()
         for (;;) {
             JsonValue element = parseValue();
             builder_.append(element, array);
-            if (pendingToken() != JsonTokenKind::Comma) {
+            if (!takes(JsonTokenKind::Comma, ',')) {
                 break;
             }
-            consume();
         }
-        if (pendingToken() != JsonTokenKind::EndArray) {
+        if (!takes(JsonTokenKind::EndArray, ']')) {
             --depth_;
             return builder_.parseError();
         }
+    } else {
+        consume();
     }
-    consume();
     --depth_;
     builder_.finishArray(array);
     return array;
@@ -175,17 +189,17 @@ JsonValue JsonParser<Bytes, Builder>::parseObject()
                 --depth_;
                 return builder_.parseError();
             }
-            if (pendingToken() != JsonTokenKind::Comma) {
+            if (!takes(JsonTokenKind::Comma, ',')) {
                 break;
             }
-            consume();
         }
-        if (pendingToken() != JsonTokenKind::EndObject) {
+        if (!takes(JsonTokenKind::EndObject, '}')) {
             --depth_;
             return builder_.parseError();
         }
+    } else {
+        consume();
     }
-    consume();
     --depth_;
     builder_.finishObject(object);
     return object;
@@ -194,25 +208,28 @@ JsonValue JsonParser<Bytes, Builder>::parseObject()
 template <class Bytes, class Builder>
 bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
 {
-    if (pendingToken() != JsonTokenKind::String) {
+    if (pending_ == JsonTokenKind::None) {
+        pending_ = tokenizer_.nextTokenExpectingString();
+    }
+    if (pending_ != JsonTokenKind::String) {
         return false;
     }
     // A key read in place stays valid for the whole parse; one in the token text is copied
     // before the next token reuses it.
     const char* keyBytes = tokenizer_.textBytes();
     const std::size_t keyLength = tokenizer_.textLength();
+    const bool keyInPlace = tokenizer_.textIsInPlace();
     Basl::String keyCopy;
-    if (!tokenizer_.textIsInPlace()) {
+    if (!keyInPlace) {
         keyCopy = Basl::String::fromBytes(keyBytes, keyLength);
         keyBytes = keyCopy.data();
     }
     consume();
-    if (pendingToken() != JsonTokenKind::Colon) {
+    if (!takes(JsonTokenKind::Colon, ':')) {
         return false;
     }
-    consume();
     JsonValue value = parseValue();
-    builder_.put(keyBytes, keyLength, value, object);
+    builder_.put(keyBytes, keyLength, keyInPlace, value, object);
     return true;
 }
 

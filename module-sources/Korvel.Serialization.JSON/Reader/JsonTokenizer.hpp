@@ -30,6 +30,11 @@ public:
     JsonTokenizer& operator=(const JsonTokenizer&) = delete;
 
     JsonTokenKind nextToken();
+    // Skips blanks and takes the next byte when it is the expected punctuation, which is then
+    // the token read; otherwise nextToken reads the token there as it stands.
+    bool takePunctuation(char expected);
+    // nextToken where a string is expected, with that case first.
+    JsonTokenKind nextTokenExpectingString();
 
     // The text of the last token, valid until the next call of nextToken.
     const char* textBytes() const { return textBytes_; }
@@ -50,6 +55,15 @@ private:
         return isDigit(byte) || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
     }
 
+    // Blanks are skipped first; the byte after them is returned, not taken.
+    int skipBlanks();
+    void startToken()
+    {
+        if (tokenText_.size() != 0) {
+            tokenText_.clear();
+        }
+        textLength_ = 0;
+    }
     JsonTokenKind scanWord();
     JsonTokenKind scanNumber();
     JsonTokenKind scanNumberFromStream();
@@ -103,23 +117,46 @@ private:
 };
 
 template <class Bytes>
-JsonTokenKind JsonTokenizer<Bytes>::nextToken()
+int JsonTokenizer<Bytes>::skipBlanks()
 {
-    if (tokenText_.size() != 0) {
-        tokenText_.clear();
-    }
-    textLength_ = 0;
-    int byte;
     if constexpr (Bytes::contiguous) {
         bytes_.advanceTo(skipJsonBlanks(bytes_.cursor(), bytes_.end()));
-        byte = bytes_.peek();
+        return bytes_.peek();
     } else {
-        byte = bytes_.peek();
+        int byte = bytes_.peek();
         while (byte >= 0 && byte <= 32) {
             bytes_.consume();
             byte = bytes_.peek();
         }
+        return byte;
     }
+}
+
+template <class Bytes>
+bool JsonTokenizer<Bytes>::takePunctuation(char expected)
+{
+    if (skipBlanks() != static_cast<unsigned char>(expected)) {
+        return false;
+    }
+    bytes_.consume();
+    return true;
+}
+
+template <class Bytes>
+JsonTokenKind JsonTokenizer<Bytes>::nextTokenExpectingString()
+{
+    if (skipBlanks() != '"') {
+        return nextToken();
+    }
+    startToken();
+    return scanString();
+}
+
+template <class Bytes>
+JsonTokenKind JsonTokenizer<Bytes>::nextToken()
+{
+    const int byte = skipBlanks();
+    startToken();
     switch (byte) {
     case -1: return JsonTokenKind::End;
     case '{': bytes_.consume(); return JsonTokenKind::BeginObject;
