@@ -9,6 +9,7 @@
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValueKind.hpp"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -127,15 +128,13 @@ private:
         unsigned_ = 0;
     }
     void copyPayloadFrom(const JsonValue& other);
+    // Every payload moves by copying its words, whatever its kind: a string or a shared pointer
+    // holds nothing that points at itself, and the source, now Nil, never touches its old
+    // payload again. No branch on the kind, which a document varies at random.
     void movePayloadFrom(JsonValue& other) noexcept
     {
-        switch (other.kind_) {
-        case JsonValueKind::String: new (&string_) Basl::String(std::move(other.string_)); break;
-        case JsonValueKind::Array: new (&array_) Core::SharedPointer<JsonArray>(std::move(other.array_)); break;
-        case JsonValueKind::Object: new (&object_) Core::SharedPointer<JsonDictionary>(std::move(other.object_)); break;
-        default: unsigned_ = other.unsigned_; break;
-        }
-        // Every moved-from payload holds nothing now: the source only needs to read as Nil.
+        static_assert(sizeof(Basl::String) >= sizeof(Core::SharedPointer<JsonArray>));
+        std::memcpy(static_cast<void*>(&string_), static_cast<const void*>(&other.string_), sizeof(Basl::String));
         other.kind_ = JsonValueKind::Nil;
         other.unsigned_ = 0;
     }

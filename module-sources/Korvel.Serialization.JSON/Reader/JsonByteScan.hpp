@@ -11,7 +11,7 @@
 namespace Korvel::Serialization::JSON {
 
 // The first byte from position on that is above 32, or end.
-inline const char* skipJsonBlanks(const char* position, const char* end)
+[[gnu::always_inline]] inline const char* skipJsonBlanks(const char* position, const char* end)
 {
     // Between tokens there is mostly no blank or one; indentation comes in runs.
     if (position == end || static_cast<unsigned char>(*position) > 32) {

@@ -55,8 +55,9 @@ private:
         return isDigit(byte) || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
     }
 
-    // Blanks are skipped first; the byte after them is returned, not taken.
-    int skipBlanks();
+    // Blanks are skipped first; the byte after them is returned, not taken. In line at each
+    // use, where the blanks before each kind of token follow a pattern of their own.
+    [[gnu::always_inline]] int skipBlanks();
     void startToken()
     {
         if (tokenText_.size() != 0) {
@@ -117,7 +118,7 @@ private:
 };
 
 template <class Bytes>
-int JsonTokenizer<Bytes>::skipBlanks()
+inline int JsonTokenizer<Bytes>::skipBlanks()
 {
     if constexpr (Bytes::contiguous) {
         bytes_.advanceTo(skipJsonBlanks(bytes_.cursor(), bytes_.end()));
