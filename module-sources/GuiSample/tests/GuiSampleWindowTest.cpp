@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -285,6 +286,40 @@ TEST_F(GuiSampleWindowTest, FileExitClosesTheWindowAndTheLoopEnds)
     EXPECT_FALSE(window.world->window());
     EXPECT_EQ(system->openWindowCount(), 0u);
     EXPECT_EQ(system->runMainLoop(), 0);
+}
+
+// The program's own road: the default window system, the window, and the loop until the window
+// is closed. An event watch notes the window when SDL first reports it on the program's thread;
+// a timer on SDL's timer thread then asks for it to close.
+class GuiSampleProgramTest : public Sdl::DisplayFixture { };
+
+TEST_F(GuiSampleProgramTest, TheProgramRunsUntilItsWindowIsClosedAndAnswersTheLoopsResult)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+    static std::atomic<Uint32> shownWindow;
+    shownWindow = 0;
+    const SDL_EventFilter noteWindow = [](void*, SDL_Event* event) {
+        if (event->type == SDL_WINDOWEVENT && shownWindow == 0)
+            shownWindow = event->window.windowID;
+        return 1;
+    };
+    const SDL_TimerCallback closeWindow = [](Uint32 interval, void*) -> Uint32 {
+        if (shownWindow == 0)
+            return interval;
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_CLOSE;
+        event.window.windowID = shownWindow;
+        SDL_PushEvent(&event);
+        return 0;
+    };
+    SDL_AddEventWatch(noteWindow, nullptr);
+    const SDL_TimerID timer = SDL_AddTimer(50, closeWindow, nullptr);
+    ASSERT_NE(timer, 0) << SDL_GetError();
+    EXPECT_EQ(runGuiSample(), 0);
+    SDL_RemoveTimer(timer);
+    SDL_DelEventWatch(noteWindow, nullptr);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
 } // namespace
