@@ -1,6 +1,8 @@
-// What the forward renderer costs the CPU a frame: preparation (culling, sorting, the lighting
-// blocks) and the recording of every pass, for 1 000 boxes lit by 16 point lights on the
-// software device. The recorded lists are dropped by the engine's next tick, not executed.
+// What the forward renderer costs a frame. On the CPU: preparation (culling, sorting, the
+// lighting blocks) and the recording of every pass, for 1 000 boxes lit by 16 point lights, on
+// the software device and through the GPU driver (the recorded lists are dropped, not run). On
+// the GPU: whole frames of the cube scene through Orix on the first Vulkan device (lavapipe on
+// machines without a GPU), recorded, submitted and waited for.
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderer.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
 
@@ -12,7 +14,12 @@
 #include "Brevon.Runtime.Core/Scene.hpp"
 #include "Brevon.Runtime.Core/SceneNode.hpp"
 
+#include "Korvel.Graphics.Driver.Orix/OrixGraphicsDriver.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftRenderingDevice.hpp"
+
+#include "Korvel.Graphics.Driver.Interface/CommandQueue.hpp"
+#include "Korvel.Graphics.Driver.Interface/RenderPass.hpp"
+#include "Korvel.Graphics.Driver.Interface/Texture.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
@@ -21,16 +28,54 @@
 namespace {
 
 using namespace Brevon;
+namespace Driver = Korvel::Graphics::Driver;
 template <class T>
 using Pointer = Korvel::Core::SharedPointer<T>;
 
+constexpr std::uint32_t width = 640;
+constexpr std::uint32_t height = 480;
+
+Pointer<Driver::RenderingDevice> softwareDevice()
+{
+    return Korvel::Core::makeSharedObject<Driver::SoftRenderer::SoftRenderingDevice>();
+}
+
+Pointer<Driver::RenderingDevice> orixDevice()
+{
+    return Driver::Orix::orixGraphicsDriver().getMainDevice();
+}
+
 struct ForwardFrame {
-    ForwardFrame(int objects, int lights)
+    explicit ForwardFrame(const Pointer<Driver::RenderingDevice>& device) : device(device)
     {
-        engine->setupWith(
-            {}, Korvel::Core::makeSharedObject<Korvel::Graphics::Driver::SoftRenderer::SoftRenderingDevice>());
+        if (!device || !engine->setupWith({}, device))
+            return;
         scene->engine = engine;
         scene->add(camera);
+        pipeline->initializeWithEngine(engine);
+        pipeline->setScene(scene);
+        renderer = Korvel::Core::staticPointerCast<Forward::ForwardSceneRenderer>(pipeline->createSceneRenderer());
+        output = device->createTexture({Driver::TextureType::TwoDimensional, width, height, 1, 1, 1,
+            pipeline->getColorBufferFormat(), Driver::TextureUsage::ColorAttachment,
+            Driver::TextureUsage::ColorAttachment, Driver::HeapType::DeviceLocal, 1});
+        const Pointer<Driver::TextureView> views[] = {output->getOrCreateFullView()};
+        const Driver::RenderPassAttachmentDescription color{pipeline->getColorBufferFormat(), 0, 0,
+            Driver::AttachmentAction::Clear, Driver::AttachmentAction::Keep, {0.0f, 0.0f, 0.0f, 1.0f}};
+        renderer->setFramebufferAndRenderPass(
+            device->createFramebuffer({width, height}, views, {}), device->createRenderPass({&color, 1}, nullptr));
+        renderer->setExtent(width, height);
+        renderer->setCamera(camera);
+    }
+    ~ForwardFrame()
+    {
+        if (renderer)
+            device->getDefaultCommandQueue()->finishExecution();
+        engine->releaseResourceCache();
+    }
+
+    // Boxes in a 40 x 25 grid, seven rows deep, and point lights in a row in front of them.
+    void addBoxesAndLights(int objects, int lights)
+    {
         camera->setPosition(0.0f, 0.0f, 20.0f);
         auto builder = Runtime::MeshBuilder::createAndBind(engine);
         builder->addBox(0.5f, 0.5f, 0.5f);
@@ -47,41 +92,88 @@ struct ForwardFrame {
             light->setRadius(6.0f);
             scene->add(light);
         }
-        pipeline->initializeWithEngine(engine);
-        pipeline->setScene(scene);
-        renderer = Korvel::Core::staticPointerCast<Forward::ForwardSceneRenderer>(pipeline->createSceneRenderer());
-        renderer->setExtent(640, 480);
-        renderer->setCamera(camera);
-        renderer->setFramebufferAndRenderPass(renderer->hdrSceneTarget, renderer->hdrSceneRenderPass);
     }
-    ~ForwardFrame() { engine->releaseResourceCache(); }
 
+    // The cube scene's content: a unit box three units before the camera, a yellow point light.
+    void addCubeScene()
+    {
+        auto builder = Runtime::MeshBuilder::createAndBind(engine);
+        builder->addBox(1.0f, 1.0f, 1.0f);
+        auto node = Runtime::SceneNode::create();
+        node->setRenderable(builder->finish());
+        scene->add(node);
+        auto light = Runtime::LightSource::create();
+        light->setRadius(4.0f);
+        light->setColor({5.0f, 5.0f, 0.0f, 1.0f});
+        light->translate(-1.5f, 1.5f, 1.6f);
+        scene->add(light);
+        camera->translateByZ(3.0f);
+    }
+
+    // Whole frames run to their end; the first ones build the pipeline states and materials.
+    void renderFrames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            renderer->prepare();
+            renderer->record();
+            engine->submitPendingCommandLists();
+            device->getDefaultCommandQueue()->finishExecution();
+        }
+    }
+
+    Pointer<Driver::RenderingDevice> device;
     Pointer<Runtime::Engine> engine = Runtime::Engine::create();
     Pointer<Runtime::Scene> scene = Runtime::Scene::create();
     Pointer<Runtime::Camera> camera = Runtime::Camera::create();
     Pointer<Forward::ForwardSceneRenderingPipeline> pipeline = Forward::ForwardSceneRenderingPipeline::create();
     Pointer<Forward::ForwardSceneRenderer> renderer;
+    Pointer<Driver::Texture> output;
 };
 
-void prepareAndRecordFrame(benchmark::State& state)
+void prepareAndRecordFrame(benchmark::State& state, Pointer<Driver::RenderingDevice> (*device)())
 {
-    ForwardFrame frame(int(state.range(0)), 16);
+    ForwardFrame frame(device());
+    if (!frame.renderer) {
+        state.SkipWithError("no device");
+        return;
+    }
+    frame.addBoxesAndLights(int(state.range(0)), 16);
     const Korvel::Graphics::WindowSystem::TickEvent tick{};
+    frame.renderFrames(2);
     for (auto _ : state) {
         frame.renderer->prepare();
         frame.renderer->record();
-        frame.engine->onTick(tick);
+        frame.engine->onTick(tick); // drops the recorded list
     }
     state.counters["drawn"] = double(frame.renderer->getRenderedObjectCount());
 }
-BENCHMARK(prepareAndRecordFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(prepareAndRecordFrame, software, softwareDevice)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(prepareAndRecordFrame, orix, orixDevice)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void prepareFrame(benchmark::State& state)
 {
-    ForwardFrame frame(int(state.range(0)), 16);
+    ForwardFrame frame(softwareDevice());
+    frame.addBoxesAndLights(int(state.range(0)), 16);
     for (auto _ : state)
         frame.renderer->prepare();
 }
 BENCHMARK(prepareFrame)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Every pass of a 640 x 480 frame, auto exposure on or off, run to its end on the GPU.
+void cubeSceneFrameOnOrix(benchmark::State& state)
+{
+    ForwardFrame frame(orixDevice());
+    if (!frame.renderer) {
+        state.SkipWithError("no Vulkan device through the driver library");
+        return;
+    }
+    frame.addCubeScene();
+    if (state.range(0) != 0)
+        frame.camera->enableAutoExposure();
+    frame.renderFrames(2);
+    for (auto _ : state)
+        frame.renderFrames(1);
+}
+BENCHMARK(cubeSceneFrameOnOrix)->ArgName("autoExposure")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
