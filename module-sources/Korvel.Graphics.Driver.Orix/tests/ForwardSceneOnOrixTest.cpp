@@ -164,18 +164,35 @@ TEST_F(ForwardSceneOnOrix, TheCubeSceneShowsALitSquareOnTheBackground)
     EXPECT_EQ(renderer->getRenderedObjectCount(), 1u);
 }
 
-// A box on a floor, lit from the upper left by a spot light that casts a shadow, with auto
-// exposure on: the floor right of the box lies in its shadow.
-TEST_F(ForwardSceneOnOrix, AShadowCastingSpotLightDarkensTheFloorBehindTheBox)
+// A box on a floor, lit from the upper left by a light that casts a shadow, with auto exposure
+// on: the floor right of the box lies in its shadow. A spot light draws one shadow map, a
+// directional light four cascades.
+struct ShadowingLight {
+    const char* name;
+    Runtime::LightType type;
+    std::uint64_t shadowViews;
+    float intensity;
+};
+
+class ForwardSceneShadowOnOrix : public ForwardSceneOnOrix, public ::testing::WithParamInterface<ShadowingLight> { };
+
+TEST_P(ForwardSceneShadowOnOrix, TheFloorBehindTheBoxIsDarkerOnlyWithTheShadowMap)
 {
+    const ShadowingLight& kind = GetParam();
     addSlab({0.0f, -0.1f, 0.0f}, {6.0f, 0.1f, 6.0f});
     addSlab({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
-    const auto light =
-        Brevon::Forward::Testing::addLight(*scene->getMainLayer(), {0.0f, 0.0f, 0.0f}, Runtime::LightType::Spot, true);
-    light->rotateXDegrees(-90.0f); // looking down
-    light->setPosition(-1.2f, 3.0f, 0.0f);
-    light->setRadius(8.0f);
-    light->setColor({6.0f, 6.0f, 6.0f, 1.0f});
+    const auto light = Brevon::Forward::Testing::addLight(*scene->getMainLayer(), {0.0f, 0.0f, 0.0f}, kind.type, true);
+    if (kind.type == Runtime::LightType::Spot) {
+        light->rotateXDegrees(-90.0f); // looking down
+        light->setPosition(-1.2f, 3.0f, 0.0f);
+        light->setRadius(8.0f);
+    } else {
+        // Towards the light: up 50 degrees from the floor, to the left.
+        light->rotateXDegrees(-50.0f);
+        light->rotateYDegrees(-90.0f);
+    }
+    const float intensity = kind.intensity;
+    light->setColor({intensity, intensity, intensity, 1.0f});
     camera->rotateXDegrees(-26.5f);
     camera->setPosition(0.0f, 2.0f, 4.0f);
     camera->enableAutoExposure();
@@ -183,7 +200,7 @@ TEST_F(ForwardSceneOnOrix, AShadowCastingSpotLightDarkensTheFloorBehindTheBox)
     const Float3 shadowed{1.0f, 0.0f, 0.3f};
     const Float3 lit{-1.6f, 0.0f, 0.6f};
     renderFrame();
-    ASSERT_EQ(renderer->shadowViewCount, 1u);
+    ASSERT_EQ(renderer->shadowViewCount, kind.shadowViews);
     const Rgb shadowedWith = at(shadowed);
     const Rgb litWith = at(lit);
 
@@ -198,6 +215,11 @@ TEST_F(ForwardSceneOnOrix, AShadowCastingSpotLightDarkensTheFloorBehindTheBox)
     // Where nothing stands between the floor and the light, the shadow map changes nothing.
     expectNear(litWith, litWithout, 8, "the lit floor");
 }
+
+INSTANTIATE_TEST_SUITE_P(Lights, ForwardSceneShadowOnOrix,
+    ::testing::Values(ShadowingLight{"spot", Runtime::LightType::Spot, 1, 6.0f},
+        ShadowingLight{"directional", Runtime::LightType::Directional, 4, 0.6f}),
+    [](const ::testing::TestParamInfo<ShadowingLight>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Korvel::Graphics::Driver::Orix
