@@ -8,7 +8,10 @@
 #include "Brevon.Runtime.Core/ResourceCache.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
+#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
+#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
+#include "Korvel.Graphics.Driver.Interface/Texture.hpp"
 #include "Korvel.Graphics.Driver.Interface/TextureImage.hpp"
 #include "Korvel.Graphics.Driver.SoftRenderer/SoftRenderingDevice.hpp"
 
@@ -19,6 +22,7 @@ namespace {
 using namespace Brevon::Runtime;
 using namespace Brevon::Runtime::ModelTesting;
 using Korvel::Graphics::Math::Float4;
+using Korvel::Graphics::Raster::PixelFormat;
 
 // A 4 x 4 DDS file of one DXT1 block: the smallest image that a registered reader reads.
 std::string ddsBytes()
@@ -134,6 +138,50 @@ TEST_F(EngineConversion, TexturesAreFoundByTheEnginesSearchAndMadeAnewEachTime)
     const SharedPointer<Korvel::Graphics::Raster::TextureData> data = stone->image->getTextureData(engine);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->width, 4u);
+}
+
+// The image's role picks the mip filter and whether the device reads the texture as sRGB:
+// colour is averaged after decoding to linear light, data and normals as stored. A format
+// that no filter takes (block-compressed) is uploaded without mips.
+TEST_F(EngineConversion, TheImagesRoleChoosesItsMipFilterAndDeviceFormat)
+{
+    // 2 x 2 RGBA: black and white columns, so the one pixel of the next level is their mean.
+    PngPicture picture;
+    picture.width = 2;
+    picture.height = 2;
+    picture.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    picture.rows = {0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255};
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    KorvelTest::writeFile(folder.file("grey.png"), std::string(png.begin(), png.end()));
+    KorvelTest::writeFile(folder.file("block.dds"), ddsBytes());
+
+    const struct {
+        const char* file;
+        void (ModelAssetTexture::*use)();
+        std::uint32_t mipLevels;
+        std::uint8_t levelOneRed;
+        std::uint32_t deviceFormat;
+    } cases[] = {
+        {"grey.png", &ModelAssetTexture::useAsColor, 2, 188, PixelFormat::R8G8B8A8_UNORM_SRGB},
+        {"grey.png", &ModelAssetTexture::useAsLinearData, 2, 128, PixelFormat::R8G8B8A8_UNORM},
+        {"grey.png", &ModelAssetTexture::useAsNormalMap, 2, 0, PixelFormat::R8G8B8A8_UNORM},
+        {"block.dds", &ModelAssetTexture::useAsNormalMap, 1, 0, PixelFormat::BC1_UNORM},
+    };
+    for (const auto& c : cases) {
+        const SharedPointer<ModelAssetTexture> texture = textureOfFile(c.file);
+        (texture.get()->*c.use)();
+        const SharedPointer<Korvel::Graphics::Raster::TextureData> data = texture->image->getTextureData(engine);
+        ASSERT_TRUE(data) << c.file;
+        EXPECT_EQ(data->mipLevelCount, c.mipLevels) << c.file;
+        if (c.levelOneRed != 0) {
+            const std::uint8_t red = data->data.data()[data->level(0, 1).offset];
+            EXPECT_NEAR(red, c.levelOneRed, 1) << c.file;
+        }
+        const SharedPointer<Korvel::Graphics::Driver::TextureImage> image = texture->toEngine(engine);
+        ASSERT_TRUE(image) << c.file;
+        EXPECT_EQ(image->texture()->getDescription().format, c.deviceFormat) << c.file;
+        EXPECT_EQ(image->texture()->getDescription().mipLevels, c.mipLevels) << c.file;
+    }
 }
 
 TEST_F(EngineConversion, ImagesInBufferViewsNeedTheirMimeType)
