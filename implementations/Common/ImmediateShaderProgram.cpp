@@ -113,32 +113,35 @@ out gl_PerVertex {
 
 #ifdef LIGHTING_ENABLED
 // P: the eye-space position, V: the unit vector towards the eye, N: the eye-space normal.
+// What depends on the vertex is chosen with selects, not branches: lavapipe's uniform inlining
+// writes past its table when a branch condition reads a stage's fourth uniform block, and the
+// transformations are that block here.
 vec4 lightContribution(LightState light, vec3 P, vec3 V, vec3 N)
 {
     vec4 colour = MaterialState.ambient * light.ambientColor;
     vec3 lightVector = light.position.xyz - P * light.position.w;
     vec3 L = normalize(lightVector);
     float NdotL = max(dot(N, L), 0.0);
-    if (NdotL <= 0.0)
-        return colour;
 
     float spot = 1.0;
     if (light.spotCosCutoff > -0.5) {
         // The angle between the spot axis and the way from the light to the vertex.
         float cosine = dot(-L, normalize(light.spotDirection));
-        spot = cosine < light.spotCosCutoff ? 0.0 : pow(cosine, light.spotExponent);
+        float spotPower = pow(max(cosine, 0.0), light.spotExponent);
+        spot = cosine < light.spotCosCutoff ? 0.0 : spotPower;
     }
-    if (spot <= 0.0)
-        return colour;
 
+    // Unlit when NdotL or spot is 0; the select keeps a zero denominator out as well.
     float d = length(lightVector);
-    float attenuation =
+    float attenuated =
         spot / (light.constantAttenuation + d * (light.linearAttenuation + d * light.quadraticAttenuation));
+    float attenuation = min(NdotL, spot) > 0.0 ? attenuated : 0.0;
     colour += attenuation * NdotL * MaterialState.diffuse * light.diffuseColor;
     vec3 H = normalize(V + L);
     float NdotH = max(dot(N, H), 0.0);
-    if (NdotH > 0.0)
-        colour += attenuation * pow(NdotH, MaterialState.shininess) * MaterialState.specular * light.specularColor;
+    float highlightPower = pow(NdotH, MaterialState.shininess);
+    float highlight = NdotH > 0.0 ? highlightPower : 0.0;
+    colour += attenuation * highlight * MaterialState.specular * light.specularColor;
     return colour;
 }
 

@@ -168,9 +168,7 @@ protected:
     Bytes pixels;
 };
 
-// Enable when the backend draws (command lists, render passes, pipelines and resource
-// bindings on the device).
-TEST_F(ImmediateRendering, DISABLED_LitFoggedTexturedQuadAndLineStrip)
+TEST_F(ImmediateRendering, LitFoggedTexturedQuadAndLineStrip)
 {
     orix_texture texture = createTexture(textureDescription(ORIX_TEXTURE_TYPE_2D, rgba8, 2, 2));
     ASSERT_NE(texture, nullptr);
@@ -220,7 +218,7 @@ TEST_F(ImmediateRendering, DISABLED_LitFoggedTexturedQuadAndLineStrip)
     EXPECT_EQ(orixReleaseTexture(texture), ORIX_OK);
 }
 
-TEST_F(ImmediateRendering, DISABLED_SpotConesAndFogLimits)
+TEST_F(ImmediateRendering, SpotConesAndFogLimits)
 {
     ASSERT_NO_FATAL_FAILURE(beginFrame());
     // Spot lights 100 units above the middle of the two lower quads, shining down: every
