@@ -45,8 +45,11 @@ public:
     static inline std::uint64_t renderedObjects = 0;
 };
 
-void closeSoon(SampleApplication& application)
+// A demo's content, and a closer among the application's timed objects.
+template <SceneBuilder content>
+void thenCloseSoon(SampleApplication& application, const Core::SharedPointer<Runtime::Scene>& scene)
 {
+    content(application, scene);
     auto closer = Core::makeSharedObject<WindowCloser>();
     closer->application = &application;
     application.timedObjects->add(closer);
@@ -62,23 +65,13 @@ TEST(SceneDemoWindow, EveryDemoRunsItsRoadUntilItsWindowCloses)
     const struct {
         const char* name;
         SceneBuilder content;
-        std::uint64_t objects; // drawn in the main and background layers
+        // Drawn in the three layers. The pool scene's camera starts at z = -4 looking down -z, so
+        // the box and the water behind it are culled: the deck and the sky remain.
+        std::uint64_t objects;
     } demos[] = {
-        {"pool",
-            [](SampleApplication& a, const Core::SharedPointer<Runtime::Scene>& s) {
-                poolSceneContent(a, s), closeSoon(a);
-            },
-            4},
-        {"cube",
-            [](SampleApplication& a, const Core::SharedPointer<Runtime::Scene>& s) {
-                cubeSceneContent(a, s), closeSoon(a);
-            },
-            1},
-        {"textured cube",
-            [](SampleApplication& a, const Core::SharedPointer<Runtime::Scene>& s) {
-                texturedCubeSceneContent(a, s), closeSoon(a);
-            },
-            1},
+        {"pool", thenCloseSoon<poolSceneContent>, 2},
+        {"cube", thenCloseSoon<cubeSceneContent>, 1},
+        {"textured cube", thenCloseSoon<texturedCubeSceneContent>, 1},
     };
     for (const auto& demo : demos) {
         WindowCloser::renderedObjects = 0;
