@@ -68,14 +68,13 @@ Core::SharedPointer<AtlasGlyph> GlyphAtlasFontFace::addCodePoint(std::uint32_t c
 
 Core::SharedPointer<AtlasGlyph> GlyphAtlasFontFace::packGlyph(const Raster::Glyph& glyph)
 {
+    // A glyph without pixels (a space), or wider than the atlas can ever hold, takes no room
+    // but keeps its metrics, so that text laid out with this face still advances over it.
     const Core::SharedPointer<Raster::Form> bitmap = glyph.getForm();
-    if (!bitmap || bitmap->extent.x <= 0 || bitmap->extent.y <= 0)
-        return {};
-    // Wider than the atlas can ever hold: drawn as nothing rather than cut.
+    if (!bitmap || bitmap->extent.x <= 0 || bitmap->extent.y <= 0 || bitmap->extent.x + 2 > atlasWidth)
+        return Core::makeSharedObject<AtlasGlyph>(glyph, Math::Rectangle::point({0.0f, 0.0f}));
     const std::int32_t w = bitmap->extent.x;
     const std::int32_t h = bitmap->extent.y;
-    if (w + 2 > atlasWidth)
-        return {};
     if (std::int64_t(w) + packX + 1 > atlasWidth) {
         packX = 1;
         packY += rowHeight + 1;

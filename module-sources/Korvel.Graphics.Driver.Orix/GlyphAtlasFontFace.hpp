@@ -38,7 +38,8 @@ public:
     GlyphAtlasFontFace(Core::SharedPointer<Raster::FontFace> source, Core::WeakPointer<RenderingDevice> device);
 
     bool isGlyphAtlasFace() const override { return true; }
-    // The atlas glyph of the code point; empty for one without a glyph or without pixels.
+    // The atlas glyph of the code point; empty for one without a glyph. A glyph without pixels
+    // (a space) has an empty atlas rectangle.
     Core::SharedPointer<Raster::Glyph> glyphForCharacter(std::uint32_t character) override;
     Math::Float2 kerning(std::uint32_t left, std::uint32_t right) override;
 

@@ -183,6 +183,8 @@ void Scene2DMeshBuilder::visitTextNode(Scene2D::Scene2DTextNode& node)
         if (!glyph)
             continue;
         const Rectangle& texels = glyph->getAtlasRectangle();
+        if (!(texels.max.x > texels.min.x && texels.max.y > texels.min.y))
+            continue; // nothing to draw: the pen has moved on
         const Rectangle quad = Rectangle::originExtent(state.glyphPosition + glyph->offset, texels.extent());
         // Every glyph starts its own indices; the submesh stays.
         mesh.continuePrimitive(4);

@@ -128,9 +128,17 @@ TEST_F(GlyphAtlasTest, GlyphsAreFoundAgainAndCodePointsWithoutPixelsAreRemembere
     EXPECT_EQ(face->getGlyph('a'), a);
     EXPECT_EQ(face->getGlyph('b'), a) << "one rectangle for one glyph";
     EXPECT_EQ(face->getGlyph(500), face->getGlyph(500));
-    for (std::uint32_t none : {std::uint32_t(' '), std::uint32_t('c'), std::uint32_t('W'), 501u}) {
+    for (std::uint32_t none : {std::uint32_t('c'), 501u}) {
         EXPECT_FALSE(face->getGlyph(none)) << none;
         EXPECT_FALSE(face->getGlyph(none)) << none << ", asked again";
+    }
+    // Glyphs without pixels in the atlas still advance the pen.
+    for (std::uint32_t blank : {std::uint32_t(' '), std::uint32_t('W')}) {
+        const auto glyph = face->getGlyph(blank);
+        ASSERT_TRUE(glyph) << blank;
+        EXPECT_EQ(glyph, face->getGlyph(blank));
+        EXPECT_EQ(glyph->getAtlasRectangle().extent(), (Math::Float2{0, 0})) << blank;
+        EXPECT_EQ(face->advance(blank), source->advance(blank)) << blank;
     }
     // Only 'a' and 500 took room.
     EXPECT_EQ(rectangleOf(*face, 500), Rectangle::minMax({8, 1}, {11, 4}));
@@ -140,7 +148,7 @@ TEST_F(GlyphAtlasTest, WithoutPackedGlyphsOrWithoutTheDeviceTheAtlasHasNoTexture
 {
     source->sizes = {{' ', {0, 0}}, {300, {4, 4}}};
     auto face = atlasFace();
-    face->getGlyph(' ');
+    EXPECT_TRUE(face->getGlyph(' '));
     EXPECT_FALSE(face->atlasForm());
     EXPECT_FALSE(face->getAtlasTexture().texture);
     EXPECT_TRUE(device->textureDescriptions.empty()) << "nothing was packed";

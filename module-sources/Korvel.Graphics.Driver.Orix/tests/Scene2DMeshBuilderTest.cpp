@@ -55,13 +55,15 @@ SharedPointer<Scene2DNode> clip(const Rectangle& r, SharedPointer<Scene2DNode> c
     return Scene2D::Scene2DClipRectangleNode::create(r, std::move(child));
 }
 
-// Glyphs 'a' to 'z' of 6 x 8 texels, advancing 7; '?' has none.
+// Glyphs 'a' to 'z' of 6 x 8 texels, advancing 7; a space without pixels advancing 1; '?' has
+// no glyph.
 class Scene2DMeshBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (std::uint32_t c = 'a'; c <= 'z'; ++c)
             face->sizes[c] = {6, 8};
+        face->sizes[' '] = {0, 0};
     }
 
     const Scene2DMesh& build(const SharedPointer<Scene2DNode>& root)
@@ -242,6 +244,11 @@ TEST_F(Scene2DMeshBuilderTest, GlyphQuadsStandAtThePenAndTakeTheirAtlasTexels)
         EXPECT_EQ(mesh.vertices()[4 + i].texcoord, texcoords[i]) << "corner " << i;
         EXPECT_EQ(mesh.vertices()[4 + i].color, Math::Float4(green));
     }
+
+    // A space draws nothing and moves the pen by its advance (1).
+    build(text("a b"));
+    ASSERT_EQ(mesh.vertices().size(), 8u);
+    EXPECT_EQ(mesh.vertices()[4].position, (Float2{9, 12}));
 
     // Code points without a glyph still open the text's submesh, with nothing in it.
     build(text("??"));

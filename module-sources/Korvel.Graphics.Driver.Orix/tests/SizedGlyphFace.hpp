@@ -42,7 +42,7 @@ public:
             glyph->size = {float(size->second.x), float(size->second.y)};
             glyph->advance = {float(size->second.x + 1), 0.0f};
             if (size->second.x > 0 && size->second.y > 0) {
-                glyph->form = Raster::Form::create(size->second, 61);
+                glyph->form = Raster::Form::create(size->second, 65); // A8, as real faces make them
                 std::memset(glyph->form->pixels.data(), fillOf(codePoint), glyph->form->pixels.size());
             }
         }
