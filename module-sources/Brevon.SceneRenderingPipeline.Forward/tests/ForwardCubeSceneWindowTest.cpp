@@ -8,16 +8,9 @@
 // operator at exposure 1), and what shows through it is the overlay.
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderer.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
-#include "Brevon.SceneRenderingPipeline.Forward/testing/ForwardSceneContent.hpp"
-
-#include "Brevon.Runtime.Core/Application.hpp"
-#include "Brevon.Runtime.Core/ApplicationView.hpp"
-#include "Brevon.Runtime.Core/Camera.hpp"
-#include "Brevon.Runtime.Core/Scene.hpp"
-#include "Brevon.Runtime.Core/ViewWindow.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/testing/CubeSceneApplication.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlRendererSwapChain.hpp"
-#include "Korvel.Graphics.WindowSystem.SDL2/SdlWindow.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -33,57 +26,31 @@ struct Rgb {
     int r, g, b;
 };
 
-class CubeApplication : public Runtime::Application {
-    KORVEL_CLASS(CubeApplication, Runtime::Application)
+class CubeApplication : public Testing::CubeSceneApplication {
+    KORVEL_CLASS(CubeApplication, Testing::CubeSceneApplication)
 
 public:
-    bool setUpScene() override
+    bool snapshot(Runtime::ViewWindow& window) override
     {
-        createDefaultScene();
-        Testing::addBox(engine, *scene->getMainLayer(), {0, 0, 0});
-        const auto light = Testing::addLight(*scene->getMainLayer(), {-1.5f, 1.5f, 1.6f});
-        light->setRadius(4.0f);
-        light->setColor({5.0f, 5.0f, 0.0f, 1.0f});
-        camera->translateByZ(3.0f);
-        return true;
-    }
-
-    void onTick(const Korvel::Graphics::WindowSystem::TickEvent& tick) override
-    {
-        updateViews(tick);
-        if (views.isEmpty() || ++ticks > 100) {
-            engine->getWindowSystem()->requestQuit();
-            return;
-        }
-        if (ticks != 4)
-            return;
-        Runtime::ViewWindow& window = *views[0]->window();
         auto* chain = dynamic_cast<Sdl::SdlRendererSwapChain*>(window.swapChain().get());
-        if (chain != nullptr) {
-            int width = 0;
-            int height = 0;
-            SDL_GetRendererOutputSize(chain->sdlRenderer(), &width, &height);
-            std::vector<std::uint32_t> argb(std::size_t(width) * height);
-            const SDL_Rect all{0, 0, width, height};
-            SDL_RenderReadPixels(chain->sdlRenderer(), &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
-            shotWidth = width;
-            for (std::uint32_t pixel : argb)
-                shot.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
-        }
-        renderedObjects = views[0]->renderedObjectCount();
-        SDL_Event close{};
-        close.type = SDL_WINDOWEVENT;
-        close.window.event = SDL_WINDOWEVENT_CLOSE;
-        close.window.windowID = SDL_GetWindowID(static_cast<Sdl::SdlWindow&>(*window.window()).sdlWindow());
-        SDL_PushEvent(&close);
+        if (chain == nullptr)
+            return true;
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(chain->sdlRenderer(), &width, &height);
+        std::vector<std::uint32_t> argb(std::size_t(width) * height);
+        const SDL_Rect all{0, 0, width, height};
+        SDL_RenderReadPixels(chain->sdlRenderer(), &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
+        shotWidth = width;
+        for (std::uint32_t pixel : argb)
+            shot.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
+        return true;
     }
 
     Rgb at(int x, int y) const { return shot.at(std::size_t(y) * shotWidth + x); }
 
-    int ticks = 0;
     int shotWidth = 0;
     std::vector<Rgb> shot;
-    std::uint64_t renderedObjects = 0;
 };
 
 TEST(ForwardCubeSceneWindow, TheCubeSceneRendersThroughEveryPassWithTheOverlay)
@@ -98,7 +65,7 @@ TEST(ForwardCubeSceneWindow, TheCubeSceneRendersThroughEveryPassWithTheOverlay)
     ASSERT_TRUE(application->openMainView());
     ASSERT_TRUE(dynamic_cast<ForwardSceneRenderingPipeline*>(application->getSceneRenderingPipeline().get()));
     EXPECT_EQ(application->runAndShutdown(), 0u);
-    EXPECT_LT(application->ticks, 100) << "the window did not close";
+    EXPECT_LT(application->ticks, Testing::CubeSceneApplication::tickLimit) << "the window did not close";
 
     ASSERT_EQ(application->shot.size(), 640u * 480u);
     EXPECT_EQ(application->renderedObjects, 1u); // the box, in the frame before the snapshot

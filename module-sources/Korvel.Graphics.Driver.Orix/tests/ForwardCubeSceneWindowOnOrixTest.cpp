@@ -1,0 +1,109 @@
+// The cube scene on the engine's whole road in a real window (skipped without a display), on the
+// GPU driver over the real driver library: the registry's choices give the engine the Orix
+// device and the forward pipeline, the view's swap chain presents into the window, and the
+// window shows the lit square. Other programs' windows on the same display may cover it for a
+// while, so the window is raised and read again on later ticks until it shows the picture.
+#include "Korvel.Graphics.Driver.Orix/OrixGraphicsDriver.hpp"
+#include "Korvel.Graphics.Driver.Orix/testing/CapturedDescriptorTwo.hpp"
+
+#include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/testing/CubeSceneApplication.hpp"
+
+#include "Brevon.Runtime.Core/Engine.hpp"
+
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace Korvel::Graphics::Driver::Orix {
+namespace {
+
+namespace Forward = Brevon::Forward;
+namespace Sdl = WindowSystem::SDL2;
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool near(Rgb a, Rgb b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The centre of the front face, as the offscreen frames of the same scene show it.
+constexpr Rgb litSquareCentre{155, 155, 77};
+constexpr int tolerance = 6;
+
+class CubeApplication : public Forward::Testing::CubeSceneApplication {
+    KORVEL_CLASS(CubeApplication, Forward::Testing::CubeSceneApplication)
+
+public:
+    bool snapshot(Brevon::Runtime::ViewWindow& window) override
+    {
+        SDL_Window* handle = static_cast<Sdl::SdlWindow&>(*window.window()).sdlWindow();
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(handle, &info) || info.subsystem != SDL_SYSWM_X11)
+            return true;
+        Display* display = info.info.x11.display;
+        const ::Window xWindow = info.info.x11.window;
+        XSync(display, False);
+        XImage* image = XGetImage(display, xWindow, 0, 0, 640, 480, AllPlanes, ZPixmap);
+        if (image != nullptr) {
+            const auto read = [image](int x, int y) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                return Rgb{int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
+            };
+            centre = read(320, 240);
+            corner = read(8, 472);
+            XDestroyImage(image);
+        }
+        ++attempts;
+        if (near(centre, litSquareCentre, tolerance) || attempts == 20)
+            return true;
+        XRaiseWindow(display, xWindow);
+        return false;
+    }
+
+    int attempts = 0;
+    Rgb centre{-1, -1, -1};
+    Rgb corner{-1, -1, -1};
+};
+
+TEST(ForwardCubeSceneWindowOnOrix, TheWindowShowsTheLitSquare)
+{
+    setenv("ORIX_DRIVER_PATH", ORIX_DRIVER_LIBRARY, 1);
+    setenv("ORIX_DEBUG", "1", 1);
+    if (!Sdl::openWindowSystem("x11"))
+        GTEST_SKIP() << "no display: " << SDL_GetError();
+    Testing::CapturedDescriptorTwo captured;
+    {
+        auto application = Core::makeSharedObject<CubeApplication>();
+        ASSERT_TRUE(application->run(0, nullptr));
+        ASSERT_FALSE(application->engine->getDevice()->isSoftRenderer()) << "the engine runs on the GPU driver";
+        ASSERT_TRUE(application->openMainView());
+        ASSERT_TRUE(dynamic_cast<Forward::ForwardSceneRenderingPipeline*>(
+            application->getSceneRenderingPipeline().get()));
+        EXPECT_EQ(application->runAndShutdown(), 0u);
+        EXPECT_LT(application->ticks, Forward::Testing::CubeSceneApplication::tickLimit) << "the window did not close";
+
+        EXPECT_EQ(application->renderedObjects, 1u);
+        const Rgb centre = application->centre;
+        EXPECT_TRUE(near(centre, litSquareCentre, tolerance))
+            << "centre " << centre.r << ", " << centre.g << ", " << centre.b << " after " << application->attempts
+            << " reads";
+        EXPECT_LE(application->corner.r + application->corner.g + application->corner.b, 6) << "the background";
+    }
+    const std::string errors = captured.text();
+    EXPECT_EQ(errors.find("validation error"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("D3D12 ERROR"), std::string::npos) << errors;
+}
+
+} // namespace
+} // namespace Korvel::Graphics::Driver::Orix
