@@ -24,19 +24,7 @@ constexpr std::uint32_t storageBufferUsage = 0x40;
 Core::SharedPointer<Driver::Texture> createTarget(
     Driver::RenderingDevice& device, RenderExtent extent, std::uint32_t format, std::uint32_t usage)
 {
-    Driver::TextureDescription description;
-    description.type = Driver::TextureType::TwoDimensional;
-    description.width = extent.width;
-    description.height = extent.height;
-    description.depth = 1;
-    description.layers = 1;
-    description.mipLevels = 1;
-    description.format = format;
-    description.usageModes = usage;
-    description.mainUsageMode = Driver::TextureUsage::Sampled;
-    description.heapType = Driver::HeapType::DeviceLocal;
-    description.sampleCount = 1;
-    return device.createTexture(description);
+    return device.createTexture(renderTargetDescription(extent.width, extent.height, 1, format, usage));
 }
 
 Core::SharedPointer<Driver::Framebuffer> createFramebuffer(Driver::RenderingDevice& device, RenderExtent extent,

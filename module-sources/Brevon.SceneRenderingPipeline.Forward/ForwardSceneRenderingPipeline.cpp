@@ -34,24 +34,6 @@ Driver::SamplerDescription samplerDescription(std::uint8_t filter, AddressMode a
     return description;
 }
 
-Driver::TextureDescription targetDescription(
-    std::uint32_t width, std::uint32_t height, std::uint32_t layers, std::uint32_t format, std::uint32_t usage)
-{
-    Driver::TextureDescription description;
-    description.type = Driver::TextureType::TwoDimensional;
-    description.width = width;
-    description.height = height;
-    description.depth = 1;
-    description.layers = layers;
-    description.mipLevels = 1;
-    description.format = format;
-    description.usageModes = usage;
-    description.mainUsageMode = Driver::TextureUsage::Sampled;
-    description.heapType = Driver::HeapType::DeviceLocal;
-    description.sampleCount = 1;
-    return description;
-}
-
 } // namespace
 
 Core::SharedPointer<ForwardSceneRenderingPipeline> ForwardSceneRenderingPipeline::create()
@@ -88,7 +70,7 @@ bool ForwardSceneRenderingPipeline::initializeWithEngine(const Core::SharedPoint
     for (std::uint32_t level = 0; level < luminanceLevelCount; ++level) {
         const std::uint32_t size = luminanceLevelSize(level);
         luminanceTextures[level] =
-            device.createTexture(targetDescription(size, size, 1, PixelFormat::R16_FLOAT, colorTarget));
+            device.createTexture(renderTargetDescription(size, size, 1, PixelFormat::R16_FLOAT, colorTarget));
         const Core::SharedPointer<Driver::TextureView> view = luminanceTextures[level]->getOrCreateFullView();
         luminanceFramebuffers[level] = device.createFramebuffer({std::int32_t(size), std::int32_t(size)},
             std::span<const Core::SharedPointer<Driver::TextureView>>(&view, 1), {});
@@ -100,7 +82,7 @@ bool ForwardSceneRenderingPipeline::initializeWithEngine(const Core::SharedPoint
     luminance.beginAction = AttachmentAction::Clear;
     luminanceRenderPass = device.createRenderPass({&luminance, 1}, nullptr);
 
-    shadowMapTexture = device.createTexture(targetDescription(shadowMapSize, shadowMapSize, shadowMapLayerCount,
+    shadowMapTexture = device.createTexture(renderTargetDescription(shadowMapSize, shadowMapSize, shadowMapLayerCount,
         PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment));
     shadowMapView = shadowMapTexture->getOrCreateFullView();
     for (std::uint32_t layer = 0; layer < shadowMapLayerCount; ++layer) {
@@ -123,6 +105,24 @@ bool ForwardSceneRenderingPipeline::initializeWithEngine(const Core::SharedPoint
 Core::SharedPointer<Runtime::SceneRenderer> ForwardSceneRenderingPipeline::createSceneRenderer()
 {
     return ForwardSceneRenderer::create(Core::strongFromSelf(this));
+}
+
+Driver::TextureDescription renderTargetDescription(
+    std::uint32_t width, std::uint32_t height, std::uint32_t layers, std::uint32_t format, std::uint32_t usage)
+{
+    Driver::TextureDescription description;
+    description.type = Driver::TextureType::TwoDimensional;
+    description.width = width;
+    description.height = height;
+    description.depth = 1;
+    description.layers = layers;
+    description.mipLevels = 1;
+    description.format = format;
+    description.usageModes = usage;
+    description.mainUsageMode = Driver::TextureUsage::Sampled;
+    description.heapType = Driver::HeapType::DeviceLocal;
+    description.sampleCount = 1;
+    return description;
 }
 
 } // namespace Brevon::Forward

@@ -57,4 +57,8 @@ public:
     std::array<Core::SharedPointer<Driver::Framebuffer>, shadowMapLayerCount> shadowFramebuffers;
 };
 
+// A render target's texture: 2D, one mip level, one sample, device-local, sampled as its main use.
+Driver::TextureDescription renderTargetDescription(
+    std::uint32_t width, std::uint32_t height, std::uint32_t layers, std::uint32_t format, std::uint32_t usage);
+
 } // namespace Brevon::Forward

@@ -175,12 +175,6 @@ TEST_F(ForwardPassRecording, WithoutAutoExposureOrOutputLessIsRecorded)
     EXPECT_EQ(engine->pendingCommandListCount(), 1u);
 }
 
-} // namespace
-} // namespace Brevon::Forward
-
-namespace Brevon::Forward {
-namespace {
-
 // The recorded frame runs on the software device: every pass, the shadow map and the overlay.
 TEST_F(ForwardPassRecording, TheFrameRunsOnTheSoftwareDevice)
 {

@@ -88,8 +88,8 @@ TEST(ForwardCubeSceneWindowOnOrix, TheWindowShowsTheLitSquare)
         ASSERT_TRUE(application->run(0, nullptr));
         ASSERT_FALSE(application->engine->getDevice()->isSoftRenderer()) << "the engine runs on the GPU driver";
         ASSERT_TRUE(application->openMainView());
-        ASSERT_TRUE(dynamic_cast<Forward::ForwardSceneRenderingPipeline*>(
-            application->getSceneRenderingPipeline().get()));
+        ASSERT_TRUE(
+            dynamic_cast<Forward::ForwardSceneRenderingPipeline*>(application->getSceneRenderingPipeline().get()));
         EXPECT_EQ(application->runAndShutdown(), 0u);
         EXPECT_LT(application->ticks, Forward::Testing::CubeSceneApplication::tickLimit) << "the window did not close";
 
