@@ -183,7 +183,9 @@ JsonValue JsonParser<Bytes, Builder>::parseObject()
     consume();
     ++depth_;
     JsonValue object = builder_.newObject();
-    if (pendingToken() != JsonTokenKind::EndObject) {
+    // A key or the end comes next.
+    pending_ = tokenizer_.nextTokenExpectingString();
+    if (pending_ != JsonTokenKind::EndObject) {
         for (;;) {
             if (!parseMember(object)) {
                 --depth_;
