@@ -13,8 +13,8 @@ void JsonDomBuilder::finishArray(JsonValue& array)
     const std::uint64_t start = elementStarts_.last();
     array = JsonValue::array(
         JsonArray::newSharedFilledWith(pendingElements_.data() + start, pendingElements_.size() - start));
-    pendingElements_.resize(start);
-    elementStarts_.resize(elementStarts_.size() - 1);
+    pendingElements_.truncate(start);
+    elementStarts_.truncate(elementStarts_.size() - 1);
 }
 
 void JsonDomBuilder::finishObject(JsonValue& object)
@@ -22,9 +22,9 @@ void JsonDomBuilder::finishObject(JsonValue& object)
     const OpenObject open = openObjects_.last();
     object = JsonValue::object(JsonDictionary::newSharedFilledWith(
         pendingKeyText_.data(), pendingMembers_.data() + open.firstMember, pendingMembers_.size() - open.firstMember));
-    pendingMembers_.resize(open.firstMember);
+    pendingMembers_.truncate(open.firstMember);
     pendingKeyText_.resize(open.firstKeyByte);
-    openObjects_.resize(openObjects_.size() - 1);
+    openObjects_.truncate(openObjects_.size() - 1);
 }
 
 JsonValue JsonDomBuilder::parseError()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonPendingMember.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonPendingStack.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +22,14 @@ public:
     // to take them in line.
     JsonValue newArray() override
     {
-        elementStarts_.add(pendingElements_.size());
+        elementStarts_.push(pendingElements_.size());
         return JsonValue();
     }
     void finishArray(JsonValue& array) override;
-    void append(JsonValue& element, JsonValue&) override { pendingElements_.add(std::move(element)); }
+    void append(JsonValue& element, JsonValue&) override { pendingElements_.push(std::move(element)); }
     JsonValue newObject() override
     {
-        openObjects_.add(OpenObject{pendingMembers_.size(), pendingKeyText_.size()});
+        openObjects_.push(pendingMembers_.size(), pendingKeyText_.size());
         return JsonValue();
     }
     void finishObject(JsonValue& object) override;
@@ -38,12 +38,12 @@ public:
     void put(const char* keyBytes, std::size_t keyLength, bool keyLastsTheParse, JsonValue& value, JsonValue&) override
     {
         if (keyLastsTheParse) {
-            pendingMembers_.add(JsonPendingMember{0, keyLength, std::move(value), keyBytes});
+            pendingMembers_.push(std::uint64_t{0}, std::uint64_t{keyLength}, std::move(value), keyBytes);
             return;
         }
         const std::uint64_t keyOffset = pendingKeyText_.size();
         pendingKeyText_.append(keyBytes, keyLength);
-        pendingMembers_.add(JsonPendingMember{keyOffset, keyLength, std::move(value)});
+        pendingMembers_.push(keyOffset, std::uint64_t{keyLength}, std::move(value));
     }
     JsonValue newInteger(std::int64_t value) override { return JsonValue::integer(value); }
     JsonValue newUnsigned(std::uint64_t value) override { return JsonValue::unsignedInteger(value); }
@@ -63,12 +63,12 @@ private:
         std::uint64_t firstKeyByte = 0;
     };
 
-    Basl::Vector<JsonValue> pendingElements_;
-    Basl::Vector<JsonPendingMember> pendingMembers_;
+    JsonPendingStack<JsonValue> pendingElements_;
+    JsonPendingStack<JsonPendingMember> pendingMembers_;
     std::string pendingKeyText_;
     // Where each open array's elements start on their stack.
-    Basl::Vector<std::uint64_t> elementStarts_;
-    Basl::Vector<OpenObject> openObjects_;
+    JsonPendingStack<std::uint64_t> elementStarts_;
+    JsonPendingStack<OpenObject> openObjects_;
 };
 
 } // namespace Korvel::Serialization::JSON
