@@ -15,6 +15,7 @@ constexpr Uint32 videoSubsystemsToQuit = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLE
 constinit Core::Mutex contextLock;
 std::int32_t sdlUserCount = 0;
 std::int32_t videoUserCount = 0;
+std::int32_t audioUserCount = 0;
 
 } // namespace
 
@@ -55,6 +56,25 @@ void SdlLibraryContext::releaseVideo()
     release();
 }
 
+void SdlLibraryContext::acquireAudio()
+{
+    Core::MutexLock guard(contextLock);
+    acquire();
+    if (audioUserCount == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        release();
+        Core::raiseError("Failed to initialize SDL2 audio.");
+    }
+    ++audioUserCount;
+}
+
+void SdlLibraryContext::releaseAudio()
+{
+    Core::MutexLock guard(contextLock);
+    if (audioUserCount-- == 1)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    release();
+}
+
 std::int32_t SdlLibraryContext::sdlUsers()
 {
     Core::MutexLock guard(contextLock);
@@ -65,6 +85,12 @@ std::int32_t SdlLibraryContext::videoUsers()
 {
     Core::MutexLock guard(contextLock);
     return videoUserCount;
+}
+
+std::int32_t SdlLibraryContext::audioUsers()
+{
+    Core::MutexLock guard(contextLock);
+    return audioUserCount;
 }
 
 } // namespace Korvel::Graphics::WindowSystem::SDL2

@@ -15,9 +15,13 @@ public:
     // refuses them.
     static void acquireVideo();
     static void releaseVideo();
+    // Audio playback; raises "Failed to initialize SDL2 audio." when SDL refuses it.
+    static void acquireAudio();
+    static void releaseAudio();
 
     static std::int32_t sdlUsers();
     static std::int32_t videoUsers();
+    static std::int32_t audioUsers();
 };
 
 } // namespace Korvel::Graphics::WindowSystem::SDL2
