@@ -22,8 +22,8 @@ SampleBuffer::SampleBuffer(const SampleBufferDescription& description, const voi
     : description_(description)
 {
     // At most 255 channels of 4 bytes times 2^32 frames: no 64-bit overflow.
-    const std::uint64_t size = std::uint64_t(description.channelCount) * bytesPerSample(description.sampleFormat) *
-                               description.frameCount;
+    const std::uint64_t size =
+        std::uint64_t(description.channelCount) * bytesPerSample(description.sampleFormat) * description.frameCount;
     storage_.resize(size);
     if (initialBytes != nullptr)
         write(initialBytes, size, 0);

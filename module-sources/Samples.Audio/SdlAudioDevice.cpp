@@ -73,7 +73,8 @@ Core::SharedPointer<AudioPlayback> SdlAudioDevice::createPlayback(std::uint8_t o
         Core::strongFromSelf(this), option, Core::SharedPointer<SoundGenerator>());
 }
 
-Core::SharedPointer<AudioPlayback> SdlAudioDevice::createSourcePlayback(const Core::SharedPointer<SoundGenerator>& source)
+Core::SharedPointer<AudioPlayback> SdlAudioDevice::createSourcePlayback(
+    const Core::SharedPointer<SoundGenerator>& source)
 {
     return Core::makeSharedObject<SdlAudioPlayback>(Core::strongFromSelf(this), std::uint8_t(0), source);
 }
@@ -141,8 +142,8 @@ void SdlAudioDevice::fillOutput(std::uint8_t* stream, int length)
     for (std::uint32_t done = 0; done < frameCount;) {
         const std::uint32_t n = std::min(chunkFrames, frameCount - done);
         mix(mixingBuffer_.data(), n, obtained_.freq);
-        converted = writeStereoFrames(mixingBuffer_.data(), n, obtained_.format,
-                        stream + std::size_t(done) * 2 * bytesPerSample) &&
+        converted = writeStereoFrames(
+                        mixingBuffer_.data(), n, obtained_.format, stream + std::size_t(done) * 2 * bytesPerSample) &&
                     converted;
         done += n;
     }

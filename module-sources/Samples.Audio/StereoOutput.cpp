@@ -24,9 +24,8 @@ bool writeStereoFrames(const float* frames, std::uint32_t frameCount, SDL_AudioF
     switch (format) {
     case AUDIO_S16LSB:
         // NaN clamps to neither bound: it is silence.
-        writeLittleEndian<std::int16_t>(frames, count, out, [](float v) {
-            return std::int16_t(v == v ? std::clamp(v, -1.0f, 1.0f) * 32767.0f : 0.0f);
-        });
+        writeLittleEndian<std::int16_t>(frames, count, out,
+            [](float v) { return std::int16_t(v == v ? std::clamp(v, -1.0f, 1.0f) * 32767.0f : 0.0f); });
         return true;
     case AUDIO_U16LSB:
         writeLittleEndian<std::uint16_t>(frames, count, out, [](float v) {

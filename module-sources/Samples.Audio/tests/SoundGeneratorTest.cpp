@@ -20,8 +20,8 @@ public:
     float waveform(float, float) override { return 1.0f; }
 };
 
-Core::SharedPointer<ConstantSound> envelope(float attack, float decay, float sustainLevel, float sustainTime,
-    float release, float gain = 1.0f)
+Core::SharedPointer<ConstantSound> envelope(
+    float attack, float decay, float sustainLevel, float sustainTime, float release, float gain = 1.0f)
 {
     auto sound = Core::makeSharedObject<ConstantSound>();
     sound->attack = attack;
@@ -107,13 +107,10 @@ TEST(SoundGeneratorTest, SixteenBitMixingClampsInsteadOfWrapping)
     };
     // The sound is 0.5 throughout: sample · gain · 32768, truncated, plus the old value.
     const Case cases[] = {
-        {1.0f, 0, 16384},
-        {1.0f, 20000, 32767},  // beyond full scale
-        {-1.0f, -20000, -32768},
-        {100.0f, 32767, 32767},
-        {-1e30f, 0, -32768},   // far beyond any integer
-        {0.0001f, 5, 6},       // 1.6384 truncated to 1
-        {-0.0001f, 5, 4},      // -1.6384 truncated toward zero
+        {1.0f, 0, 16384}, {1.0f, 20000, 32767},                               // beyond full scale
+        {-1.0f, -20000, -32768}, {100.0f, 32767, 32767}, {-1e30f, 0, -32768}, // far beyond any integer
+        {0.0001f, 5, 6},                                                      // 1.6384 truncated to 1
+        {-0.0001f, 5, 4},                                                     // -1.6384 truncated toward zero
     };
     for (const Case& c : cases) {
         const auto sound = envelope(0.0f, 0.0f, 0.5f, 1.0f, 0.0f);
@@ -140,11 +137,10 @@ TEST(SoundGeneratorTest, TheSquareWaveIsHighForTheDutyFractionOfEachPeriod)
         float value;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 1.0f},
-        {0.002f, 1.0f, 1.0f},   // a fifth of the period
-        {0.003f, 1.0f, -1.0f},  // past the duty
-        {0.0102f, 1.0f, 1.0f},  // early in the second period
-        {0.002f, 2.0f, -1.0f},  // twice the pitch: 0.4 of the period
+        {0.0f, 1.0f, 1.0f}, {0.002f, 1.0f, 1.0f}, // a fifth of the period
+        {0.003f, 1.0f, -1.0f},                    // past the duty
+        {0.0102f, 1.0f, 1.0f},                    // early in the second period
+        {0.002f, 2.0f, -1.0f},                    // twice the pitch: 0.4 of the period
     };
     for (const Case& c : cases)
         EXPECT_EQ(square->waveform(c.t, c.pitch), c.value) << c.t << " " << c.pitch;
