@@ -1,6 +1,6 @@
 // A stack for what the document builder holds while a container is parsed: values pushed are
-// constructed where they stay, and a pop finalizes them without zeroing their slots (they are
-// moved-from already), so the builder pays nothing for the containers it fills and empties.
+// constructed where they stay, and a pop only finalizes them (mostly moved-from already),
+// without zeroing their slots as a vector's resize does.
 #pragma once
 
 #include "Korvel.Core/Allocation.hpp"
@@ -23,7 +23,8 @@ public:
         Core::freeAllocation(storage_);
     }
 
-    // The new top, made from its parts.
+    // The new top, made from its parts, none of which may live in this stack (a growth moves
+    // its elements).
     template <class... Parts>
     void push(Parts&&... parts)
     {
