@@ -130,7 +130,7 @@ private:
     void recordSceneLayers(const Core::SharedPointer<Driver::StateTracker>& tracker, Runtime::RenderPassKind kind);
     void recordAmbientOcclusion(Driver::StateTracker& tracker);
     void recordAutoExposure(Driver::StateTracker& tracker);
-    void recordFinalPass(Driver::StateTracker& tracker);
+    void recordFinalPass(const Core::SharedPointer<Driver::StateTracker>& commandList);
     bool sameNdcAndTextureOrigin() const;
 
     bool drawable_ = false;

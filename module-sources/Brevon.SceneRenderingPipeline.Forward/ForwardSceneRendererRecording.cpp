@@ -69,7 +69,7 @@ void ForwardSceneRenderer::record()
     recordSceneLayers(tracker, RenderPassKind::Shaded);
     if (camera && !camera->isAutoExposureDisabled())
         recordAutoExposure(*tracker);
-    recordFinalPass(*tracker);
+    recordFinalPass(tracker);
     tracker->close();
     pipeline->engine->addPendingCommandList(tracker);
 }
@@ -181,8 +181,9 @@ void ForwardSceneRenderer::recordAutoExposure(Driver::StateTracker& tracker)
         exposureBarrier[2], exposureBarrier[3]);
 }
 
-void ForwardSceneRenderer::recordFinalPass(Driver::StateTracker& tracker)
+void ForwardSceneRenderer::recordFinalPass(const Core::SharedPointer<Driver::StateTracker>& commandList)
 {
+    Driver::StateTracker& tracker = *commandList;
     recordPreamble(tracker);
     tracker.useShaderResources(mainLayerState().cameraBindings.current());
     tracker.useShaderResources(sceneColorBinding);
@@ -197,7 +198,7 @@ void ForwardSceneRenderer::recordFinalPass(Driver::StateTracker& tracker)
         if (!overlayRenderers[slot])
             overlayRenderers[slot] = createOverlayRenderer(pipeline->engine->getDevice());
         if (overlayRenderers[slot])
-            overlayRenderers[slot]->draw(tracker, outputTarget, extent.width, extent.height, overlay);
+            overlayRenderers[slot]->draw(commandList, outputTarget, extent.width, extent.height, overlay);
     }
     tracker.endRenderPass();
 }

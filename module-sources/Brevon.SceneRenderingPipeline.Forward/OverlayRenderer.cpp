@@ -8,14 +8,10 @@
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
-#include <atomic>
-
 namespace Brevon::Forward {
 namespace {
 
 namespace Soft = Korvel::Graphics::Driver::SoftRenderer;
-
-std::atomic<OverlayRendererFactory> installedFactory{nullptr};
 
 // Paints on the first colour view of the target when the list runs, after what the list drew
 // before.
@@ -23,10 +19,11 @@ class SoftOverlayRenderer final : public OverlayRenderer {
     KORVEL_CLASS(SoftOverlayRenderer, OverlayRenderer)
 
 public:
-    void draw(Driver::StateTracker& commandList, const Core::SharedPointer<Driver::Framebuffer>& target, std::uint32_t,
-        std::uint32_t, const Core::SharedPointer<Scene2D::Scene2DNode>& node) override
+    void draw(const Core::SharedPointer<Driver::StateTracker>& commandList,
+        const Core::SharedPointer<Driver::Framebuffer>& target, std::uint32_t, std::uint32_t,
+        const Core::SharedPointer<Scene2D::Scene2DNode>& node) override
     {
-        auto* list = dynamic_cast<Soft::SoftCommandList*>(commandList.getImplementationList());
+        auto* list = dynamic_cast<Soft::SoftCommandList*>(commandList->getImplementationList());
         auto* framebuffer = dynamic_cast<Soft::SoftFramebuffer*>(target.get());
         if (list == nullptr || framebuffer == nullptr || framebuffer->colorViews.isEmpty() || !node)
             return;
@@ -43,20 +40,13 @@ public:
 
 } // namespace
 
-void installOverlayRendererFactory(OverlayRendererFactory factory)
-{
-    installedFactory.store(factory);
-}
-
 Core::SharedPointer<OverlayRenderer> createOverlayRenderer(const Core::SharedPointer<Driver::RenderingDevice>& device)
 {
     if (!device)
         return {};
     if (device->isSoftRenderer())
         return Core::makeSharedObject<SoftOverlayRenderer>();
-    if (OverlayRendererFactory factory = installedFactory.load())
-        return factory(device);
-    return {};
+    return Driver::createInstalledOverlayRenderer(device);
 }
 
 } // namespace Brevon::Forward

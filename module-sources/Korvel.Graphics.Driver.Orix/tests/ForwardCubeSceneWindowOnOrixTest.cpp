@@ -1,7 +1,7 @@
 // The cube scene on the engine's whole road in a real window (skipped without a display), on the
 // GPU driver over the real driver library: the registry's choices give the engine the Orix
 // device and the forward pipeline, the view's swap chain presents into the window, and the
-// window shows the lit square. Other programs' windows on the same display may cover it for a
+// window shows the lit square with the statistics overlay drawn by the driver's 2D renderer. Other programs' windows on the same display may cover it for a
 // while, so the window is raised and read again on later ticks until it shows the picture.
 #include "Korvel.Graphics.Driver.Orix/OrixGraphicsDriver.hpp"
 #include "Korvel.Graphics.Driver.Orix/testing/CapturedDescriptorTwo.hpp"
@@ -62,10 +62,17 @@ public:
             };
             centre = read(320, 240);
             corner = read(8, 472);
+            // The statistics text (green) in the top-left corner, drawn after tone mapping.
+            textPixels = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    const Rgb p = read(x, y);
+                    textPixels += p.g > 150 && p.r < 200 && p.b < 200;
+                }
             XDestroyImage(image);
         }
         ++attempts;
-        if (near(centre, litSquareCentre, tolerance) || attempts == 20)
+        if ((near(centre, litSquareCentre, tolerance) && textPixels > 20) || attempts == 20)
             return true;
         XRaiseWindow(display, xWindow);
         return false;
@@ -74,6 +81,7 @@ public:
     int attempts = 0;
     Rgb centre{-1, -1, -1};
     Rgb corner{-1, -1, -1};
+    int textPixels = 0;
 };
 
 TEST(ForwardCubeSceneWindowOnOrix, TheWindowShowsTheLitSquare)
@@ -99,6 +107,7 @@ TEST(ForwardCubeSceneWindowOnOrix, TheWindowShowsTheLitSquare)
             << "centre " << centre.r << ", " << centre.g << ", " << centre.b << " after " << application->attempts
             << " reads";
         EXPECT_LE(application->corner.r + application->corner.g + application->corner.b, 6) << "the background";
+        EXPECT_GT(application->textPixels, 20) << "the overlay";
     }
     const std::string errors = captured.text();
     EXPECT_EQ(errors.find("validation error"), std::string::npos) << errors;
