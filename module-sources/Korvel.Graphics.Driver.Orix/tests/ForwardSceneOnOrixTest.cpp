@@ -62,6 +62,7 @@ protected:
             TextureUsage::ColorAttachment, HeapType::DeviceLocal, 1});
         ASSERT_TRUE(output);
         const Core::SharedPointer<TextureView> views[] = {output->getOrCreateFullView()};
+        // Cleared magenta, which the tone-mapping pass covers everywhere.
         const RenderPassAttachmentDescription color{pipeline->getColorBufferFormat(), 0, 0, AttachmentAction::Clear,
             AttachmentAction::Keep, {1.0f, 0.0f, 1.0f, 1.0f}};
         renderer->setFramebufferAndRenderPass(
