@@ -242,7 +242,7 @@ TEST_F(OrixRenderingDeviceTest, RecordsCarryTheDescriptionsFieldByField)
     EXPECT_EQ(sampler.max_lod, 10000.0f);
 
     const RenderPassAttachmentDescription colors[] = {
-        {91, 1, 0, AttachmentAction::Clear, AttachmentAction::Keep, {0, 0, 1, 1}}, {28, 4, 2}};
+        {91, 1, 0, AttachmentAction::Clear, AttachmentAction::Keep, {0, 0, 1, 1}}, {28, 4, 2, {}, {}, {}}};
     const RenderPassDepthStencilDescription depth{
         45, 1, 0, AttachmentAction::Clear, AttachmentAction::Keep, AttachmentAction::Clear, {}, 1.0f, 7};
     const auto withDepth = device->createRenderPass(colors, &depth);

@@ -200,8 +200,9 @@ TEST_F(Scene2DMeshBuilderTest, ClipsAreSubmeshesThatThePrimitivesInsideThemNameA
         EXPECT_EQ(submesh.blendingMode,
             submesh.isClip() ? Raster::BlendingMode::KeepDestination : Raster::BlendingMode::AlphaBlendAlphaAdded)
             << "submesh " << i;
-        if (!submesh.isClip())
+        if (!submesh.isClip()) {
             EXPECT_TRUE(submesh.bounds.isEmpty()) << "submesh " << i;
+        }
     }
     EXPECT_EQ(mesh.submeshes()[1].bounds, Rectangle::minMax({100, 0}, {150, 40}));
     EXPECT_EQ(mesh.submeshes()[3].bounds, Rectangle::minMax({105, 5}, {120, 20}));
