@@ -176,28 +176,10 @@ void gpuMeshBuild(benchmark::State& state)
 }
 BENCHMARK(gpuMeshBuild)->Unit(benchmark::kMicrosecond);
 
-void gpuBuildAndRecord(benchmark::State& state)
-{
-    GpuTarget gpu;
-    const auto face = dejaVuSans();
-    if (!ready(state, face, &gpu))
-        return;
-    const auto tree = frameTree(face);
-    // The first frame packs the glyphs and makes the buffers and pipelines.
-    gpu.record(tree);
-    gpu.submitAndFinish();
-    for (auto _ : state) {
-        gpu.record(tree);
-        // Submitted outside the measured time, so that the next reset finds the list done.
-        state.PauseTiming();
-        gpu.submitAndFinish();
-        state.ResumeTiming();
-    }
-    countPrimitives(state);
-}
-BENCHMARK(gpuBuildAndRecord)->Unit(benchmark::kMicrosecond);
-
-void gpuFrameExecuted(benchmark::State& state)
+// Frames after the first, which packs the glyphs and makes the buffers and pipelines. Without
+// the execution, only the CPU time to build and record a frame is measured; each frame is
+// still submitted, outside the measured time, so that the next reset finds the list done.
+void gpuFrame(benchmark::State& state, bool withExecution)
 {
     GpuTarget gpu;
     const auto face = dejaVuSans();
@@ -208,10 +190,15 @@ void gpuFrameExecuted(benchmark::State& state)
     gpu.submitAndFinish();
     for (auto _ : state) {
         gpu.record(tree);
+        if (!withExecution)
+            state.PauseTiming();
         gpu.submitAndFinish();
+        if (!withExecution)
+            state.ResumeTiming();
     }
     countPrimitives(state);
 }
-BENCHMARK(gpuFrameExecuted)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(gpuFrame, buildAndRecord, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(gpuFrame, executed, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
