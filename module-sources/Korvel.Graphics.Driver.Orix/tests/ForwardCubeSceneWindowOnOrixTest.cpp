@@ -72,7 +72,8 @@ public:
             XDestroyImage(image);
         }
         ++attempts;
-        if ((near(centre, litSquareCentre, tolerance) && textPixels > 20) || attempts == 20)
+        // Up to one and a half seconds of frames before the application's tick limit.
+        if ((near(centre, litSquareCentre, tolerance) && textPixels > 20) || attempts == 90)
             return true;
         XRaiseWindow(display, xWindow);
         return false;
