@@ -35,18 +35,25 @@ inline void storeUnorm8x4BlueFirst(Math::Float4 color, std::uint8_t* pixel)
     storeUnorm8x4({color.z, color.y, color.x, color.w}, pixel);
 }
 
-// Four pixels at once from sixteen floats (four colours, sixteen-byte aligned), the bytes of the
-// first colour first; with blueFirst red and blue exchanged.
+// Four pixels at once from four colours in registers, the bytes of the first colour first; with
+// blueFirst red and blue exchanged.
+inline __m128i unorm8x4Pixels(__m128 color0, __m128 color1, __m128 color2, __m128 color3, bool blueFirst)
+{
+    if (blueFirst) {
+        color0 = _mm_shuffle_ps(color0, color0, _MM_SHUFFLE(3, 0, 1, 2));
+        color1 = _mm_shuffle_ps(color1, color1, _MM_SHUFFLE(3, 0, 1, 2));
+        color2 = _mm_shuffle_ps(color2, color2, _MM_SHUFFLE(3, 0, 1, 2));
+        color3 = _mm_shuffle_ps(color3, color3, _MM_SHUFFLE(3, 0, 1, 2));
+    }
+    return _mm_packus_epi16(_mm_packs_epi32(unorm8Lanes(color0), unorm8Lanes(color1)),
+        _mm_packs_epi32(unorm8Lanes(color2), unorm8Lanes(color3)));
+}
+
+// The same from sixteen floats (four colours, sixteen-byte aligned).
 inline __m128i unorm8x4Pixels(const float* colors, bool blueFirst)
 {
-    __m128i lanes[4];
-    for (int i = 0; i < 4; ++i) {
-        __m128 color = _mm_load_ps(colors + 4 * i);
-        if (blueFirst)
-            color = _mm_shuffle_ps(color, color, _MM_SHUFFLE(3, 0, 1, 2));
-        lanes[i] = unorm8Lanes(color);
-    }
-    return _mm_packus_epi16(_mm_packs_epi32(lanes[0], lanes[1]), _mm_packs_epi32(lanes[2], lanes[3]));
+    return unorm8x4Pixels(
+        _mm_load_ps(colors), _mm_load_ps(colors + 4), _mm_load_ps(colors + 8), _mm_load_ps(colors + 12), blueFirst);
 }
 
 } // namespace Korvel::Graphics::Raster

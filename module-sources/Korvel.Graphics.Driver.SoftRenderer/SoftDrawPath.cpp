@@ -24,7 +24,6 @@ namespace {
 using Math::Float4;
 
 constexpr std::uint64_t unlimitedVertices = std::numeric_limits<std::uint64_t>::max();
-constexpr std::uint64_t zeroWord = 0;
 
 // How a colour target stores a fragment's colour, chosen once per draw.
 enum class ColorStore : std::uint8_t {
@@ -67,7 +66,8 @@ __m128 lanesOf(const Float4& value)
 // zero from the start of the triangle; weights that are not all finite would make even those
 // NaN, and then every input is interpolated) and the outputs that the draw reads afterwards. A
 // fragment function reads its inputs and writes its outputs; what it leaves elsewhere in the
-// record is not cleared for the next fragment.
+// record is not cleared for the next fragment of that record. The common draw keeps a record
+// per lane of a group, so that the four are filled together; the others use the first.
 class FragmentTarget {
 public:
     FragmentTarget(const SoftExecutionState& state, const SoftPipelineState& pipeline)
@@ -96,7 +96,7 @@ public:
         depthTested_ = description_.depthTestEnabled && state.hasDepthSurface && state.depthSurface.pixels != nullptr &&
                        state.depthSurface.bytesPerPixel >= sizeof(float);
         depthWritten_ = depthTested_ && description_.depthWriteEnabled;
-        std::memset(static_cast<void*>(&record_), 0, sizeof record_);
+        std::memset(static_cast<void*>(records_), 0, sizeof records_);
     }
 
     // The triangle whose fragments follow.
@@ -107,12 +107,22 @@ public:
         vertices_[2] = v2;
         activeInputCount_ = 0;
         for (std::uint32_t k = 0; k < maximumVaryings; ++k) {
-            record_.inputs[k] = Float4{};
+            for (SoftFragmentRecord& record : records_)
+                record.inputs[k] = Float4{};
             const __m128i bits = _mm_or_si128(_mm_castps_si128(lanesOf(v0->outputs[k])),
                 _mm_or_si128(_mm_castps_si128(lanesOf(v1->outputs[k])), _mm_castps_si128(lanesOf(v2->outputs[k]))));
             // Any bit set, -0 included, makes the input one to interpolate.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) != 0xffff)
-                activeInputs_[activeInputCount_++] = k;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) == 0xffff)
+                continue;
+            // Each component of the three vertices' outputs in all four lanes, for interpolateLanes.
+            const Float4* const outputs[3] = {&v0->outputs[k], &v1->outputs[k], &v2->outputs[k]};
+            for (int v = 0; v < 3; ++v) {
+                spreadInputs_[activeInputCount_][v][0] = _mm_set1_ps(outputs[v]->x);
+                spreadInputs_[activeInputCount_][v][1] = _mm_set1_ps(outputs[v]->y);
+                spreadInputs_[activeInputCount_][v][2] = _mm_set1_ps(outputs[v]->z);
+                spreadInputs_[activeInputCount_][v][3] = _mm_set1_ps(outputs[v]->w);
+            }
+            activeInputs_[activeInputCount_++] = k;
         }
     }
 
@@ -141,22 +151,29 @@ public:
             default: break;
             }
         }
+        std::uint32_t masks[FragmentGroup::batchSize];
+        passingDepthTests(groups, count, masks);
         for (std::uint32_t g = 0; g < count; ++g)
-            shadeGroup(groups[g]);
+            if (masks[g] != 0)
+                shadeGroup(groups[g], masks[g]);
     }
 
 private:
-    void shadeGroup(const FragmentGroup& group)
+    void shadeGroup(const FragmentGroup& group, std::uint32_t mask)
     {
-        const std::uint32_t mask = depthTested_ ? passingDepthTest(group) : group.mask;
-        if (mask == 0)
-            return;
         std::uint8_t* colorRows[maximumColorTargets];
         for (std::uint32_t j = 0; j < targetCount_; ++j)
             colorRows[j] = colorRows_[j] + std::ptrdiff_t(group.x) * state_.colorSurfaces[j].bytesPerPixel;
+        alignas(16) Float4 inputs[4][maximumVaryings];
+        for (std::uint32_t i = 0; i < activeInputCount_; ++i) {
+            __m128 lanes[4];
+            interpolateLanes(group, i, lanes);
+            for (int lane = 0; lane < 4; ++lane)
+                _mm_store_ps(&inputs[lane][i].x, lanes[lane]);
+        }
         for (std::uint32_t pending = mask; pending != 0; pending &= pending - 1) {
             const int lane = __builtin_ctz(pending);
-            shade(group, lane);
+            shade(group, lane, inputs[lane]);
             for (std::uint32_t j = 0; j < targetCount_; ++j)
                 storeColor(j, colorRows[j] + std::ptrdiff_t(lane) * state_.colorSurfaces[j].bytesPerPixel);
             writeDepth(group, lane);
@@ -173,48 +190,70 @@ private:
         return reinterpret_cast<float*>(depthRow_ + std::ptrdiff_t(group.x + lane) * state_.depthSurface.bytesPerPixel);
     }
 
-    // The lanes of the group's mask whose fragments pass the depth test. A whole group reads its
-    // four stored depths at once; the relations are "unordered, or the relation holds", as for
-    // one fragment (evaluateCompareFunction).
-    std::uint32_t passingDepthTest(const FragmentGroup& group) const
+    // The lanes of each group's mask whose fragments pass the depth test (the whole mask when
+    // there is none), for a batch before any of it is shaded: its groups share no pixel, so none
+    // would see another's depths. A whole group reads its four stored depths at once; the
+    // relations are "unordered, or the relation holds", as for one fragment
+    // (evaluateCompareFunction).
+    void passingDepthTests(const FragmentGroup* groups, std::uint32_t count, std::uint32_t* masks) const
     {
+        const CompareFunction function = description_.depthFunction;
+        if (!depthTested_ || function == CompareFunction::Always) {
+            for (std::uint32_t g = 0; g < count; ++g)
+                masks[g] = groups[g].mask;
+            return;
+        }
         if (state_.depthSurface.bytesPerPixel != sizeof(float)) {
-            std::uint32_t passing = 0;
-            for (std::uint32_t pending = group.mask; pending != 0; pending &= pending - 1) {
-                const int lane = __builtin_ctz(pending);
-                float stored;
-                std::memcpy(&stored, depthAt(group, lane), sizeof stored);
-                if (evaluateCompareFunction(description_.depthFunction, group.depth[lane], stored))
-                    passing |= 1u << lane;
+            for (std::uint32_t g = 0; g < count; ++g) {
+                masks[g] = 0;
+                for (std::uint32_t pending = groups[g].mask; pending != 0; pending &= pending - 1) {
+                    const int lane = __builtin_ctz(pending);
+                    float stored;
+                    std::memcpy(&stored, depthAt(groups[g], lane), sizeof stored);
+                    if (evaluateCompareFunction(function, groups[g].depth[lane], stored))
+                        masks[g] |= 1u << lane;
+                }
             }
-            return passing;
+            return;
         }
-        const __m128 z = _mm_load_ps(group.depth);
-        __m128 stored;
-        if (group.whole) {
-            stored = _mm_loadu_ps(depthAt(group, 0));
-        } else {
-            // Only the pixels of the span are read; the lanes past it are not in the mask.
-            alignas(16) float values[4] = {};
-            for (std::uint32_t pending = group.inSpan; pending != 0; pending &= pending - 1) {
-                const int lane = __builtin_ctz(pending);
-                std::memcpy(&values[lane], depthAt(group, lane), sizeof(float));
+        switch (function) {
+        case CompareFunction::Never: std::fill(masks, masks + count, 0u); return;
+        case CompareFunction::Less:
+            return testDepths(groups, count, masks, [](__m128 z, __m128 stored) { return _mm_cmpnge_ps(z, stored); });
+        case CompareFunction::LessEqual:
+            return testDepths(groups, count, masks, [](__m128 z, __m128 stored) { return _mm_cmpngt_ps(z, stored); });
+        case CompareFunction::Equal:
+            return testDepths(groups, count, masks,
+                [](__m128 z, __m128 stored) { return _mm_or_ps(_mm_cmpeq_ps(z, stored), _mm_cmpunord_ps(z, stored)); });
+        case CompareFunction::NotEqual:
+            return testDepths(groups, count, masks, [](__m128 z, __m128 stored) { return _mm_cmpneq_ps(z, stored); });
+        case CompareFunction::Greater:
+            return testDepths(groups, count, masks, [](__m128 z, __m128 stored) { return _mm_cmpnle_ps(z, stored); });
+        case CompareFunction::GreaterEqual:
+            return testDepths(groups, count, masks, [](__m128 z, __m128 stored) { return _mm_cmpnlt_ps(z, stored); });
+        default: evaluateCompareFunction(function, 0.0f, 0.0f); return; // raises
+        }
+    }
+
+    template <class Passes>
+    void testDepths(const FragmentGroup* groups, std::uint32_t count, std::uint32_t* masks, Passes passes) const
+    {
+        for (std::uint32_t g = 0; g < count; ++g) {
+            const FragmentGroup& group = groups[g];
+            __m128 stored;
+            if (group.whole) {
+                stored = _mm_loadu_ps(depthAt(group, 0));
+            } else {
+                // Only the pixels of the span are read; the lanes past it are not in the mask.
+                alignas(16) float values[4] = {};
+                for (std::uint32_t pending = group.inSpan; pending != 0; pending &= pending - 1) {
+                    const int lane = __builtin_ctz(pending);
+                    std::memcpy(&values[lane], depthAt(group, lane), sizeof(float));
+                }
+                stored = _mm_load_ps(values);
             }
-            stored = _mm_load_ps(values);
+            masks[g] = group.mask & std::uint32_t(_mm_movemask_ps(passes(_mm_load_ps(group.depth), stored)));
         }
-        __m128 passes;
-        switch (description_.depthFunction) {
-        case CompareFunction::Always: return group.mask;
-        case CompareFunction::Never: return 0;
-        case CompareFunction::Less: passes = _mm_cmpnge_ps(z, stored); break;
-        case CompareFunction::LessEqual: passes = _mm_cmpngt_ps(z, stored); break;
-        case CompareFunction::Equal: passes = _mm_or_ps(_mm_cmpeq_ps(z, stored), _mm_cmpunord_ps(z, stored)); break;
-        case CompareFunction::NotEqual: passes = _mm_cmpneq_ps(z, stored); break;
-        case CompareFunction::Greater: passes = _mm_cmpnle_ps(z, stored); break;
-        case CompareFunction::GreaterEqual: passes = _mm_cmpnlt_ps(z, stored); break;
-        default: evaluateCompareFunction(description_.depthFunction, 0.0f, 0.0f); return 0; // raises
-        }
-        return group.mask & std::uint32_t(_mm_movemask_ps(passes));
     }
 
     void writeDepth(const FragmentGroup& group, int lane) const
@@ -226,86 +265,63 @@ private:
     // The common draw: one eight-bit RGBA or BGRA target that takes the fragment's colour as it
     // is. What the loop needs is copied into locals first: the fragment function is opaque to
     // the compiler, and whatever it might reach would be read again after every call. The
-    // group's colours and depths are written together after its last fragment.
+    // records of a group's four lanes are filled before its first fragment (those of lanes
+    // outside the mask too: only what a call rewrites anyway), its colours and depths written
+    // together after its last.
     template <ColorStore store, bool oneInput>
     void shadeIntoOneTarget(const FragmentGroup* groups, std::uint32_t count)
     {
-        SoftFragmentRecord* const record = &record_;
+        SoftFragmentRecord* const records = records_;
         const NativeShaderFunction function = fragmentFunction_;
         const BindingsTable bindings = bindings_;
-        const Float4* const outputs0 = vertices_[0]->outputs;
-        const Float4* const outputs1 = vertices_[1]->outputs;
-        const Float4* const outputs2 = vertices_[2]->outputs;
-        const std::uint32_t activeCount = activeInputCount_;
+        const std::uint32_t activeCount = oneInput ? 1 : activeInputCount_;
         std::uint32_t active[maximumVaryings];
         std::memcpy(active, activeInputs_, sizeof active);
-        // The one input's place in the record and in the three vertices.
-        float* const input = &record->inputs[active[0] % maximumVaryings].x;
-        const float* const slot0 = &outputs0[active[0] % maximumVaryings].x;
-        const float* const slot1 = &outputs1[active[0] % maximumVaryings].x;
-        const float* const slot2 = &outputs2[active[0] % maximumVaryings].x;
         std::uint8_t* const row = colorRows_[0];
-        const bool depthTested = depthTested_;
         const bool depthWritten = depthWritten_;
+        std::uint8_t* const depthRow = depthRow_;
+        const std::ptrdiff_t depthStride = state_.depthSurface.bytesPerPixel;
         constexpr bool blueFirst = store == ColorStore::Unorm8x4BlueFirst;
+        std::uint32_t masks[FragmentGroup::batchSize];
+        passingDepthTests(groups, count, masks);
         for (std::uint32_t g = 0; g < count; ++g) {
             const FragmentGroup& group = groups[g];
-            const std::uint32_t mask = depthTested ? passingDepthTest(group) : group.mask;
+            const std::uint32_t mask = masks[g];
             if (mask == 0)
                 continue;
-            const std::uint64_t facingWord = group.frontFacing ? 1 : 0;
-            // Lanes outside the mask are packed too, and their bytes dropped: they must hold
-            // some value.
-            alignas(16) float colors[4][4];
-            if (mask != 0xfu)
-                std::memset(colors, 0, sizeof colors);
-            const bool allFinite = group.finiteWeights == 0xfu;
-            // The four lanes unrolled: each lane's offsets and shuffles are constants.
-            const auto shadeLane = [&]<int lane>() {
-                if ((mask & (1u << lane)) == 0)
-                    return;
-                _mm_store_ps(&record->fragCoord.x, _mm_load_ps(group.fragCoord[lane]));
-                std::memcpy(reinterpret_cast<std::uint8_t*>(record) + offsetof(SoftFragmentRecord, reserved), &zeroWord,
-                    sizeof zeroWord);
-                std::memcpy(reinterpret_cast<std::uint8_t*>(record) + offsetof(SoftFragmentRecord, frontFacing),
-                    &facingWord, sizeof facingWord);
-                _mm_store_ps(&record->outputs[0].x, _mm_setzero_ps());
-                const __m128 weights = _mm_load_ps(group.weights[lane]);
-                if (allFinite || ((group.finiteWeights >> lane) & 1u)) {
-                    if constexpr (oneInput) {
-                        const __m128 w0 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(0, 0, 0, 0));
-                        const __m128 w1 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(1, 1, 1, 1));
-                        const __m128 w2 = _mm_shuffle_ps(weights, weights, _MM_SHUFFLE(2, 2, 2, 2));
-                        _mm_store_ps(input, _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(slot0), w0),
-                                                           _mm_mul_ps(_mm_load_ps(slot1), w1)),
-                                                _mm_mul_ps(_mm_load_ps(slot2), w2)));
-                    } else {
-                        for (std::uint32_t i = 0; i < activeCount; ++i)
-                            interpolate(*record, active[i], outputs0, outputs1, outputs2, weights);
-                    }
-                } else {
-                    for (std::uint32_t k = 0; k < maximumVaryings; ++k)
-                        interpolate(*record, k, outputs0, outputs1, outputs2, weights);
-                }
-                function(bindings, record);
-                _mm_store_ps(colors[lane], lanesOf(record->outputs[0]));
-            };
-            shadeLane.template operator()<0>();
-            shadeLane.template operator()<1>();
-            shadeLane.template operator()<2>();
-            shadeLane.template operator()<3>();
+            const __m128i header = headerOf(group);
+            for (int lane = 0; lane < 4; ++lane) {
+                _mm_store_ps(&records[lane].fragCoord.x, _mm_load_ps(group.fragCoord[lane]));
+                storeHeader(records[lane], header);
+                _mm_store_ps(&records[lane].outputs[0].x, _mm_setzero_ps());
+            }
+            for (std::uint32_t i = 0; i < activeCount; ++i) {
+                __m128 lanes[4];
+                interpolateLanes(group, i, lanes);
+                // Input k of each lane's record, a record apart.
+                auto* const input = reinterpret_cast<std::uint8_t*>(&records[0].inputs[active[i] % maximumVaryings]);
+                for (int lane = 0; lane < 4; ++lane)
+                    _mm_store_ps(reinterpret_cast<float*>(input + lane * sizeof(SoftFragmentRecord)), lanes[lane]);
+            }
+            for (std::uint32_t pending = mask & ~group.finiteWeights; pending != 0; pending &= pending - 1)
+                interpolateAll(records[__builtin_ctz(pending)], group, __builtin_ctz(pending));
+            runFragments(function, bindings, records, mask);
 
+            // The lanes outside the mask pack the zeros of their cleared outputs; their bytes are
+            // dropped.
+            const __m128 color0 = lanesOf(records[0].outputs[0]), color1 = lanesOf(records[1].outputs[0]),
+                         color2 = lanesOf(records[2].outputs[0]), color3 = lanesOf(records[3].outputs[0]);
             std::uint8_t* const pixels = row + std::ptrdiff_t(group.x) * 4;
             if (group.whole) {
                 // Lane i of the byte mask covers the four bytes of pixel i.
                 const __m128i keep = _mm_cmpeq_epi32(
                     _mm_and_si128(_mm_set1_epi32(int(mask)), _mm_setr_epi32(1, 2, 4, 8)), _mm_setzero_si128());
-                const __m128i packed = Raster::unorm8x4Pixels(&colors[0][0], blueFirst);
+                const __m128i packed = Raster::unorm8x4Pixels(color0, color1, color2, color3, blueFirst);
                 auto* destination = reinterpret_cast<__m128i*>(pixels);
                 const __m128i old = _mm_loadu_si128(destination);
                 _mm_storeu_si128(destination, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, packed)));
                 if (depthWritten) {
-                    float* const depths = depthAt(group, 0);
+                    auto* const depths = reinterpret_cast<float*>(depthRow + group.x * depthStride);
                     const __m128 keepDepth = _mm_castsi128_ps(keep);
                     const __m128 stored = _mm_loadu_ps(depths);
                     _mm_storeu_ps(depths,
@@ -313,6 +329,11 @@ private:
                 }
                 continue;
             }
+            alignas(16) float colors[4][4];
+            _mm_store_ps(colors[0], color0);
+            _mm_store_ps(colors[1], color1);
+            _mm_store_ps(colors[2], color2);
+            _mm_store_ps(colors[3], color3);
             for (std::uint32_t pending = mask; pending != 0; pending &= pending - 1) {
                 const int lane = __builtin_ctz(pending);
                 const Float4 color{colors[lane][0], colors[lane][1], colors[lane][2], colors[lane][3]};
@@ -323,6 +344,59 @@ private:
                 writeDepth(group, lane);
             }
         }
+    }
+
+    // The fragment function on the records of the mask's lanes, in lane order. Apart from the
+    // draw's loop, which keeps too much at hand for the calls to leave it in registers.
+    [[gnu::noinline]] static void runFragments(
+        NativeShaderFunction function, BindingsTable bindings, SoftFragmentRecord* records, std::uint32_t mask)
+    {
+        if (mask & 1u)
+            function(bindings, &records[0]);
+        if (mask & 2u)
+            function(bindings, &records[1]);
+        if (mask & 4u)
+            function(bindings, &records[2]);
+        if (mask & 8u)
+            function(bindings, &records[3]);
+    }
+
+    // Active input i of the group's four lanes, lane l in lanes[l]: the vertices' outputs
+    // weighted as by interpolate, one component for all four lanes at a time.
+    void interpolateLanes(const FragmentGroup& group, std::uint32_t i, __m128 (&lanes)[4]) const
+    {
+        const __m128 w0 = _mm_load_ps(group.weights[0]);
+        const __m128 w1 = _mm_load_ps(group.weights[1]);
+        const __m128 w2 = _mm_load_ps(group.weights[2]);
+        const __m128(&spread)[3][4] = spreadInputs_[i];
+        for (int component = 0; component < 4; ++component)
+            lanes[component] =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(spread[0][component], w0), _mm_mul_ps(spread[1][component], w1)),
+                    _mm_mul_ps(spread[2][component], w2));
+        _MM_TRANSPOSE4_PS(lanes[0], lanes[1], lanes[2], lanes[3]);
+    }
+
+    // The record's reserved word and front-facing word, side by side.
+    static __m128i headerOf(const FragmentGroup& group) { return _mm_set_epi64x(group.frontFacing ? 1 : 0, 0); }
+
+    static void storeHeader(SoftFragmentRecord& record, __m128i header)
+    {
+        static_assert(offsetof(SoftFragmentRecord, frontFacing) == offsetof(SoftFragmentRecord, reserved) + 8);
+        _mm_store_si128(reinterpret_cast<__m128i*>(
+                            reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, reserved)),
+            header);
+    }
+
+    // Every input of the lane's record, for weights that are not all finite.
+    void interpolateAll(SoftFragmentRecord& record, const FragmentGroup& group, int lane) const
+    {
+        const __m128 weights =
+            _mm_setr_ps(group.weights[0][lane], group.weights[1][lane], group.weights[2][lane], 0.0f);
+        const Float4* const outputs0 = vertices_[0]->outputs;
+        const Float4* const outputs1 = vertices_[1]->outputs;
+        const Float4* const outputs2 = vertices_[2]->outputs;
+        for (std::uint32_t k = 0; k < maximumVaryings; ++k)
+            interpolate(record, k, outputs0, outputs1, outputs2, weights);
     }
 
     // Input k of the record: the vertices' outputs k weighted by the weights' first three lanes.
@@ -337,35 +411,27 @@ private:
                 _mm_mul_ps(lanesOf(outputs2[k]), w2)));
     }
 
-    // Fills the record for the fragment in the lane and runs the fragment function on it.
-    void shade(const FragmentGroup& group, int lane)
+    // Fills the record for the fragment in the lane, with the group's interpolated inputs of
+    // that lane, and runs the fragment function on it.
+    void shade(const FragmentGroup& group, int lane, const Float4* inputs)
     {
-        SoftFragmentRecord& record = record_;
+        SoftFragmentRecord& record = records_[0];
         _mm_store_ps(&record.fragCoord.x, _mm_load_ps(group.fragCoord[lane]));
-        const std::uint64_t facingWord = group.frontFacing ? 1 : 0;
-        std::memcpy(reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, reserved), &zeroWord,
-            sizeof zeroWord);
-        std::memcpy(reinterpret_cast<std::uint8_t*>(&record) + offsetof(SoftFragmentRecord, frontFacing), &facingWord,
-            sizeof facingWord);
+        storeHeader(record, headerOf(group));
         for (std::uint32_t i = 0; i < readOutputCount_; ++i)
             _mm_store_ps(&record.outputs[readOutputs_[i]].x, _mm_setzero_ps());
-        const __m128 weights = _mm_load_ps(group.weights[lane]);
-        const Float4* const outputs0 = vertices_[0]->outputs;
-        const Float4* const outputs1 = vertices_[1]->outputs;
-        const Float4* const outputs2 = vertices_[2]->outputs;
         if ((group.finiteWeights >> lane) & 1u) {
             for (std::uint32_t i = 0; i < activeInputCount_; ++i)
-                interpolate(record, activeInputs_[i], outputs0, outputs1, outputs2, weights);
+                _mm_store_ps(&record.inputs[activeInputs_[i]].x, lanesOf(inputs[i]));
         } else {
-            for (std::uint32_t k = 0; k < maximumVaryings; ++k)
-                interpolate(record, k, outputs0, outputs1, outputs2, weights);
+            interpolateAll(record, group, lane);
         }
         fragmentFunction_(bindings_, &record);
     }
 
     void storeColor(std::uint32_t j, std::uint8_t* pixel)
     {
-        const Float4& output = record_.outputs[j];
+        const Float4& output = records_[0].outputs[j];
         const std::uint32_t format = state_.colorSurfaces[j].pixelFormat;
         switch (stores_[j]) {
         case ColorStore::Skipped: return;
@@ -379,7 +445,7 @@ private:
         Float4 source = output;
         if (attachment.blendingEnabled)
             source = attachment.blending.blendColors(
-                source, destination, Float4{}, record_.outputs[(j + 1) % maximumVaryings]);
+                source, destination, Float4{}, records_[0].outputs[(j + 1) % maximumVaryings]);
         const Float4& mask = masks_[j];
         Raster::PixelFormat(format).storeColor(destination * (Float4::ones() - mask) + source * mask, pixel);
     }
@@ -398,9 +464,10 @@ private:
     std::uint32_t readOutputCount_ = 0;
     std::uint32_t activeInputs_[maximumVaryings] = {};
     std::uint32_t activeInputCount_ = 0;
+    __m128 spreadInputs_[maximumVaryings][3][4]; // active input i: [vertex][component] in four lanes
     std::uint8_t* colorRows_[maximumColorTargets] = {};
     std::uint8_t* depthRow_ = nullptr;
-    SoftFragmentRecord record_;
+    SoftFragmentRecord records_[4];
 };
 
 // Vertices per draw: the number of vertices whose every per-vertex attribute read lies inside

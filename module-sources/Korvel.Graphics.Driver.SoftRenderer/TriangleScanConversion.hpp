@@ -3,7 +3,8 @@
 // so the coverage and the weights are those of a pixel-by-pixel walk. The target receives the
 // covered pixels of each group, row by row from the top and left to right:
 //   beginRow(std::int32_t y), then shadeGroups(const FragmentGroup*, std::uint32_t count) for the
-//   groups of that row with a covered pixel, a batch at a time.
+//   groups of that row with a covered pixel, a batch at a time. The groups of a batch belong to
+//   one row of one triangle and share no pixel.
 // Everything lives on the stack of the draw; nothing allocates.
 #pragma once
 
@@ -56,7 +57,7 @@ struct FragmentGroup {
 
     // No initialisers: a batch is filled as it goes, and its unused groups are never read.
     alignas(16) float fragCoord[4][4]; // (x + i + 0.5, y + 0.5, z, sum of the edge functions)
-    alignas(16) float weights[4][4];   // perspective-correct weights of the three vertices, then 0
+    alignas(16) float weights[3][4];   // weights[k][i]: perspective-correct weight of vertex k in lane i
     alignas(16) float depth[4];        // the z of each lane again, side by side
     std::int32_t x;
     std::int32_t y;
@@ -89,23 +90,25 @@ struct ClippedTarget {
     void shadeGroups(const FragmentGroup* groups, std::uint32_t count)
     {
         FragmentGroup unclipped[FragmentGroup::batchSize];
-        const __m128 pw0 = _mm_setr_ps(pointWeights[0].x, pointWeights[0].y, pointWeights[0].z, 0.0f);
-        const __m128 pw1 = _mm_setr_ps(pointWeights[1].x, pointWeights[1].y, pointWeights[1].z, 0.0f);
-        const __m128 pw2 = _mm_setr_ps(pointWeights[2].x, pointWeights[2].y, pointWeights[2].z, 0.0f);
         const __m128 zero = _mm_setzero_ps();
         for (std::uint32_t g = 0; g < count; ++g) {
             FragmentGroup& group = unclipped[g];
             group = groups[g];
-            group.finiteWeights = 0;
-            for (int lane = 0; lane < 4; ++lane) {
-                const float* w = groups[g].weights[lane];
-                const __m128 combined =
-                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(w[0]), pw0), _mm_mul_ps(_mm_set1_ps(w[1]), pw1)),
-                        _mm_mul_ps(_mm_set1_ps(w[2]), pw2));
-                _mm_store_ps(group.weights[lane], combined);
-                if ((_mm_movemask_ps(_mm_cmpeq_ps(_mm_mul_ps(combined, zero), zero)) & 7) == 7)
-                    group.finiteWeights |= 1u << lane;
-            }
+            const __m128 w0 = _mm_load_ps(groups[g].weights[0]);
+            const __m128 w1 = _mm_load_ps(groups[g].weights[1]);
+            const __m128 w2 = _mm_load_ps(groups[g].weights[2]);
+            // Weight k of the unclipped triangle, and whether it is finite in each lane.
+            const auto combine = [&](int k, float Math::Float3::*part) {
+                const __m128 combined = _mm_add_ps(_mm_add_ps(_mm_mul_ps(w0, _mm_set1_ps(pointWeights[0].*part)),
+                                                       _mm_mul_ps(w1, _mm_set1_ps(pointWeights[1].*part))),
+                    _mm_mul_ps(w2, _mm_set1_ps(pointWeights[2].*part)));
+                _mm_store_ps(group.weights[k], combined);
+                return _mm_cmpeq_ps(_mm_mul_ps(combined, zero), zero);
+            };
+            const __m128 finite0 = combine(0, &Math::Float3::x);
+            const __m128 finite1 = combine(1, &Math::Float3::y);
+            const __m128 finite2 = combine(2, &Math::Float3::z);
+            group.finiteWeights = std::uint32_t(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(finite0, finite1), finite2)));
         }
         target.shadeGroups(unclipped, count);
     }
@@ -257,17 +260,14 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
             _mm_store_ps(group.fragCoord[1], c1);
             _mm_store_ps(group.fragCoord[2], c2);
             _mm_store_ps(group.fragCoord[3], c3);
-            __m128 w0 = _mm_mul_ps(e0, inverseSum), w1 = _mm_mul_ps(e1, inverseSum), w2 = _mm_mul_ps(e2, inverseSum),
-                   w3 = zero;
-            // x * 0 == 0 holds for finite x only.
-            group.finiteWeights = std::uint32_t(_mm_movemask_ps(_mm_and_ps(
-                _mm_and_ps(_mm_cmpeq_ps(_mm_mul_ps(w0, zero), zero), _mm_cmpeq_ps(_mm_mul_ps(w1, zero), zero)),
-                _mm_cmpeq_ps(_mm_mul_ps(w2, zero), zero))));
-            _MM_TRANSPOSE4_PS(w0, w1, w2, w3);
+            const __m128 w0 = _mm_mul_ps(e0, inverseSum), w1 = _mm_mul_ps(e1, inverseSum),
+                         w2 = _mm_mul_ps(e2, inverseSum);
+            // x * 0 is a zero for finite x and NaN otherwise, and a sum of zeros is a zero.
+            group.finiteWeights = std::uint32_t(_mm_movemask_ps(_mm_cmpeq_ps(
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(w0, zero), _mm_mul_ps(w1, zero)), _mm_mul_ps(w2, zero)), zero)));
             _mm_store_ps(group.weights[0], w0);
             _mm_store_ps(group.weights[1], w1);
             _mm_store_ps(group.weights[2], w2);
-            _mm_store_ps(group.weights[3], w3);
             if (++batched == FragmentGroup::batchSize) {
                 target.shadeGroups(batch, batched);
                 batched = 0;
