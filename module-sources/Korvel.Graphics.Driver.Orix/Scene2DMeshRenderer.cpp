@@ -89,6 +89,11 @@ void Scene2DMeshRenderer::render(const Pointer<Scene2D::Scene2DNode>& root)
 
     StateTracker& tracker = *stateTracker;
     tracker.setShaderSignature(shaderSignature);
+    // Flat shapes in tree order, whatever state the pass left on the tracker: none is culled,
+    // whichever way its corners wind, nor hidden by depth.
+    tracker.setCullMode(CullMode::None);
+    tracker.setDepthTestEnabled(false);
+    tracker.setDepthWriteEnabled(false);
     tracker.useShaderResources(samplerBinding);
     tracker.useShaderResources(uniformBinding);
     tracker.setVertexStageFromEntryPoint(&SimpleShader::vertex());

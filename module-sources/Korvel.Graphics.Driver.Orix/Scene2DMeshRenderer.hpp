@@ -2,8 +2,9 @@
 // buffers that grow by powers of two (16 elements at least), binds the 2D shaders and their
 // resources on a state tracker and issues one indexed draw per submesh, changing the scissor
 // and the texture binding only where they differ from the previous submesh. Clip regions
-// reach the GPU as scissor rectangles. Its owner sets the extent and the tracker, and calls
-// render inside a render pass it has begun; one thread at a time.
+// reach the GPU as scissor rectangles; nothing is culled or depth-tested. Its owner sets the
+// extent and the tracker, and calls render inside a render pass it has begun; one thread at a
+// time.
 #pragma once
 
 #include "Korvel.Graphics.Driver.Orix/Scene2DMesh.hpp"

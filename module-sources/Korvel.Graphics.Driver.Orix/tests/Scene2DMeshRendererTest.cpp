@@ -1,5 +1,5 @@
 // The Scene2D renderer on the device over the recording driver: the buffers it makes as meshes
-// grow, and the scissors and draws of clipped submeshes.
+// grow, the scissors and draws of clipped submeshes, and the raster state it draws with.
 #include "RecordingDeviceFixture.hpp"
 
 #include "Korvel.Graphics.Driver.Orix/Scene2DMeshRenderer.hpp"
@@ -110,6 +110,19 @@ TEST_F(Scene2DMeshRendererTest, ClippedSubmeshesDrawUnderTheIntersectionOfTheirC
         ElementsAre("orixDrawElements, 6, 1, 0, 0, 0)", "orixSetScissor, 10, 10, 40, 30)",
             "orixDrawElements, 6, 1, 12, 0, 0)", "orixSetScissor, 30, 30, 20, 10)", "orixDrawElements, 6, 1, 24, 0, 0)",
             "orixSetScissor, 0, 0, 0, 0)", "orixDrawElements, 6, 1, 36, 0, 0)"));
+}
+
+TEST_F(Scene2DMeshRendererTest, ShapesAreNeitherCulledNorDepthTestedWhateverThePassLeftOnTheTracker)
+{
+    // As a 3D scene leaves it before its overlay: the 2D projection turns the shapes' winding.
+    tracker->setCullMode(CullMode::Back);
+    tracker->setDepthTestEnabled(true);
+    tracker->setDepthWriteEnabled(true);
+    renderer->render(shapes(1, 1));
+    ASSERT_FALSE(callsOf("orixDrawElements").empty());
+    EXPECT_EQ(tracker->graphicsPipelineDescription().cullMode, CullMode::None);
+    EXPECT_FALSE(tracker->graphicsPipelineDescription().depthTestEnabled);
+    EXPECT_FALSE(tracker->graphicsPipelineDescription().depthWriteEnabled);
 }
 
 } // namespace
