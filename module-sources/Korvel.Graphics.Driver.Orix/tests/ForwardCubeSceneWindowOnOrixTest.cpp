@@ -13,13 +13,14 @@
 
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+// Last: Xlib's macros (None, Always, ...) would stand for names in the headers above.
+#include "Korvel.Graphics.Driver.Orix/testing/X11WindowReading.hpp"
 
 namespace Korvel::Graphics::Driver::Orix {
 namespace {
@@ -47,17 +48,10 @@ public:
     bool snapshot(Brevon::Runtime::ViewWindow& window) override
     {
         SDL_Window* handle = static_cast<Sdl::SdlWindow&>(*window.window()).sdlWindow();
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (!SDL_GetWindowWMInfo(handle, &info) || info.subsystem != SDL_SYSWM_X11)
-            return true;
-        Display* display = info.info.x11.display;
-        const ::Window xWindow = info.info.x11.window;
-        XSync(display, False);
-        XImage* image = XGetImage(display, xWindow, 0, 0, 640, 480, AllPlanes, ZPixmap);
-        if (image != nullptr) {
-            const auto read = [image](int x, int y) {
-                const unsigned long pixel = XGetPixel(image, x, y);
+        const std::vector<std::uint32_t> pixels = Testing::readX11Window(handle, 640, 480);
+        if (!pixels.empty()) {
+            const auto read = [&pixels](int x, int y) {
+                const std::uint32_t pixel = pixels[std::size_t(y) * 640 + std::size_t(x)];
                 return Rgb{int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
             };
             centre = read(320, 240);
@@ -69,13 +63,12 @@ public:
                     const Rgb p = read(x, y);
                     textPixels += p.g > 150 && p.r < 200 && p.b < 200;
                 }
-            XDestroyImage(image);
         }
         ++attempts;
         // Up to one and a half seconds of frames before the application's tick limit.
         if ((near(centre, litSquareCentre, tolerance) && textPixels > 20) || attempts == 90)
             return true;
-        XRaiseWindow(display, xWindow);
+        Testing::raiseX11Window(handle);
         return false;
     }
 

@@ -1,4 +1,4 @@
-#include "BoxSceneRenderer.hpp"
+#include "Brevon.Runtime.Core/testing/BoxSceneRenderer.hpp"
 
 #include "Brevon.Runtime.Core/Camera.hpp"
 #include "Brevon.Runtime.Core/Engine.hpp"
@@ -20,6 +20,10 @@
 #include "Korvel.Graphics.Core.Math/Projection.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
+
+// The SPIR-V of the entry points, compiled from the GLSL beside this file (CMakeLists.txt).
+#include "boxSceneColorFragment.spv.hpp"
+#include "boxSceneLitVertex.spv.hpp"
 
 #include <algorithm>
 #include <mutex>
@@ -44,7 +48,8 @@ void litVertex(void* const* const* bindings, void* invocation)
 }
 
 // The software renderer neither culls nor (without a depth buffer) tests depth: back faces come
-// out transparent and blend to nothing, which draws a convex mesh right in any order.
+// out transparent and blend to nothing, which draws a convex mesh right in any order. A GPU
+// culls them before they get here.
 void colorFragment(void* const* const* bindings, void* invocation)
 {
     auto& fragment = *static_cast<Soft::SoftFragmentRecord*>(invocation);
@@ -54,12 +59,12 @@ void colorFragment(void* const* const* bindings, void* invocation)
     fragment.outputs[0] = {color.x, color.y, color.z, front ? 1.0f : 0.0f};
 }
 
-const std::uint32_t spirVMagic[] = {Driver::spirVMagicNumber};
-const Driver::ShaderModule testModule{sizeof(spirVMagic), spirVMagic};
+const Driver::ShaderModule litVertexModule{sizeof SpirV::boxSceneLitVertex, SpirV::boxSceneLitVertex};
+const Driver::ShaderModule colorFragmentModule{sizeof SpirV::boxSceneColorFragment, SpirV::boxSceneColorFragment};
 const Driver::ShaderEntryPoint litVertexEntry{
-    &testModule, &litVertex, "BoxSceneRenderer::litVertex", Driver::ShaderStage::Vertex, {}, {}};
+    &litVertexModule, &litVertex, "BoxSceneRenderer::litVertex", Driver::ShaderStage::Vertex, {}, {}};
 const Driver::ShaderEntryPoint colorFragmentEntry{
-    &testModule, &colorFragment, "BoxSceneRenderer::colorFragment", Driver::ShaderStage::Fragment, {}, {}};
+    &colorFragmentModule, &colorFragment, "BoxSceneRenderer::colorFragment", Driver::ShaderStage::Fragment, {}, {}};
 
 // The material renderer of the test: every metallic-roughness material is drawn in its base
 // colour with the test shaders; the object block goes to bank 0.
@@ -78,6 +83,7 @@ public:
             description.heapType = Driver::HeapType::Upload;
             description.usageModes = Driver::BufferUsage::UniformBuffer;
             description.mainUsageMode = Driver::BufferUsage::UniformBuffer;
+            description.mappingFlags = Driver::MappingFlags::DynamicStorage; // written every frame
             block.buffers.createBuffers(pipeline.engine, description, nullptr);
             block.bindings.createResourceBindings(pipeline.engine, pipeline.signature, 0);
             for (std::uint32_t slot = 0; slot < framesInFlight; ++slot)
@@ -190,19 +196,30 @@ void BoxSceneRenderer::record()
             static_cast<RenderableRenderObject&>(*object).renderable->render(context);
         }
     }
+    if (overlay)
+        recordOverlay(tracker);
     tracker->endRenderPass();
-    recordOverlay(*tracker);
     tracker->close();
     pipeline->engine->addPendingCommandList(tracker);
 }
 
-void BoxSceneRenderer::recordOverlay(Driver::StateTracker& tracker)
+void BoxSceneRenderer::recordOverlay(const Core::SharedPointer<Driver::StateTracker>& tracker)
 {
-    auto* list = dynamic_cast<Soft::SoftCommandList*>(tracker.getImplementationList());
-    auto* target = dynamic_cast<Soft::SoftFramebuffer*>(framebuffer.get());
-    if (list == nullptr || target == nullptr || !overlay)
+    const Core::SharedPointer<Driver::RenderingDevice>& device = pipeline->engine->getDevice();
+    if (!device->isSoftRenderer()) {
+        Core::SharedPointer<Driver::OverlayRenderer>& renderer = overlayRenderers[currentFrameSlot(*pipeline->engine)];
+        if (!renderer)
+            renderer = Driver::createInstalledOverlayRenderer(device);
+        if (!renderer)
+            return;
+        renderer->draw(tracker, framebuffer, width, height, overlay);
         return;
-    // Runs with the list, after the pass: the overlay is drawn over the finished image.
+    }
+    auto* list = dynamic_cast<Soft::SoftCommandList*>(tracker->getImplementationList());
+    auto* target = dynamic_cast<Soft::SoftFramebuffer*>(framebuffer.get());
+    if (list == nullptr || target == nullptr)
+        return;
+    // Runs with the list, after the objects: the overlay is painted over their image.
     Scene2D::Scene2DNode* node = overlay.get();
     list->commands.add(Soft::SoftCommand([target, node](Soft::SoftExecutionState&) {
         Scene2D::SoftCanvasTarget surface(target->colorViews.at(0)->surface);

@@ -1,18 +1,19 @@
-// A small scene-rendering pipeline for the engine's end-to-end test: it draws the renderables of
-// the main layer lit from one direction, with native test shaders, and then the view's 2D
-// overlay. One uniform bank holds each object's matrices and colour.
-//
-// The shaders and the overlay run on the software device only. Through the GPU driver the
-// entry points need SPIR-V modules of their own and the overlay a GPU 2D renderer: recordOverlay
-// and the shader records below are the places to add them.
+// A small scene-rendering pipeline for the engine's end-to-end tests: it draws the renderables of
+// the main layer lit from one direction, with test shaders (a native function and a SPIR-V
+// module each, from BoxSceneShaders.*.glsl), and then the view's 2D overlay in the same pass:
+// painted by the software canvas on the software device, drawn by the driver's installed
+// overlay renderer on others. One uniform bank holds each object's matrices and colour.
 #pragma once
 #include "Brevon.Runtime.Core/FrameBufferedCommandLists.hpp"
 #include "Brevon.Runtime.Core/RenderStateOverrides.hpp"
 #include "Brevon.Runtime.Core/SceneRendererFactory.hpp"
 #include "Brevon.Runtime.Core/SceneRenderingPipeline.hpp"
 
+#include "Korvel.Graphics.Driver.Common/OverlayRenderer.hpp"
+
 #include "Korvel.Graphics.Driver.Interface/ShaderSignature.hpp"
 
+#include <array>
 #include <vector>
 
 namespace Brevon::Runtime {
@@ -74,9 +75,12 @@ public:
     Math::Float4x4 viewProjection;
     bool flipY = false;
     FrameBufferedCommandLists commandLists;
+    // Off the software device, one per frame slot: each draw rewrites the renderer's buffers.
+    std::array<Core::SharedPointer<Driver::OverlayRenderer>, framesInFlight> overlayRenderers;
 
 private:
-    void recordOverlay(Driver::StateTracker& tracker);
+    // Inside the scene's render pass, after the objects.
+    void recordOverlay(const Core::SharedPointer<Driver::StateTracker>& tracker);
 };
 
 } // namespace Brevon::Runtime::Testing
