@@ -51,7 +51,7 @@ inline void rasterViewportMatrix(RasterState& state, Math::Float2 extent)
 
 // Up to four neighbouring pixels x .. x + 3 of row y, lane i for pixel x + i. Bit i of mask
 // says whether that pixel is covered with its depth in [0, 1]; whole says that all four pixels
-// lie inside the row's span (and so inside the clip bounds), covered or not.
+// lie inside the clip bounds, covered or not, so that they may be read and written back as one.
 struct FragmentGroup {
     static constexpr std::uint32_t batchSize = 32;
 
@@ -192,6 +192,7 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
     const std::int32_t startY = std::int32_t(std::floor(minY));
     const std::int32_t endX = std::min(std::int32_t(std::floor(maxX)) + 1, state.clipBounds.max.x);
     const std::int32_t endY = std::min(std::int32_t(std::floor(maxY)) + 1, state.clipBounds.max.y);
+    const std::int32_t clipEndX = state.clipBounds.max.x;
     if (startX >= endX || startY >= endY)
         return;
 
@@ -234,8 +235,7 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
             // Inclusive: a pixel centre exactly on a shared edge is drawn by both triangles.
             const __m128 inside =
                 _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(e2, zero), _mm_cmpge_ps(e0, zero)), _mm_cmpge_ps(e1, zero));
-            const bool whole = spanEnd - x >= 4;
-            const std::uint32_t inSpan = whole ? 0xfu : (1u << (spanEnd - x)) - 1u;
+            const std::uint32_t inSpan = spanEnd - x >= 4 ? 0xfu : (1u << (spanEnd - x)) - 1u;
             if ((std::uint32_t(_mm_movemask_ps(inside)) & inSpan) == 0)
                 continue;
             const __m128 z = _mm_add_ps(_mm_add_ps(_mm_mul_ps(vz0, e0), _mm_mul_ps(vz1, e1)), _mm_mul_ps(vz2, e2));
@@ -251,7 +251,7 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
             group.frontFacing = frontFacing;
             group.mask = mask;
             group.inSpan = inSpan;
-            group.whole = whole;
+            group.whole = x + 4 <= clipEndX;
             _mm_store_ps(group.depth, z);
             // Lane-major: one four-lane value per pixel.
             __m128 c0 = px, c1 = vpy, c2 = z, c3 = sum;
