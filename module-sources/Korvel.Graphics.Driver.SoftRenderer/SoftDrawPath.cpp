@@ -52,6 +52,21 @@ ColorStore colorStoreFor(const PipelineAttachmentState& attachment, std::uint32_
     }
 }
 
+// Per mask of a group's covered lanes, all ones in the 32-bit lanes of the pixels it leaves
+// uncovered: the bytes that a group's store keeps as they are.
+struct UncoveredLanes {
+    alignas(16) std::uint32_t lanes[16][4];
+
+    constexpr UncoveredLanes() : lanes{}
+    {
+        for (std::uint32_t mask = 0; mask < 16; ++mask)
+            for (std::uint32_t lane = 0; lane < 4; ++lane)
+                lanes[mask][lane] = (mask >> lane) & 1u ? 0u : 0xffffffffu;
+    }
+    constexpr const std::uint32_t* operator[](std::uint32_t mask) const { return lanes[mask]; }
+};
+constexpr UncoveredLanes uncoveredLanes;
+
 // The output and input slots of one fragment record, as four-lane registers.
 __m128 lanesOf(const Float4& value)
 {
@@ -278,9 +293,10 @@ private:
         std::uint32_t active[maximumVaryings];
         std::memcpy(active, activeInputs_, sizeof active);
         std::uint8_t* const row = colorRows_[0];
+        // Depths of 32 bits side by side are written four at a time; wider texels one by one.
         const bool depthWritten = depthWritten_;
+        const bool packedDepthWrites = depthWritten && state_.depthSurface.bytesPerPixel == sizeof(float);
         std::uint8_t* const depthRow = depthRow_;
-        const std::ptrdiff_t depthStride = state_.depthSurface.bytesPerPixel;
         constexpr bool blueFirst = store == ColorStore::Unorm8x4BlueFirst;
         std::uint32_t masks[FragmentGroup::batchSize];
         passingDepthTests(groups, count, masks);
@@ -313,19 +329,24 @@ private:
                          color2 = lanesOf(records[2].outputs[0]), color3 = lanesOf(records[3].outputs[0]);
             std::uint8_t* const pixels = row + std::ptrdiff_t(group.x) * 4;
             if (group.whole) {
-                // Lane i of the byte mask covers the four bytes of pixel i.
-                const __m128i keep = _mm_cmpeq_epi32(
-                    _mm_and_si128(_mm_set1_epi32(int(mask)), _mm_setr_epi32(1, 2, 4, 8)), _mm_setzero_si128());
                 const __m128i packed = Raster::unorm8x4Pixels(color0, color1, color2, color3, blueFirst);
+                const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i*>(uncoveredLanes[mask]));
                 auto* destination = reinterpret_cast<__m128i*>(pixels);
-                const __m128i old = _mm_loadu_si128(destination);
-                _mm_storeu_si128(destination, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, packed)));
-                if (depthWritten) {
-                    auto* const depths = reinterpret_cast<float*>(depthRow + group.x * depthStride);
+                if (mask == 0xfu)
+                    _mm_storeu_si128(destination, packed);
+                else
+                    _mm_storeu_si128(destination, _mm_or_si128(_mm_and_si128(keep, _mm_loadu_si128(destination)),
+                                                      _mm_andnot_si128(keep, packed)));
+                if (packedDepthWrites) {
+                    auto* const depths = reinterpret_cast<float*>(depthRow + std::ptrdiff_t(group.x) * 4);
+                    const __m128 z = _mm_load_ps(group.depth);
                     const __m128 keepDepth = _mm_castsi128_ps(keep);
-                    const __m128 stored = _mm_loadu_ps(depths);
-                    _mm_storeu_ps(depths,
-                        _mm_or_ps(_mm_and_ps(keepDepth, stored), _mm_andnot_ps(keepDepth, _mm_load_ps(group.depth))));
+                    _mm_storeu_ps(depths, mask == 0xfu ? z
+                                                       : _mm_or_ps(_mm_and_ps(keepDepth, _mm_loadu_ps(depths)),
+                                                             _mm_andnot_ps(keepDepth, z)));
+                } else if (depthWritten) {
+                    for (std::uint32_t pending = mask; pending != 0; pending &= pending - 1)
+                        writeDepth(group, __builtin_ctz(pending));
                 }
                 continue;
             }

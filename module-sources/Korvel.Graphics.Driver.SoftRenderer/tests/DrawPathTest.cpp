@@ -175,6 +175,48 @@ TEST_F(DrawPathTest, EveryDepthFunctionDecidesEachPixelAsTheScalarRule)
     }
 }
 
+// Depth texels wider than a float (depth beside stencil) take each fragment's depth in its own
+// texel, in groups of four pixels as for one.
+TEST_F(DrawPathTest, DepthWritesKeepToTheTexelsOfWiderDepthFormats)
+{
+    TextureDescription description;
+    description.type = TextureType::TwoDimensional;
+    description.width = description.height = 64;
+    description.depth = description.layers = description.mipLevels = description.sampleCount = 1;
+    description.format = Raster::PixelFormat::D32_FLOAT_S8X24_UINT;
+    description.usageModes = description.mainUsageMode = TextureUsage::DepthAttachment;
+    Core::SharedPointer<Texture> depth = fixture.device()->createTexture(description);
+    ASSERT_TRUE(depth);
+    const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
+    Core::SharedPointer<Framebuffer> framebuffer =
+        fixture.device()->createFramebuffer({64, 64}, views, depth->getOrCreateFullView());
+    RenderPassAttachmentDescription color;
+    color.format = Raster::PixelFormat::R8G8B8A8_UNORM;
+    color.beginAction = AttachmentAction::Clear;
+    RenderPassDepthStencilDescription depthAttachment;
+    depthAttachment.format = description.format;
+    depthAttachment.beginAction = AttachmentAction::Clear;
+    depthAttachment.clearDepth = 0.0f;
+    PipelineStateDescription pipeline = fixture.pipelineDescription();
+    pipeline.depthStencilFormat = description.format;
+    pipeline.depthTestEnabled = pipeline.depthWriteEnabled = true;
+    pipeline.depthFunction = CompareFunction::GreaterEqual;
+    // A triangle over the whole target at depth 0.5.
+    const std::vector<TestVertex> vertices = {
+        {{-1, -1, 0.5f, 1}, white}, {{3, -1, 0.5f, 1}, white}, {{-1, 3, 0.5f, 1}, white}};
+    Core::SharedPointer<Buffer> vertexData = fixture.vertexBuffer(vertices);
+    fixture.drawTriangleInto(framebuffer, fixture.device()->createRenderPass({&color, 1}, &depthAttachment), pipeline,
+        fixture.bind(vertexData));
+
+    std::vector<float> texels(64 * 64 * 2);
+    depth->readTextureData(0, 0, 64 * 8, 64 * 64 * 8, texels.data());
+    int wrong = 0;
+    for (std::size_t i = 0; i < 64 * 64; ++i)
+        if (std::fabs(texels[2 * i] - 0.5f) > 1e-6f && ++wrong <= 3)
+            ADD_FAILURE() << "texel " << i << " holds depth " << texels[2 * i];
+    EXPECT_EQ(countColored(fixture.colors()), 64u * 64u);
+}
+
 TEST_F(DrawPathTest, AFramebufferLargerThanItsViewsDrawsOnlyInsideThem)
 {
     const Core::SharedPointer<TextureView> views[] = {fixture.colorTexture()->getOrCreateFullView()};
