@@ -5,19 +5,14 @@
 
 #include "Samples.Audio/SdlAudioDevice.hpp"
 
-#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
-#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/RecordedWindowPictures.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
-
-#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,18 +20,8 @@ namespace GameSample {
 namespace {
 
 namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Snapshot {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-
-    Rgb at(int x, int y) const { return pixels.at(std::size_t(y) * std::size_t(width) + std::size_t(x)); }
-};
+using Sdl::Rgb;
+using Snapshot = Sdl::WindowPicture;
 
 // The recorded picture of the settled level. KORVEL_UPDATE_SCREENSHOTS=1 records it again.
 const std::string recordedPicture = std::string(GAME_SAMPLE_TEST_DIRECTORY) + "/GameSampleWindow.png";
@@ -45,24 +30,6 @@ const std::string recordedPicture = std::string(GAME_SAMPLE_TEST_DIRECTORY) + "/
 bool inTimingText(int x, int y)
 {
     return x < 260 && y >= 26 && y < 66;
-}
-
-void writePicture(const Snapshot& shot, const std::string& path)
-{
-    PngPicture picture;
-    picture.width = std::uint32_t(shot.width);
-    picture.height = std::uint32_t(shot.height);
-    picture.colorType = PNG_COLOR_TYPE_RGB;
-    for (const Rgb& p : shot.pixels)
-        picture.rows.insert(picture.rows.end(), {std::uint8_t(p.r), std::uint8_t(p.g), std::uint8_t(p.b)});
-    const std::vector<std::uint8_t> bytes = encodePng(picture);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-int difference(Rgb a, Rgb b)
-{
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
 class GameSampleWindowTest : public Sdl::DisplayFixture {
@@ -114,15 +81,7 @@ protected:
     Snapshot snapshot()
     {
         game->tick(WindowSystem::TickEvent());
-        Snapshot shot;
-        SDL_GetRendererOutputSize(renderer->sdlRenderer(), &shot.width, &shot.height);
-        std::vector<std::uint32_t> argb(std::size_t(shot.width) * std::size_t(shot.height));
-        const SDL_Rect all{0, 0, shot.width, shot.height};
-        if (SDL_RenderReadPixels(renderer->sdlRenderer(), &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), shot.width * 4))
-            ADD_FAILURE() << SDL_GetError();
-        for (std::uint32_t pixel : argb)
-            shot.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
-        return shot;
+        return Sdl::readRendererPicture(renderer->sdlRenderer());
     }
 
     std::unique_ptr<GameSampleProgram> game;
@@ -145,7 +104,7 @@ TEST_F(GameSampleWindowTest, TheSettledLevelShowsThePlayerTheEnemiesTheSceneryAn
     EXPECT_GT(player.r, background.r + 40);
     EXPECT_LT(player.b + 40, player.r) << "yellowish";
     EXPECT_GT(floor.r, background.r + 5);
-    EXPECT_LT(difference(floor, ledge), 4) << "the floor and the ledge are alike";
+    EXPECT_LT(Sdl::largestChannelDifference(floor, ledge), 4) << "the floor and the ledge are alike";
     EXPECT_GT(nearEnemy.r, nearEnemy.g + 60) << "the enemy on the ledge is red";
     EXPECT_GT(healthBar.r, 200);
     EXPECT_LT(healthBar.b, 40);
@@ -160,30 +119,8 @@ TEST_F(GameSampleWindowTest, TheSettledLevelShowsThePlayerTheEnemiesTheSceneryAn
 TEST_F(GameSampleWindowTest, TheSettledLevelLooksAsRecorded)
 {
     const Snapshot shot = snapshot();
-    if (const char* update = std::getenv("KORVEL_UPDATE_SCREENSHOTS"); update && *update == '1') {
-        writePicture(shot, recordedPicture);
+    if (!Sdl::expectLooksAsRecorded(shot, recordedPicture, inTimingText))
         GTEST_SKIP() << "recorded " << recordedPicture;
-    }
-    const Korvel::Core::SharedPointer<Korvel::Graphics::Raster::Form> recorded =
-        Korvel::Graphics::PNG::PngImageReadWriter().readFormFromFileNamed(
-            Basl::String::fromCString(recordedPicture.c_str()));
-    ASSERT_TRUE(recorded) << recordedPicture;
-    ASSERT_EQ(recorded->pixelFormat, Korvel::Graphics::Raster::PixelFormat::R8G8B8_UNORM_SRGB);
-    ASSERT_EQ(recorded->extent.x, shot.width);
-    ASSERT_EQ(recorded->extent.y, shot.height);
-    int differing = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            if (inTimingText(x, y))
-                continue;
-            const std::uint8_t* expected = recorded->row(y) + 3 * x;
-            differing += difference(shot.at(x, y), {expected[0], expected[1], expected[2]}) > 24;
-        }
-    const int allowed = shot.width * shot.height / 1000;
-    if (differing > allowed)
-        writePicture(shot, "GameSampleWindow.actual.png");
-    EXPECT_LE(differing, allowed) << "pixels unlike " << recordedPicture
-                                  << "; what the window showed is GameSampleWindow.actual.png in the build folder";
 }
 
 TEST_F(GameSampleWindowTest, KeysRunAndShootAndEscapeClosesTheWindow)

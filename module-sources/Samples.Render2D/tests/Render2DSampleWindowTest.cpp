@@ -3,19 +3,14 @@
 // rectangle's colour, a window twice as high, and closing.
 #include "Render2DSample.hpp"
 
-#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
-#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/RecordedWindowPictures.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
-
-#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,18 +18,8 @@ namespace Render2DSample {
 namespace {
 
 namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Snapshot {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-
-    Rgb at(int x, int y) const { return pixels.at(std::size_t(y) * std::size_t(width) + std::size_t(x)); }
-};
+using Sdl::Rgb;
+using Snapshot = Sdl::WindowPicture;
 
 const std::string recordedPicture = std::string(RENDER2D_SAMPLE_TEST_DIRECTORY) + "/Render2DSampleWindow.png";
 
@@ -42,24 +27,6 @@ const std::string recordedPicture = std::string(RENDER2D_SAMPLE_TEST_DIRECTORY) 
 bool inTimingText(int x, int y)
 {
     return x < 330 && y >= 28 && y < 92;
-}
-
-void writePicture(const Snapshot& shot, const std::string& path)
-{
-    PngPicture picture;
-    picture.width = std::uint32_t(shot.width);
-    picture.height = std::uint32_t(shot.height);
-    picture.colorType = PNG_COLOR_TYPE_RGB;
-    for (const Rgb& p : shot.pixels)
-        picture.rows.insert(picture.rows.end(), {std::uint8_t(p.r), std::uint8_t(p.g), std::uint8_t(p.b)});
-    const std::vector<std::uint8_t> bytes = encodePng(picture);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-int difference(Rgb a, Rgb b)
-{
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
 bool isRed(Rgb p)
@@ -98,18 +65,7 @@ protected:
         program->tick(WindowSystem::TickEvent());
     }
 
-    Snapshot snapshot() const
-    {
-        Snapshot shot;
-        SDL_GetRendererOutputSize(renderer->sdlRenderer(), &shot.width, &shot.height);
-        std::vector<std::uint32_t> argb(std::size_t(shot.width) * std::size_t(shot.height));
-        const SDL_Rect all{0, 0, shot.width, shot.height};
-        if (SDL_RenderReadPixels(renderer->sdlRenderer(), &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), shot.width * 4))
-            ADD_FAILURE() << SDL_GetError();
-        for (std::uint32_t pixel : argb)
-            shot.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
-        return shot;
-    }
+    Snapshot snapshot() const { return Sdl::readRendererPicture(renderer->sdlRenderer()); }
 
     void movePointerTo(int x, int y)
     {
@@ -132,37 +88,15 @@ TEST_F(Render2DSampleWindowTest, TheFrameAtTimeZeroLooksAsRecorded)
     const Snapshot shot = snapshot();
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
-    if (const char* update = std::getenv("KORVEL_UPDATE_SCREENSHOTS"); update && *update == '1') {
-        writePicture(shot, recordedPicture);
+    if (!Sdl::expectLooksAsRecorded(shot, recordedPicture, inTimingText))
         GTEST_SKIP() << "recorded " << recordedPicture;
-    }
-    const Core::SharedPointer<Korvel::Graphics::Raster::Form> recorded =
-        Korvel::Graphics::PNG::PngImageReadWriter().readFormFromFileNamed(
-            Basl::String::fromCString(recordedPicture.c_str()));
-    ASSERT_TRUE(recorded) << recordedPicture;
-    ASSERT_EQ(recorded->pixelFormat, Korvel::Graphics::Raster::PixelFormat::R8G8B8_UNORM_SRGB);
-    ASSERT_EQ(recorded->extent.x, shot.width);
-    ASSERT_EQ(recorded->extent.y, shot.height);
-    int differing = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            if (inTimingText(x, y))
-                continue;
-            const std::uint8_t* expected = recorded->row(y) + 3 * x;
-            differing += difference(shot.at(x, y), {expected[0], expected[1], expected[2]}) > 24;
-        }
-    const int allowed = shot.width * shot.height / 1000;
-    if (differing > allowed)
-        writePicture(shot, "Render2DSampleWindow.actual.png");
-    EXPECT_LE(differing, allowed) << "pixels unlike " << recordedPicture
-                                  << "; what the window showed is Render2DSampleWindow.actual.png in the build folder";
 }
 
 TEST_F(Render2DSampleWindowTest, TheShapesLieWhereTheTransformsPutThem)
 {
     const Snapshot shot = snapshot();
     const Rgb background = shot.at(600, 450);
-    EXPECT_LT(difference(background, {170, 170, 170}), 40) << "the clear colour";
+    EXPECT_LT(Sdl::largestChannelDifference(background, {170, 170, 170}), 40) << "the clear colour";
     EXPECT_TRUE(isRed(shot.at(250, 100))) << "the rectangle, at (75, 5)-(275, 105)";
     const Rgb border = shot.at(274, 60);
     EXPECT_LT(border.r + border.g + border.b, 60) << "its black border";

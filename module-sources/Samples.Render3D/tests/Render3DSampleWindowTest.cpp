@@ -4,19 +4,14 @@
 #include "Render3DSample.hpp"
 #include "SceneRayCast.hpp"
 
-#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
-#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/RecordedWindowPictures.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
-
-#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,18 +19,8 @@ namespace Render3DSample {
 namespace {
 
 namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Snapshot {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-
-    Rgb at(int x, int y) const { return pixels.at(std::size_t(y) * std::size_t(width) + std::size_t(x)); }
-};
+using Sdl::Rgb;
+using Snapshot = Sdl::WindowPicture;
 
 const std::string recordedPicture = std::string(RENDER3D_SAMPLE_TEST_DIRECTORY) + "/Render3DSampleWindow.png";
 
@@ -43,24 +28,6 @@ const std::string recordedPicture = std::string(RENDER3D_SAMPLE_TEST_DIRECTORY) 
 bool inTimingText(int x, int y)
 {
     return x < 260 && y >= 26 && y < 80;
-}
-
-void writePicture(const Snapshot& shot, const std::string& path)
-{
-    PngPicture picture;
-    picture.width = std::uint32_t(shot.width);
-    picture.height = std::uint32_t(shot.height);
-    picture.colorType = PNG_COLOR_TYPE_RGB;
-    for (const Rgb& p : shot.pixels)
-        picture.rows.insert(picture.rows.end(), {std::uint8_t(p.r), std::uint8_t(p.g), std::uint8_t(p.b)});
-    const std::vector<std::uint8_t> bytes = encodePng(picture);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-int difference(Rgb a, Rgb b)
-{
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
 class Render3DSampleWindowTest : public Sdl::DisplayFixture {
@@ -88,18 +55,7 @@ protected:
 
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-    Snapshot snapshot() const
-    {
-        Snapshot shot;
-        SDL_GetRendererOutputSize(renderer->sdlRenderer(), &shot.width, &shot.height);
-        std::vector<std::uint32_t> argb(std::size_t(shot.width) * std::size_t(shot.height));
-        const SDL_Rect all{0, 0, shot.width, shot.height};
-        if (SDL_RenderReadPixels(renderer->sdlRenderer(), &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), shot.width * 4))
-            ADD_FAILURE() << SDL_GetError();
-        for (std::uint32_t pixel : argb)
-            shot.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
-        return shot;
-    }
+    Snapshot snapshot() const { return Sdl::readRendererPicture(renderer->sdlRenderer()); }
 
     // Pixels of the window that the ray cast knows and that differ from it by more than 3.
     int unlikeTheRayCast(const Snapshot& shot) const
@@ -113,7 +69,7 @@ protected:
                 if (!expected)
                     continue;
                 const int grey = expected->sky ? Testing::srgbByte(0.25f) : expected->grey;
-                differing += difference(shot.at(x, y), {grey, grey, grey}) > 3;
+                differing += Sdl::largestChannelDifference(shot.at(x, y), {grey, grey, grey}) > 3;
             }
         return differing;
     }
@@ -142,30 +98,8 @@ TEST_F(Render3DSampleWindowTest, TheFirstFrameLooksAsRecorded)
 {
     frames(2);
     const Snapshot shot = snapshot();
-    if (const char* update = std::getenv("KORVEL_UPDATE_SCREENSHOTS"); update && *update == '1') {
-        writePicture(shot, recordedPicture);
+    if (!Sdl::expectLooksAsRecorded(shot, recordedPicture, inTimingText))
         GTEST_SKIP() << "recorded " << recordedPicture;
-    }
-    const Core::SharedPointer<Korvel::Graphics::Raster::Form> recorded =
-        Korvel::Graphics::PNG::PngImageReadWriter().readFormFromFileNamed(
-            Basl::String::fromCString(recordedPicture.c_str()));
-    ASSERT_TRUE(recorded) << recordedPicture;
-    ASSERT_EQ(recorded->pixelFormat, Korvel::Graphics::Raster::PixelFormat::R8G8B8_UNORM_SRGB);
-    ASSERT_EQ(recorded->extent.x, shot.width);
-    ASSERT_EQ(recorded->extent.y, shot.height);
-    int differing = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            if (inTimingText(x, y))
-                continue;
-            const std::uint8_t* expected = recorded->row(y) + 3 * x;
-            differing += difference(shot.at(x, y), {expected[0], expected[1], expected[2]}) > 24;
-        }
-    const int allowed = shot.width * shot.height / 1000;
-    if (differing > allowed)
-        writePicture(shot, "Render3DSampleWindow.actual.png");
-    EXPECT_LE(differing, allowed) << "pixels unlike " << recordedPicture
-                                  << "; what the window showed is Render3DSampleWindow.actual.png in the build folder";
 }
 
 TEST_F(Render3DSampleWindowTest, DraggingAndTheWheelMoveTheCameraAtTheNextTick)
