@@ -129,14 +129,9 @@ public:
             // Any bit set, -0 included, makes the input one to interpolate.
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) == 0xffff)
                 continue;
-            // Each component of the three vertices' outputs in all four lanes, for interpolateLanes.
-            const Float4* const outputs[3] = {&v0->outputs[k], &v1->outputs[k], &v2->outputs[k]};
-            for (int v = 0; v < 3; ++v) {
-                spreadInputs_[activeInputCount_][v][0] = _mm_set1_ps(outputs[v]->x);
-                spreadInputs_[activeInputCount_][v][1] = _mm_set1_ps(outputs[v]->y);
-                spreadInputs_[activeInputCount_][v][2] = _mm_set1_ps(outputs[v]->z);
-                spreadInputs_[activeInputCount_][v][3] = _mm_set1_ps(outputs[v]->w);
-            }
+            activeOutputs_[activeInputCount_][0] = v0->outputs[k];
+            activeOutputs_[activeInputCount_][1] = v1->outputs[k];
+            activeOutputs_[activeInputCount_][2] = v2->outputs[k];
             activeInputs_[activeInputCount_++] = k;
         }
     }
@@ -383,18 +378,26 @@ private:
     }
 
     // Active input i of the group's four lanes, lane l in lanes[l]: the vertices' outputs
-    // weighted as by interpolate, one component for all four lanes at a time.
+    // weighted as by interpolate, with the lane's weights taken from the group's.
     void interpolateLanes(const FragmentGroup& group, std::uint32_t i, __m128 (&lanes)[4]) const
     {
-        const __m128 w0 = _mm_load_ps(group.weights[0]);
-        const __m128 w1 = _mm_load_ps(group.weights[1]);
-        const __m128 w2 = _mm_load_ps(group.weights[2]);
-        const __m128(&spread)[3][4] = spreadInputs_[i];
-        for (int component = 0; component < 4; ++component)
-            lanes[component] =
-                _mm_add_ps(_mm_add_ps(_mm_mul_ps(spread[0][component], w0), _mm_mul_ps(spread[1][component], w1)),
-                    _mm_mul_ps(spread[2][component], w2));
-        _MM_TRANSPOSE4_PS(lanes[0], lanes[1], lanes[2], lanes[3]);
+        const __m128 outputs0 = lanesOf(activeOutputs_[i][0]);
+        const __m128 outputs1 = lanesOf(activeOutputs_[i][1]);
+        const __m128 outputs2 = lanesOf(activeOutputs_[i][2]);
+        const __m128i weights0 = _mm_load_si128(reinterpret_cast<const __m128i*>(group.weights[0]));
+        const __m128i weights1 = _mm_load_si128(reinterpret_cast<const __m128i*>(group.weights[1]));
+        const __m128i weights2 = _mm_load_si128(reinterpret_cast<const __m128i*>(group.weights[2]));
+        const auto lane = [&]<int l>() {
+            constexpr int spread = _MM_SHUFFLE(l, l, l, l);
+            lanes[l] =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(outputs0, _mm_castsi128_ps(_mm_shuffle_epi32(weights0, spread))),
+                               _mm_mul_ps(outputs1, _mm_castsi128_ps(_mm_shuffle_epi32(weights1, spread)))),
+                    _mm_mul_ps(outputs2, _mm_castsi128_ps(_mm_shuffle_epi32(weights2, spread))));
+        };
+        lane.template operator()<0>();
+        lane.template operator()<1>();
+        lane.template operator()<2>();
+        lane.template operator()<3>();
     }
 
     // The record's reserved word and front-facing word, side by side.
@@ -485,7 +488,7 @@ private:
     std::uint32_t readOutputCount_ = 0;
     std::uint32_t activeInputs_[maximumVaryings] = {};
     std::uint32_t activeInputCount_ = 0;
-    __m128 spreadInputs_[maximumVaryings][3][4]; // active input i: [vertex][component] in four lanes
+    Float4 activeOutputs_[maximumVaryings][3]; // the three vertices' outputs of active input i
     std::uint8_t* colorRows_[maximumColorTargets] = {};
     std::uint8_t* depthRow_ = nullptr;
     SoftFragmentRecord records_[4];
