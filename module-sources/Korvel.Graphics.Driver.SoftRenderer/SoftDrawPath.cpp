@@ -282,8 +282,6 @@ private:
     void shadeIntoOneTarget(const FragmentGroup* groups, std::uint32_t count)
     {
         SoftFragmentRecord* const records = records_;
-        const NativeShaderFunction function = fragmentFunction_;
-        const BindingsTable bindings = bindings_;
         const std::uint32_t activeCount = oneInput ? 1 : activeInputCount_;
         std::uint32_t active[maximumVaryings];
         std::memcpy(active, activeInputs_, sizeof active);
@@ -316,7 +314,7 @@ private:
             }
             for (std::uint32_t pending = mask & ~group.finiteWeights; pending != 0; pending &= pending - 1)
                 interpolateAll(records[__builtin_ctz(pending)], group, __builtin_ctz(pending));
-            runFragments(function, bindings, records, mask);
+            runFragments(mask);
 
             // The lanes outside the mask pack the zeros of their cleared outputs; their bytes are
             // dropped.
@@ -363,18 +361,19 @@ private:
     }
 
     // The fragment function on the records of the mask's lanes, in lane order. Apart from the
-    // draw's loop, which keeps too much at hand for the calls to leave it in registers.
-    [[gnu::noinline]] static void runFragments(
-        NativeShaderFunction function, BindingsTable bindings, SoftFragmentRecord* records, std::uint32_t mask)
+    // draw's loop, which keeps too much at hand for the calls to leave it in registers; the
+    // function and its bindings are read from the target again for each call, which leaves
+    // only the target and the mask to keep across the calls.
+    [[gnu::noinline]] void runFragments(std::uint32_t mask)
     {
         if (mask & 1u)
-            function(bindings, &records[0]);
+            fragmentFunction_(bindings_, &records_[0]);
         if (mask & 2u)
-            function(bindings, &records[1]);
+            fragmentFunction_(bindings_, &records_[1]);
         if (mask & 4u)
-            function(bindings, &records[2]);
+            fragmentFunction_(bindings_, &records_[2]);
         if (mask & 8u)
-            function(bindings, &records[3]);
+            fragmentFunction_(bindings_, &records_[3]);
     }
 
     // Active input i of the group's four lanes, lane l in lanes[l]: the vertices' outputs

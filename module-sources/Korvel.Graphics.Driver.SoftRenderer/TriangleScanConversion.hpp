@@ -49,7 +49,7 @@ inline void rasterViewportMatrix(RasterState& state, Math::Float2 extent)
     state.viewportMatrix = Math::Float4x4::scale({extent.x, extent.y, 1.0f, 1.0f}) * normalized;
 }
 
-// Up to four neighbouring pixels x .. x + 3 of row y, lane i for pixel x + i. Bit i of mask
+// Up to four neighbouring pixels x .. x + 3 of the row begun last, lane i for pixel x + i. Bit i of mask
 // says whether that pixel is covered with its depth in [0, 1]; whole says that all four pixels
 // lie inside the clip bounds, covered or not, so that they may be read and written back as one.
 struct FragmentGroup {
@@ -60,7 +60,6 @@ struct FragmentGroup {
     alignas(16) float weights[3][4];   // weights[k][i]: perspective-correct weight of vertex k in lane i
     alignas(16) float depth[4];        // the z of each lane again, side by side
     std::int32_t x;
-    std::int32_t y;
     std::uint32_t mask;
     std::uint32_t finiteWeights; // bit i: the three weights of lane i are finite
     std::uint32_t inSpan;        // bit i: pixel x + i lies inside the row's span
@@ -192,7 +191,8 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
     const std::int32_t startY = std::int32_t(std::floor(minY));
     const std::int32_t endX = std::min(std::int32_t(std::floor(maxX)) + 1, state.clipBounds.max.x);
     const std::int32_t endY = std::min(std::int32_t(std::floor(maxY)) + 1, state.clipBounds.max.y);
-    const std::int32_t clipEndX = state.clipBounds.max.x;
+    // Groups starting at or before it lie inside the clip bounds.
+    const std::int32_t lastWholeX = state.clipBounds.max.x - 4;
     if (startX >= endX || startY >= endY)
         return;
 
@@ -247,11 +247,10 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
             const __m128 inverseSum = _mm_div_ps(one, sum);
             FragmentGroup& group = batch[batched];
             group.x = x;
-            group.y = y;
             group.frontFacing = frontFacing;
             group.mask = mask;
             group.inSpan = inSpan;
-            group.whole = x + 4 <= clipEndX;
+            group.whole = x <= lastWholeX;
             _mm_store_ps(group.depth, z);
             // Lane-major: one four-lane value per pixel.
             __m128 c0 = px, c1 = vpy, c2 = z, c3 = sum;
