@@ -2,6 +2,7 @@
 
 #include "CInterface/Handles.hpp"
 #include "CInterface/MakeObject.hpp"
+#include "Direct3D12/DepthStencilFormats.hpp"
 #include "Direct3D12/ODXDevice.hpp"
 #include "Direct3D12/ODXTexture.hpp"
 #include "Direct3D12/ODXTextureView.hpp"
@@ -22,9 +23,15 @@ orix::ref<orix::framebuffer> ODXFramebuffer::create(const orix::ref<orix::device
     framebuffer->height = height;
     framebuffer->ofSwapChain = ofSwapChain;
     if (depthStencilView) {
-        const orix_texture_usage_mask aspect = depthStencilView.as<ODXTextureView>()->description().aspect;
-        framebuffer->withDepth = aspect & ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT;
-        framebuffer->withStencil = aspect & ORIX_TEXTURE_USAGE_STENCIL_ATTACHMENT;
+        // The view is bound as a depth-stencil target whatever its aspect says, so one that names
+        // neither attachment aspect (a full view of a texture mainly sampled) is cleared for all
+        // its format holds; otherwise its depth would keep what earlier passes wrote.
+        const orix_texture_view_description& view = depthStencilView.as<ODXTextureView>()->description();
+        const orix_texture_usage_mask named =
+            view.aspect & (ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT | ORIX_TEXTURE_USAGE_STENCIL_ATTACHMENT);
+        framebuffer->withDepth = named ? (named & ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT) : formatHasDepth(view.format);
+        framebuffer->withStencil =
+            named ? (named & ORIX_TEXTURE_USAGE_STENCIL_ATTACHMENT) : formatHasStencil(view.format);
     }
     // A depth-only framebuffer (a shadow pass) has no render-target heap.
     if (colorCount > 0) {

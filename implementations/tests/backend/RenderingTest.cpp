@@ -130,6 +130,39 @@ TEST_F(Rendering, DepthOnlyPassesDrawIntoOneLayerOfTheirTexture)
     EXPECT_EQ(orixReleaseTexture(shadows), ORIX_OK);
 }
 
+TEST_F(Rendering, DepthAttachmentsAreClearedWhateverAspectTheirViewNames)
+{
+    // A view for sampling (what a full view of a mainly sampled texture names) is bound as the
+    // depth target all the same, so its depth must be cleared like that of a depth view.
+    orix_texture depthTexture = target(ORIX_TEXTURE_FORMAT_D32_FLOAT, ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT);
+    ASSERT_NE(depthTexture, nullptr);
+    orix_texture_view_description viewDescription{};
+    EXPECT_EQ(orixGetTextureFullViewDescription(depthTexture, &viewDescription), ORIX_OK);
+    const orix_renderpass_depth_stencil_description depth{ORIX_TEXTURE_FORMAT_D32_FLOAT, 1, 0, 1, 0, 0, 0, 0.0f, 0};
+    const orix_renderpass_description description{0, 0, nullptr, &depth};
+    orix_renderpass pass = orixCreateRenderPass(device, &description);
+    const orix_texture_usage_mask aspects[] = {
+        viewDescription.aspect, ORIX_TEXTURE_USAGE_SAMPLED, ORIX_TEXTURE_USAGE_DEPTH_ATTACHMENT};
+    float clearDepth = 0.25f;
+    for (orix_texture_usage_mask aspect : aspects) {
+        viewDescription.aspect = aspect;
+        orix_texture_view view = orixCreateTextureView(depthTexture, &viewDescription);
+        orix_framebuffer framebuffer = orixCreateFrameBuffer(device, 16, 16, 0, nullptr, view);
+        ASSERT_NE(framebuffer, nullptr);
+        EXPECT_EQ(orixSetDepthStencilClearValue(pass, orix_depth_stencil_value{clearDepth, 0}), ORIX_OK);
+        EXPECT_EQ(orixBeginRenderPass(list, pass, framebuffer, 0), ORIX_OK);
+        EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+        execute();
+        EXPECT_EQ(texels(depthTexture)[200], bitsOf(clearDepth)) << "aspect " << aspect;
+        clearDepth += 0.125f;
+        EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
+        EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
+    }
+
+    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
+    EXPECT_EQ(orixReleaseTexture(depthTexture), ORIX_OK);
+}
+
 } // namespace
 
 namespace {
