@@ -1,8 +1,10 @@
 // The cube scene on the engine's whole road in a real window (skipped without a display), on the
 // GPU driver over the real driver library: the registry's choices give the engine the Orix
 // device and the forward pipeline, the view's swap chain presents into the window, and the
-// window shows the lit square with the statistics overlay drawn by the driver's 2D renderer. Other programs' windows on the same display may cover it for a
-// while, so the window is raised and read again on later ticks until it shows the picture.
+// window shows the lit square with the statistics overlay drawn by the driver's 2D renderer, also
+// after the camera has moved back from nearer the box. Other programs' windows on the same display
+// may cover it for a while, so the window is raised and read again on later ticks until it shows
+// the picture.
 #include "Korvel.Graphics.Driver.Orix/OrixGraphicsDriver.hpp"
 #include "Korvel.Graphics.Driver.Orix/testing/CapturedDescriptorTwo.hpp"
 
@@ -45,6 +47,15 @@ class CubeApplication : public Forward::Testing::CubeSceneApplication {
     KORVEL_CLASS(CubeApplication, Forward::Testing::CubeSceneApplication)
 
 public:
+    // The first frames are drawn from nearer the box, so the picture taken from the usual place
+    // shows the box only when each frame starts from a cleared depth buffer (a nearer depth of
+    // an earlier frame would hide it under the reversed test).
+    void onTick(const WindowSystem::TickEvent& tick) override
+    {
+        camera->setPosition(0.0f, 0.0f, ticks < nearerTicks ? 1.5f : 3.0f);
+        Forward::Testing::CubeSceneApplication::onTick(tick);
+    }
+
     bool snapshot(Brevon::Runtime::ViewWindow& window) override
     {
         SDL_Window* handle = static_cast<Sdl::SdlWindow&>(*window.window()).sdlWindow();
@@ -72,13 +83,14 @@ public:
         return false;
     }
 
+    static constexpr int nearerTicks = 2;
     int attempts = 0;
     Rgb centre{-1, -1, -1};
     Rgb corner{-1, -1, -1};
     int textPixels = 0;
 };
 
-TEST(ForwardCubeSceneWindowOnOrix, TheWindowShowsTheLitSquare)
+TEST(ForwardCubeSceneWindowOnOrix, TheWindowShowsTheLitSquareAfterTheCameraMovedBack)
 {
     setenv("ORIX_DRIVER_PATH", ORIX_DRIVER_LIBRARY, 1);
     setenv("ORIX_DEBUG", "1", 1);
