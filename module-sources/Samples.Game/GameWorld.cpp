@@ -40,8 +40,12 @@ void GameWorld::step(float dt, int count)
             entities_.at(index)->update(*this, dt);
         std::uint64_t kept = 0;
         for (std::uint64_t index = 0; index < entities_.size(); ++index) {
-            if (entities_.at(index)->shouldBeRemoved())
+            if (entities_.at(index)->shouldBeRemoved()) {
+                // A killed player leaves the world with nothing to steer or follow.
+                if (entities_.at(index).get() == player_)
+                    player_ = nullptr;
                 continue;
+            }
             if (kept != index)
                 entities_.at(kept) = std::move(entities_.at(index));
             ++kept;
@@ -94,30 +98,40 @@ void GameWorld::play(const Core::SharedPointer<Audio::AudioPlayback>& sound)
 
 void GameWorld::moveLeft()
 {
+    if (player_ == nullptr)
+        return;
     player_->moveDirection = -1.0f;
     player_->facing.x = -1.0f;
 }
 
 void GameWorld::moveRight()
 {
+    if (player_ == nullptr)
+        return;
     player_->moveDirection = 1.0f;
     player_->facing.x = 1.0f;
 }
 
 void GameWorld::stopMovingLeft()
 {
+    if (player_ == nullptr)
+        return;
     if (player_->moveDirection < 0.0f)
         player_->moveDirection = 0.0f;
 }
 
 void GameWorld::stopMovingRight()
 {
+    if (player_ == nullptr)
+        return;
     if (player_->moveDirection > 0.0f)
         player_->moveDirection = 0.0f;
 }
 
 void GameWorld::jump()
 {
+    if (player_ == nullptr)
+        return;
     if (!player_->onGround)
         return;
     player_->velocity.y = Player::jumpSpeed;
@@ -127,6 +141,8 @@ void GameWorld::jump()
 
 void GameWorld::dash()
 {
+    if (player_ == nullptr)
+        return;
     if (!player_->onGround)
         return;
     player_->dashTimer = Player::dashSeconds;
@@ -137,6 +153,8 @@ void GameWorld::dash()
 
 void GameWorld::fireBullet()
 {
+    if (player_ == nullptr)
+        return;
     play(sounds.shot);
     add(std::make_unique<Bullet>(player_->centre, player_->facing * bulletSpeed + player_->velocity, player_));
 }

@@ -49,7 +49,8 @@ public:
     // velocity is cleared, and a blocking top face sets onGround. At most `iterations` slides.
     void moveWithCollisions(Enemy& body, Math::Float2 from, Math::Float2 to, int iterations);
 
-    // The player's actions. Jump and dash act only on the ground.
+    // The player's actions. Jump and dash act only on the ground; without a player (killed, or
+    // none set) they do nothing.
     void moveLeft();
     void moveRight();
     void stopMovingLeft();
@@ -59,6 +60,7 @@ public:
     void fireBullet();
 
     const Basl::Vector<std::unique_ptr<GameEntity>>& entities() const { return entities_; }
+    // Empty once the player has been removed.
     Player* player() const { return player_; }
     GameSounds sounds;
 

@@ -211,6 +211,24 @@ TEST(GameRulesTest, RemovalKeepsTheOrderOfTheOthers)
     EXPECT_EQ(world.entities().at(3).get(), &last);
 }
 
+TEST(GameRulesTest, AKilledPlayerLeavesTheWorldAndTheActionsDoNothing)
+{
+    GameWorld world;
+    addFloor(world);
+    Player& player = addPlayerOnFloor(world);
+    for (int hit = 0; hit < 5; ++hit) {
+        player.receiveDamage(player.centre, 20.0f);
+        world.step(stepSeconds, 4);
+    }
+    EXPECT_EQ(world.player(), nullptr);
+    EXPECT_EQ(world.entities().size(), 1u);
+    world.moveRight();
+    world.jump();
+    world.dash();
+    world.fireBullet();
+    EXPECT_EQ(world.entities().size(), 1u);
+}
+
 TEST(GameRulesTest, TheLevelHasTheFloorTheLedgeThePlayerAndTwoEnemies)
 {
     const std::unique_ptr<GameWorld> world = GameWorld::createLevel();
