@@ -57,6 +57,19 @@ void* allocateZeroed(std::uint64_t size)
 #endif
 }
 
+void* allocateUninitialized(std::uint64_t size)
+{
+    if (size > std::uint64_t(PTRDIFF_MAX))
+        return nullptr;
+#if KORVEL_HEAP_MIMALLOC
+    if (size > largestBlock())
+        return nullptr;
+    return mi_malloc(size == 0 ? 1 : size);
+#else
+    return std::malloc(size == 0 ? 1 : size);
+#endif
+}
+
 void* allocateZeroedOrAbort(std::uint64_t size)
 {
     void* block = allocateZeroed(size);

@@ -10,6 +10,10 @@ namespace Korvel::Core {
 // A zero-filled block of size bytes, or null when the heap cannot supply it.
 void* allocateZeroed(std::uint64_t size);
 
+// A block of size bytes left as the heap hands it out, or null when the heap cannot supply it:
+// only for storage that its owner writes in full before anything reads it (decoded pixels).
+void* allocateUninitialized(std::uint64_t size);
+
 // As allocateZeroed, but stops the process when the heap cannot supply the block: callers
 // (factories, containers) have no way to go on without it.
 void* allocateZeroedOrAbort(std::uint64_t size);

@@ -7,8 +7,11 @@
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/ImageReaderRegistry.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/StreamLookahead.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
+
+#include <cstring>
 
 namespace Korvel::Graphics::PNG {
 namespace {
@@ -35,19 +38,11 @@ std::uint32_t formatOf(std::uint32_t bitDepth, std::uint32_t channels)
     return PixelFormat::UNKNOWN;
 }
 
-} // namespace
-
-bool PngImageReadWriter::supportsExtension(const char* bytes, std::uint64_t length) const
-{
-    return Raster::namesEqual(bytes, length, "png");
-}
-
-bool PngImageReadWriter::supportsMimeType(const char* bytes, std::uint64_t length) const
-{
-    return Raster::namesEqual(bytes, length, "image/png");
-}
-
-Core::SharedPointer<Raster::Form> PngImageReadWriter::readFormFromStream(Core::Stream& stream)
+// Decodes into the pixels of an image that create(layout, format) makes: it answers the image
+// (empty to give up) and sets the first row and the pitch of its storage, which holds
+// pitch * height bytes. Every byte of that storage is written once the image is answered.
+template <class Image, class Create>
+Core::SharedPointer<Image> readImage(Core::Stream& stream, Create create)
 {
     Raster::StreamLookahead input(stream);
     PngDecoder decoder(input);
@@ -63,30 +58,76 @@ Core::SharedPointer<Raster::Form> PngImageReadWriter::readFormFromStream(Core::S
             decoder.reportError("End of data reached");
             PngReadError().raise();
         }
-        const std::uint64_t pitch =
-            (std::uint64_t(PixelFormat(format).bytesPerPixel()) * layout.width + 3) & ~std::uint64_t(3);
         if (layout.width > 0x7fffffff || layout.height > 0x7fffffff)
             return {};
-        Core::SharedPointer<Raster::Form> form =
-            Raster::Form::createWithPitch({std::int32_t(layout.width), std::int32_t(layout.height)}, format, pitch);
-        if (!form)
+        std::uint8_t* pixels = nullptr;
+        std::uint64_t pitch = 0;
+        Core::SharedPointer<Image> image = create(layout, format, pixels, pitch);
+        if (!image)
             return {};
         std::uint64_t rowBytes = 0;
         if (!decoder.startTransforms(rowBytes))
             PngReadError().raise();
         if (rowBytes > pitch)
             return {};
+        // Each row's first rowBytes are the decoder's, the rest of the pitch is padding. An
+        // interlaced image is put together pass by pass, each pass storing only its own
+        // pixels: that storage starts zeroed in full.
+        if (layout.interlaced)
+            std::memset(pixels, 0, pitch * layout.height);
+        else if (rowBytes < pitch)
+            for (std::uint32_t y = 0; y < layout.height; ++y)
+                std::memset(pixels + y * pitch + rowBytes, 0, pitch - rowBytes);
         Basl::Vector<std::uint8_t*> rows;
         rows.reserve(layout.height);
         for (std::uint32_t y = 0; y < layout.height; ++y)
-            rows.add(form->row(std::int32_t(y)));
+            rows.add(pixels + y * pitch);
         if (!decoder.readRows(rows.data()))
             PngReadError().raise();
-        return form;
+        return image;
     } catch (const PngReadError&) {
         decoder.rethrowStreamFailure();
         return {};
     }
+}
+
+} // namespace
+
+bool PngImageReadWriter::supportsExtension(const char* bytes, std::uint64_t length) const
+{
+    return Raster::namesEqual(bytes, length, "png");
+}
+
+bool PngImageReadWriter::supportsMimeType(const char* bytes, std::uint64_t length) const
+{
+    return Raster::namesEqual(bytes, length, "image/png");
+}
+
+Core::SharedPointer<Raster::Form> PngImageReadWriter::readFormFromStream(Core::Stream& stream)
+{
+    return readImage<Raster::Form>(
+        stream, [](const PngImageLayout& layout, std::uint32_t format, std::uint8_t*& pixels, std::uint64_t& pitch) {
+            pitch = (std::uint64_t(PixelFormat(format).bytesPerPixel()) * layout.width + 3) & ~std::uint64_t(3);
+            auto form =
+                Raster::Form::createWithPitch({std::int32_t(layout.width), std::int32_t(layout.height)}, format, pitch);
+            if (form)
+                pixels = form->pixels.data();
+            return form;
+        });
+}
+
+// Straight into the texture's data, which is not zeroed first: the decoder writes all of it.
+Core::SharedPointer<Raster::TextureData> PngImageReadWriter::readTextureDataFromStream(Core::Stream& stream)
+{
+    return readImage<Raster::TextureData>(
+        stream, [](const PngImageLayout& layout, std::uint32_t format, std::uint8_t*& pixels, std::uint64_t& pitch) {
+            auto texture = Raster::TextureData::createUnfilledImage(format, layout.width, layout.height);
+            if (texture) {
+                pixels = texture->data.data();
+                pitch = texture->level(0, 0).pitch;
+            }
+            return texture;
+        });
 }
 
 } // namespace Korvel::Graphics::PNG

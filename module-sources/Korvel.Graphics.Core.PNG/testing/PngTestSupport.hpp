@@ -19,7 +19,9 @@ struct PngPicture {
 inline std::vector<std::uint8_t> encodePng(const PngPicture& picture)
 {
     std::vector<std::uint8_t> out;
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    // Warnings (an index past the palette, allowed below) are not the test's output.
+    png_structp writer =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
     png_infop info = png_create_info_struct(writer);
     if (setjmp(png_jmpbuf(writer))) {
         png_destroy_write_struct(&writer, &info);
@@ -32,6 +34,8 @@ inline std::vector<std::uint8_t> encodePng(const PngPicture& picture)
             target->insert(target->end(), bytes, bytes + count);
         },
         nullptr);
+    // Test files may hold palette indices past the palette's end.
+    png_set_benign_errors(writer, 1);
     png_set_IHDR(writer, info, picture.width, picture.height, picture.bitDepth, picture.colorType,
         picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
         PNG_FILTER_TYPE_DEFAULT);

@@ -98,6 +98,44 @@ TEST(PngReaderTest, PalettesBecomeColourAndTransparencyAlpha)
         rowBytes(*transparent, 0, 12), (std::vector<std::uint8_t>{40, 50, 60, 255, 10, 20, 30, 0, 40, 50, 60, 255}));
 }
 
+// Every index, past the palette's end too (opaque black), at every place in a row, in every
+// layout.
+TEST(PngReaderTest, PaletteIndicesAllOverTheRow)
+{
+    const std::vector<png_color> palette = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
+    for (const bool interlaced : {false, true}) {
+        for (const bool transparent : {false, true}) {
+            PngPicture picture;
+            picture.width = 19;
+            picture.height = 3;
+            picture.bitDepth = 8;
+            picture.colorType = PNG_COLOR_TYPE_PALETTE;
+            picture.palette = palette;
+            for (std::uint32_t i = 0; i < picture.width * picture.height; ++i)
+                picture.rows.push_back(std::uint8_t(i % 5 == 4 ? 250 : i * 7 % 3));
+            picture.interlaced = interlaced;
+            if (transparent)
+                picture.transparency = {100, 0};
+            CapturedStandardError error;
+            auto form = readPng(encodePng(picture));
+            ASSERT_TRUE(form) << interlaced << transparent;
+            const std::size_t channels = transparent ? 4 : 3;
+            for (std::uint32_t y = 0; y < picture.height; ++y) {
+                std::vector<std::uint8_t> row;
+                for (std::uint32_t x = 0; x < picture.width; ++x) {
+                    const std::uint8_t index = picture.rows[y * picture.width + x];
+                    const png_color colour = index < palette.size() ? palette[index] : png_color{0, 0, 0};
+                    row.insert(row.end(), {colour.red, colour.green, colour.blue});
+                    if (transparent)
+                        row.push_back(index < 2 ? picture.transparency[index] : 255);
+                }
+                EXPECT_EQ(rowBytes(*form, int(y), picture.width * channels), row)
+                    << interlaced << transparent << " row " << y;
+            }
+        }
+    }
+}
+
 TEST(PngReaderTest, InterlacedImagesDecodeWhole)
 {
     PngPicture picture;

@@ -1,6 +1,7 @@
 // PngSuite, read in place from the shared corpora when they are present: every valid image
 // must decode to its reference pixels (RGBA, 8 bits; 16-bit images compared by their high
-// bytes), every corrupt x* file must give nothing and say why.
+// bytes), every corrupt x* file must give nothing and say why. Textures, decoded straight into
+// their own storage, must hold the same bytes as the forms.
 #include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
 
 #include "Korvel.Core/testing/CapturedStandardError.hpp"
@@ -8,6 +9,7 @@
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 #include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/TextureData.hpp"
 
 #include "Korvel.Core/MemoryStream.hpp"
 
@@ -22,8 +24,10 @@
 
 namespace {
 
+using Korvel::Graphics::PNG::PngImageReadWriter;
 using Korvel::Graphics::Raster::Form;
 using Korvel::Graphics::Raster::PixelFormat;
+using Korvel::Graphics::Raster::TextureData;
 
 const std::filesystem::path suite = corporaDirectory / "png";
 
@@ -103,11 +107,11 @@ TEST(PngSuiteConformance, EveryFileDecodesOrIsRefused)
     for (const auto& path : files) {
         const std::string name = path.stem().string();
         CapturedStandardError error;
-        auto form = readFileWith<Korvel::Graphics::PNG::PngImageReadWriter>(
-            path, &Korvel::Graphics::PNG::PngImageReadWriter::readFormFromStream);
+        auto form = readFileWith<PngImageReadWriter>(path, &PngImageReadWriter::readFormFromStream);
+        auto texture = readFileWith<PngImageReadWriter>(path, &PngImageReadWriter::readTextureDataFromStream);
         if (name[0] == 'x') {
             ++corruptTotal;
-            const bool refused = !form && error.text().find("PNG read error: ") != std::string::npos;
+            const bool refused = !form && !texture && error.text().find("PNG read error: ") != std::string::npos;
             EXPECT_TRUE(refused) << name << " was not refused with a message";
             corruptPassed += refused;
             continue;
@@ -119,7 +123,13 @@ TEST(PngSuiteConformance, EveryFileDecodesOrIsRefused)
         }
         const bool same = asRgba(*form) == jsonNumbers(suite / "json" / (name + ".json"));
         EXPECT_TRUE(same) << name << " differs from its reference";
-        validPassed += same;
+        // The form's padding is zero, so the texture's must be too.
+        const bool sameTexture =
+            texture && texture->pixelFormat == PixelFormat(form->pixelFormat).asLinear().value &&
+            texture->data.size() == form->pixels.size() &&
+            std::equal(form->pixels.data(), form->pixels.data() + form->pixels.size(), texture->data.data());
+        EXPECT_TRUE(sameTexture) << name << " decodes to another texture than form";
+        validPassed += same && sameTexture;
     }
     std::printf("PngSuite: %d of %d valid images match, %d of %d corrupt files refused\n", validPassed, validTotal,
         corruptPassed, corruptTotal);

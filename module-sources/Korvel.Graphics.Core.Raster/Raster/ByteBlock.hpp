@@ -18,6 +18,9 @@ public:
     // Zero-filled (by the heap, so untouched pages cost nothing until written).
     static ByteBlock zeroed(std::size_t size) { return ByteBlock(Core::allocateZeroed(size), size); }
 
+    // Not filled: for a writer that provably stores every byte before the block is handed on.
+    static ByteBlock uninitialized(std::size_t size) { return ByteBlock(Core::allocateUninitialized(size), size); }
+
     std::uint8_t* data() { return bytes.get(); }
     const std::uint8_t* data() const { return bytes.get(); }
     std::size_t size() const { return byteCount; }

@@ -27,31 +27,43 @@ const TextureDataLevel& TextureData::level(std::uint32_t layer, std::uint32_t mi
     return levelsData.at(std::size_t(layer) * mipLevelCount + mipLevel);
 }
 
-Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
+Core::SharedPointer<TextureData> TextureData::createUnfilledImage(
+    std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height)
 {
     auto result = create();
     TextureData& texture = *result;
     texture.type = TextureType::TwoDimensional;
-    texture.pixelFormat = PixelFormat(form.pixelFormat).asLinear().value;
-    texture.srgbPixelFormat = PixelFormat(form.pixelFormat).asSrgb().value;
-    texture.width = std::uint32_t(std::max(form.extent.x, 0));
-    texture.height = std::uint32_t(std::max(form.extent.y, 0));
+    texture.pixelFormat = PixelFormat(pixelFormat).asLinear().value;
+    texture.srgbPixelFormat = PixelFormat(pixelFormat).asSrgb().value;
+    texture.width = width;
+    texture.height = height;
     texture.depth = texture.mipLevelCount = texture.layerCount = 1;
     if (!texture.computeLayout())
         return {};
-    texture.data = ByteBlock::zeroed(texture.totalDataSize);
+    texture.data = ByteBlock::uninitialized(texture.totalDataSize);
     if (!texture.data.holds(texture.totalDataSize))
         return {};
+    return result;
+}
 
+Core::SharedPointer<TextureData> TextureData::fromForm(const Form& form)
+{
+    auto result = createUnfilledImage(
+        form.pixelFormat, std::uint32_t(std::max(form.extent.x, 0)), std::uint32_t(std::max(form.extent.y, 0)));
+    if (!result)
+        return {};
+    TextureData& texture = *result;
     const TextureDataLevel& first = texture.level(0, 0);
     const std::uint64_t formSize = std::uint64_t(form.pitch) * texture.height;
-    if (first.pitch == form.pitch) {
-        if (first.dataSize < formSize)
-            Core::raiseAssertionFailure("Assertion firstLevel dataSize >= levelDataSize FAILED in "
-                                        "Korvel.Graphics.Core.Raster\\Raster\\Form:68:26");
+    if (first.pitch == form.pitch && first.dataSize < formSize)
+        Core::raiseAssertionFailure("Assertion firstLevel dataSize >= levelDataSize FAILED in "
+                                    "Korvel.Graphics.Core.Raster\\Raster\\Form:68:26");
+    if (first.pitch == form.pitch && first.dataSize == texture.totalDataSize && first.dataSize == formSize) {
         std::memcpy(texture.data.data(), form.pixels.data(), formSize);
         return result;
     }
+    // Some bytes are reached by no copy below: they stay zero.
+    std::memset(texture.data.data(), 0, texture.totalDataSize);
     const std::size_t rowBytes = std::min(first.pitch, form.pitch);
     for (std::uint32_t y = 0; y < texture.height; ++y)
         std::memcpy(texture.data.data() + std::size_t(y) * first.pitch, form.row(std::int32_t(y)), rowBytes);

@@ -50,6 +50,12 @@ public:
     static Core::SharedPointer<TextureData> create();
     static Core::SharedPointer<TextureData> fromForm(const Form& form);
 
+    // A two-dimensional image of one level and one layer, rows packed as computeLayout lays
+    // them out, its data allocated but not written: for readers that store every byte of it.
+    // Empty when the layout does not fit in 32-bit sizes or the heap cannot supply the data.
+    static Core::SharedPointer<TextureData> createUnfilledImage(
+        std::uint32_t pixelFormat, std::uint32_t width, std::uint32_t height);
+
     // Rebuilds levelsData and totalDataSize from the format, extent and counts (data is left
     // alone). False, with no levels, when the layout does not fit in 32-bit sizes.
     bool computeLayout();
