@@ -27,7 +27,8 @@ Korvel::Graphics::Raster::ByteBlock readBufferFile(const Korvel::Core::FileRefer
     const std::int64_t fileSize = bytesLeftIn(*stream);
     if (fileSize < 0 || static_cast<std::uint64_t>(fileSize) < size)
         return {};
-    Korvel::Graphics::Raster::ByteBlock data = Korvel::Graphics::Raster::ByteBlock::zeroed(size);
+    // Read in full or not used at all, so it need not be zeroed first.
+    Korvel::Graphics::Raster::ByteBlock data = Korvel::Graphics::Raster::ByteBlock::uninitialized(size);
     if (!data.holds(size) || !readFully(*stream, data.data(), size))
         return {};
     return data;

@@ -46,7 +46,8 @@ SharedPointer<ModelAsset> readGlbFile(GltfImportContext& context, const Korvel::
         const std::int64_t remaining = bytesLeftIn(*stream);
         if (remaining < 0 || static_cast<std::uint64_t>(remaining) < binaryLength)
             return {};
-        context.binaryChunk = Korvel::Graphics::Raster::ByteBlock::zeroed(binaryLength);
+        // Read in full or not used at all, so it need not be zeroed first.
+        context.binaryChunk = Korvel::Graphics::Raster::ByteBlock::uninitialized(binaryLength);
         context.binaryChunkSize = binaryLength;
         if (!context.binaryChunk.holds(binaryLength) || !readFully(*stream, context.binaryChunk.data(), binaryLength))
             return {};
