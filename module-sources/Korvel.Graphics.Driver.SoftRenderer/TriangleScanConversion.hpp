@@ -226,7 +226,8 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
         target.beginRow(y);
         const __m128 vr0 = _mm_set1_ps(r0), vr1 = _mm_set1_ps(r1), vr2 = _mm_set1_ps(r2);
         const __m128 vpy = _mm_set1_ps(py);
-        for (std::int32_t x = spanStart; x < spanEnd; x += 4) {
+        // The groups of four pixels of the row's span, the last one of them perhaps in part.
+        const auto visitGroup = [&](std::int32_t x, std::uint32_t inSpan) [[gnu::always_inline]] {
             const __m128i columns = _mm_add_epi32(_mm_set1_epi32(x), lanes);
             const __m128 px = _mm_add_ps(_mm_cvtepi32_ps(columns), half);
             const __m128 e0 = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(va0, px), vr0), vInverseDet);
@@ -235,14 +236,13 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
             // Inclusive: a pixel centre exactly on a shared edge is drawn by both triangles.
             const __m128 inside =
                 _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(e2, zero), _mm_cmpge_ps(e0, zero)), _mm_cmpge_ps(e1, zero));
-            const std::uint32_t inSpan = spanEnd - x >= 4 ? 0xfu : (1u << (spanEnd - x)) - 1u;
             if ((std::uint32_t(_mm_movemask_ps(inside)) & inSpan) == 0)
-                continue;
+                return;
             const __m128 z = _mm_add_ps(_mm_add_ps(_mm_mul_ps(vz0, e0), _mm_mul_ps(vz1, e1)), _mm_mul_ps(vz2, e2));
             const __m128 inRange = _mm_and_ps(_mm_cmpge_ps(z, zero), _mm_cmple_ps(z, one));
             const std::uint32_t mask = std::uint32_t(_mm_movemask_ps(_mm_and_ps(inside, inRange))) & inSpan;
             if (mask == 0)
-                continue;
+                return;
             const __m128 sum = _mm_add_ps(_mm_add_ps(e0, e1), e2);
             const __m128 inverseSum = _mm_div_ps(one, sum);
             FragmentGroup& group = batch[batched];
@@ -271,7 +271,12 @@ void scanConvertTriangle(const RasterState& state, const Math::Float4& position0
                 target.shadeGroups(batch, batched);
                 batched = 0;
             }
-        }
+        };
+        std::int32_t x = spanStart;
+        for (; spanEnd - x >= 4; x += 4)
+            visitGroup(x, 0xfu);
+        if (x < spanEnd)
+            visitGroup(x, (1u << (spanEnd - x)) - 1u);
         if (batched != 0) {
             target.shadeGroups(batch, batched);
             batched = 0;
