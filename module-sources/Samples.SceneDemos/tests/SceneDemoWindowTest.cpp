@@ -57,7 +57,9 @@ void thenCloseSoon(SampleApplication& application, const Core::SharedPointer<Run
 
 TEST(SceneDemoWindow, EveryDemoRunsItsRoadUntilItsWindowCloses)
 {
-    if (!Sdl::openWindowSystem("x11"))
+    // Held for the whole test: SDL stays started between the demos, so its drivers load once.
+    const auto windowSystem = Sdl::openWindowSystem("x11");
+    if (!windowSystem)
         GTEST_SKIP() << "no display: " << SDL_GetError();
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
