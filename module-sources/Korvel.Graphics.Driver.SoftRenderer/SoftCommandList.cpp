@@ -33,12 +33,15 @@ void clearDepth(Raster::PixelSurface& surface, float depth)
     std::uint32_t bits;
     std::memcpy(&bits, &depth, sizeof bits);
     const __m128i pattern = _mm_set1_epi32(int(bits));
-    for (std::int32_t y = surface.bounds.min.y; y < surface.bounds.max.y; ++y) {
+    // The bounds as locals: the stores could otherwise reach the surface's fields, and they
+    // would be read again after each.
+    const Math::IntRectangle bounds = surface.bounds;
+    for (std::int32_t y = bounds.min.y; y < bounds.max.y; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(surface.pixels + std::ptrdiff_t(y) * surface.pitch);
-        std::int32_t x = surface.bounds.min.x;
-        for (; x + 4 <= surface.bounds.max.x; x += 4)
+        std::int32_t x = bounds.min.x;
+        for (; x + 4 <= bounds.max.x; x += 4)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), pattern);
-        std::fill(row + x, row + surface.bounds.max.x, bits);
+        std::fill(row + x, row + bounds.max.x, bits);
     }
 }
 
