@@ -112,10 +112,12 @@ orix_error ODXBuffer::uploadBufferData(uint32_t offset, uint32_t size, const voi
     if (data == nullptr)
         return ORIX_NULL_POINTER;
     // Memory the CPU can write is written in place, initial data included: copies into a
-    // resource of the upload heap are not allowed.
+    // resource of the upload heap are not allowed. The upload heap is writable whatever the
+    // access flags say, so it is mapped here even for a buffer that mapBuffer would refuse.
     if ((flags & ORIX_MAPPING_WRITE) || heapTypeOf(bufferDescription.heap_type) == D3D12_HEAP_TYPE_UPLOAD) {
-        void* pointer = mapBuffer(0);
-        if (pointer == nullptr)
+        const D3D12_RANGE nothingRead{0, 0};
+        void* pointer = nullptr;
+        if (FAILED(d3dResource->Map(0, &nothingRead, &pointer)))
             return ORIX_ERROR;
         std::memcpy(static_cast<std::byte*>(pointer) + offset, data, size);
         return unmapBuffer();

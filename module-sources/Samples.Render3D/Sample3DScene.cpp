@@ -53,8 +53,6 @@ Driver::TextureDescription targetDescription(std::uint32_t format, std::uint32_t
 }
 
 // A uniform buffer the CPU writes; a model buffer starts with its matrix and zeros after it.
-// Both are dynamic storage: the GPU driver library fills a host-to-device buffer's initial data
-// only when the buffer may be written.
 Core::SharedPointer<Driver::Buffer> uniformBuffer(
     Driver::RenderingDevice& device, std::uint32_t mappingFlags, const Math::Float4x4* initialMatrix)
 {
@@ -260,11 +258,11 @@ std::unique_ptr<Sample3DScene> Sample3DScene::create(const Core::SharedPointer<D
     s.cameraBinding_ = bindingOf(*s.shaderSignature_, 0, s.cameraUniformBuffer_);
     s.floorMesh_ = floorMesh().build(*device, s.vertexLayout_);
     const Math::Float4x4 floorMatrix = Math::Float4x4::identity();
-    s.floorModelBuffer_ = uniformBuffer(*device, Driver::MappingFlags::DynamicStorage, &floorMatrix);
+    s.floorModelBuffer_ = uniformBuffer(*device, 0, &floorMatrix);
     s.floorBinding_ = bindingOf(*s.shaderSignature_, 1, s.floorModelBuffer_);
     s.cubeMesh_ = cubeMesh().build(*device, s.vertexLayout_);
     const Math::Float4x4 cubeMatrix = Math::Float4x4::translation({0.0f, 1.0f, 0.0f});
-    s.cubeModelBuffer_ = uniformBuffer(*device, Driver::MappingFlags::DynamicStorage, &cubeMatrix);
+    s.cubeModelBuffer_ = uniformBuffer(*device, 0, &cubeMatrix);
     s.cubeBinding_ = bindingOf(*s.shaderSignature_, 1, s.cubeModelBuffer_);
     if (!s.cameraUniformBuffer_ || !s.cameraBinding_ || !s.floorMesh_.vertexBinding || !s.floorModelBuffer_ ||
         !s.floorBinding_ || !s.cubeMesh_.vertexBinding || !s.cubeModelBuffer_ || !s.cubeBinding_)

@@ -108,6 +108,20 @@ TEST_F(Buffers, InitialDataFillsDeviceLocalBuffersWithoutKeepingDynamicStorage)
     EXPECT_EQ(orixReleaseBuffer(readable), ORIX_OK);
 }
 
+TEST_F(Buffers, InitialDataFillsUploadHeapBuffersWithoutAccessFlags)
+{
+    // Written in place, though neither the caller nor the heap's completion asked for access.
+    const Bytes data = pattern(256, 6);
+    orix_buffer buffer =
+        createBuffer(256, ORIX_HEAP_TYPE_HOST_TO_DEVICE, ORIX_BUFFER_USAGE_UNIFORM_BUFFER, 0, data.data());
+    ASSERT_NE(buffer, nullptr);
+    orix_buffer_description description{};
+    EXPECT_EQ(orixGetBufferDescription(buffer, &description), ORIX_OK);
+    EXPECT_EQ(description.mapping_flags, 0u);
+    EXPECT_EQ(orixMapBuffer(buffer, ORIX_MAPPING_WRITE), nullptr) << "the caller still may not map it";
+    EXPECT_EQ(orixReleaseBuffer(buffer), ORIX_OK);
+}
+
 TEST_F(Buffers, LargeRoundTripsAreIdentical)
 {
     // Past the first staging buffer's 16 MiB: the staging grows to 32 MiB, then serves a smaller
