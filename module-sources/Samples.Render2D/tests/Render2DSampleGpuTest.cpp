@@ -88,6 +88,9 @@ protected:
 
 TEST_F(Render2DSampleGpuTest, TheShapesAndTheWideBorderShowAndThePointerTurnsTheRectangleCyan)
 {
+    // The display's own pointer moves (a pushed event would be overtaken by the motion the X
+    // server reports when the window opens under the pointer).
+    SDL_WarpMouseInWindow(sdlWindow, 600, 400);
     const Sdl::WindowPicture shot = frameShowing([](const Sdl::WindowPicture& p) { return isRed(p.at(250, 100)); });
     ASSERT_EQ(shot.width, 640);
     EXPECT_TRUE(isRed(shot.at(250, 100))) << "the rectangle, at (75, 5)-(275, 105)";
@@ -100,12 +103,7 @@ TEST_F(Render2DSampleGpuTest, TheShapesAndTheWideBorderShowAndThePointerTurnsThe
     EXPECT_GE(darkColumns, 3) << "the border, 4 pixels wide about x = 275";
     EXPECT_LE(darkColumns, 5);
 
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    motion.motion.windowID = SDL_GetWindowID(sdlWindow);
-    motion.motion.x = 250;
-    motion.motion.y = 100;
-    ASSERT_EQ(SDL_PushEvent(&motion), 1) << SDL_GetError();
+    SDL_WarpMouseInWindow(sdlWindow, 250, 100);
     EXPECT_TRUE(isCyan(frameShowing([](const Sdl::WindowPicture& p) { return isCyan(p.at(250, 100)); }).at(250, 100)));
 }
 
