@@ -67,15 +67,19 @@ protected:
 
     Snapshot snapshot() const { return Sdl::readRendererPicture(renderer->sdlRenderer()); }
 
-    void movePointerTo(int x, int y)
+    // The display's own pointer moves (a pushed event could be overtaken by the motion the X
+    // server reports for it); frames at time 0 are drawn until the rectangle's pixel answers
+    // `shown`, for five seconds at most.
+    bool movePointerTo(int x, int y, bool (*shown)(Rgb))
     {
-        SDL_Event motion{};
-        motion.type = SDL_MOUSEMOTION;
-        motion.motion.windowID = SDL_GetWindowID(sdlWindow);
-        motion.motion.x = x;
-        motion.motion.y = y;
-        ASSERT_EQ(SDL_PushEvent(&motion), 1) << SDL_GetError();
-        frameAtTimeZero();
+        SDL_WarpMouseInWindow(sdlWindow, x, y);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            frameAtTimeZero();
+            if (shown(snapshot().at(250, 100)))
+                return true;
+            SDL_Delay(100);
+        }
+        return false;
     }
 
     std::unique_ptr<Render2DSampleProgram> program;
@@ -106,11 +110,9 @@ TEST_F(Render2DSampleWindowTest, TheShapesLieWhereTheTransformsPutThem)
 
 TEST_F(Render2DSampleWindowTest, ThePointerOverTheRectangleTurnsItCyan)
 {
-    EXPECT_TRUE(isRed(snapshot().at(250, 100)));
-    movePointerTo(250, 100);
-    EXPECT_TRUE(isCyan(snapshot().at(250, 100)));
-    movePointerTo(400, 400);
-    EXPECT_TRUE(isRed(snapshot().at(250, 100)));
+    EXPECT_TRUE(movePointerTo(400, 400, isRed));
+    EXPECT_TRUE(movePointerTo(250, 100, isCyan)) << "over the rectangle";
+    EXPECT_TRUE(movePointerTo(400, 400, isRed)) << "off it again";
 }
 
 TEST_F(Render2DSampleWindowTest, AWindowTwiceAsHighDrawsEverythingTwiceAsLargeAndClosingEndsTheLoop)
