@@ -1,7 +1,9 @@
 // Load time of glTF models through the glTF importer, side by side with tinygltf reading the
 // same files when it is installed: Duck.glb and the largest binary model of the corpus, each
-// with geometry only and with every image decoded. What the importer prints (the matrices of
-// nodes that have one) goes to memory, so the terminal's speed is not measured.
+// with geometry only and with every image decoded (as tinygltf does it: no mip levels). For the
+// importer alone, Duck also with its images made into the engine's texture data, mip levels
+// and all. What the importer prints (the matrices of nodes that have one) goes to memory, so
+// the terminal's speed is not measured.
 #include "Brevon.Runtime.ModelImporters/Gltf/GltfModelImporter.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 
@@ -28,7 +30,9 @@ const std::filesystem::path corpus = std::filesystem::path(KORVEL_CORPORA_DIRECT
 const std::string duck = (corpus / "khronos/2.0/Duck/glTF-Binary/Duck.glb").string();
 const std::string engine = (corpus / "assimp/2CylinderEngine-glTF-Binary/2CylinderEngine.glb").string();
 
-void importModel(benchmark::State& state, const std::string& path, bool decodeImages)
+enum class Images { Skipped, Decoded, MadeForEngine };
+
+void importModel(benchmark::State& state, const std::string& path, Images images)
 {
     if (!std::filesystem::exists(path)) {
         state.SkipWithError("the corpus file is missing");
@@ -48,10 +52,11 @@ void importModel(benchmark::State& state, const std::string& path, bool decodeIm
             state.SkipWithError("the import failed");
             return;
         }
-        if (decodeImages) {
+        if (images != Images::Skipped) {
             for (const auto& image : asset->images) {
-                auto data = image->bufferView ? image->readTextureDataFromBufferView()
-                                              : image->readTextureDataFromUri(noEngine);
+                auto data = images == Images::MadeForEngine ? image->getTextureData(noEngine)
+                            : image->bufferView             ? image->readTextureDataFromBufferView()
+                                                            : image->readTextureDataFromUri(noEngine);
                 if (!data)
                     state.SkipWithError("an image did not decode");
                 benchmark::DoNotOptimize(data);
@@ -61,14 +66,15 @@ void importModel(benchmark::State& state, const std::string& path, bool decodeIm
     }
 }
 
-void GltfImporter(benchmark::State& state, const std::string* path, bool decodeImages)
+void GltfImporter(benchmark::State& state, const std::string* path, Images images)
 {
-    importModel(state, *path, decodeImages);
+    importModel(state, *path, images);
 }
-BENCHMARK_CAPTURE(GltfImporter, DuckGeometry, &duck, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(GltfImporter, DuckWithImages, &duck, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(GltfImporter, EngineGeometry, &engine, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(GltfImporter, EngineWithImages, &engine, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GltfImporter, DuckGeometry, &duck, Images::Skipped)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GltfImporter, DuckWithImages, &duck, Images::Decoded)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GltfImporter, DuckWithEngineTextures, &duck, Images::MadeForEngine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GltfImporter, EngineGeometry, &engine, Images::Skipped)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GltfImporter, EngineWithImages, &engine, Images::Decoded)->Unit(benchmark::kMicrosecond);
 
 #ifdef KORVEL_WITH_TINYGLTF
 bool skipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
