@@ -65,12 +65,16 @@ protected:
     }
 
     // Presentation runs on its own and a busy display shows it late: the frame at time 0 is drawn
-    // again until the window shows what `shown` accepts, for five seconds at most.
-    Sdl::WindowPicture frameShowing(const std::function<bool(const Sdl::WindowPicture&)>& shown)
+    // again until the window shows what `shown` accepts, for five seconds at most. The display's
+    // own pointer is moved to `pointer` each time (a pushed event would be overtaken by the motion
+    // the X server reports when the window opens under the pointer, and another program's window
+    // may open over the point meanwhile).
+    Sdl::WindowPicture frameShowing(Math::Int2 pointer, const std::function<bool(const Sdl::WindowPicture&)>& shown)
     {
         Sdl::WindowPicture picture;
         for (int attempt = 0; attempt < 50; ++attempt) {
             SDL_RaiseWindow(sdlWindow);
+            SDL_WarpMouseInWindow(sdlWindow, pointer.x, pointer.y);
             system->pollEvents();
             program->tick(WindowSystem::TickEvent());
             program->window()->getDevice()->finishExecution();
@@ -88,10 +92,8 @@ protected:
 
 TEST_F(Render2DSampleGpuTest, TheShapesAndTheWideBorderShowAndThePointerTurnsTheRectangleCyan)
 {
-    // The display's own pointer moves (a pushed event would be overtaken by the motion the X
-    // server reports when the window opens under the pointer).
-    SDL_WarpMouseInWindow(sdlWindow, 600, 400);
-    const Sdl::WindowPicture shot = frameShowing([](const Sdl::WindowPicture& p) { return isRed(p.at(250, 100)); });
+    const Sdl::WindowPicture shot =
+        frameShowing({600, 400}, [](const Sdl::WindowPicture& p) { return isRed(p.at(250, 100)); });
     ASSERT_EQ(shot.width, 640);
     EXPECT_TRUE(isRed(shot.at(250, 100))) << "the rectangle, at (75, 5)-(275, 105)";
     EXPECT_TRUE(isRed(shot.at(150, 296))) << "the triangle's red corner";
@@ -103,8 +105,8 @@ TEST_F(Render2DSampleGpuTest, TheShapesAndTheWideBorderShowAndThePointerTurnsThe
     EXPECT_GE(darkColumns, 3) << "the border, 4 pixels wide about x = 275";
     EXPECT_LE(darkColumns, 5);
 
-    SDL_WarpMouseInWindow(sdlWindow, 250, 100);
-    EXPECT_TRUE(isCyan(frameShowing([](const Sdl::WindowPicture& p) { return isCyan(p.at(250, 100)); }).at(250, 100)));
+    EXPECT_TRUE(isCyan(
+        frameShowing({250, 100}, [](const Sdl::WindowPicture& p) { return isCyan(p.at(250, 100)); }).at(250, 100)));
 }
 
 } // namespace

@@ -69,11 +69,13 @@ protected:
 
     // The display's own pointer moves (a pushed event could be overtaken by the motion the X
     // server reports for it); frames at time 0 are drawn until the rectangle's pixel answers
-    // `shown`, for five seconds at most.
+    // `shown`, for five seconds at most. The window is raised and the pointer moved again each
+    // time, since another program's window may have opened over the point meanwhile.
     bool movePointerTo(int x, int y, bool (*shown)(Rgb))
     {
-        SDL_WarpMouseInWindow(sdlWindow, x, y);
         for (int attempt = 0; attempt < 50; ++attempt) {
+            SDL_RaiseWindow(sdlWindow);
+            SDL_WarpMouseInWindow(sdlWindow, x, y);
             frameAtTimeZero();
             if (shown(snapshot().at(250, 100)))
                 return true;
