@@ -39,35 +39,33 @@ std::uint64_t largestBlock()
 }
 #endif
 
-} // namespace
-
-void* allocateZeroed(std::uint64_t size)
+// A block of at least one byte (a null answer is taken for a failure), zeroed or not.
+void* allocateBlock(std::uint64_t size, bool zeroed)
 {
     // No object may be larger than the largest pointer difference; asking for one is a failure
     // of its own, whatever the allocator would make of it.
     if (size > std::uint64_t(PTRDIFF_MAX))
         return nullptr;
+    const std::size_t bytes = size == 0 ? 1 : std::size_t(size);
 #if KORVEL_HEAP_MIMALLOC
     if (size > largestBlock())
         return nullptr;
-    return mi_zalloc(size == 0 ? 1 : size);
+    return zeroed ? mi_zalloc(bytes) : mi_malloc(bytes);
 #else
-    // calloc(0) may answer null, which callers would take for a failure.
-    return std::calloc(1, size == 0 ? 1 : size);
+    return zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
 #endif
+}
+
+} // namespace
+
+void* allocateZeroed(std::uint64_t size)
+{
+    return allocateBlock(size, true);
 }
 
 void* allocateUninitialized(std::uint64_t size)
 {
-    if (size > std::uint64_t(PTRDIFF_MAX))
-        return nullptr;
-#if KORVEL_HEAP_MIMALLOC
-    if (size > largestBlock())
-        return nullptr;
-    return mi_malloc(size == 0 ? 1 : size);
-#else
-    return std::malloc(size == 0 ? 1 : size);
-#endif
+    return allocateBlock(size, false);
 }
 
 void* allocateZeroedOrAbort(std::uint64_t size)
