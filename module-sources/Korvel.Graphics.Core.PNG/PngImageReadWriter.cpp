@@ -38,9 +38,10 @@ std::uint32_t formatOf(std::uint32_t bitDepth, std::uint32_t channels)
     return PixelFormat::UNKNOWN;
 }
 
-// Decodes into the pixels of an image that create(layout, format) makes: it answers the image
-// (empty to give up) and sets the first row and the pitch of its storage, which holds
-// pitch * height bytes. Every byte of that storage is written once the image is answered.
+// Decodes into the pixels of the image that create(layout, format, pixels, pitch) makes: it
+// answers the image (empty to give up) and sets where its storage starts and its row pitch;
+// the storage holds pitch * height bytes, and every one of them is written once the image is
+// answered.
 template <class Image, class Create>
 Core::SharedPointer<Image> readImage(Core::Stream& stream, Create create)
 {
