@@ -3,13 +3,9 @@
 // and File, Exit do to it. Events go in as SDL events; the pixels come back from the window.
 #include "GuiSampleWindow.hpp"
 
-#include "Korvel.Graphics.Core.PNG/PngImageReadWriter.hpp"
-#include "Korvel.Graphics.Core.PNG/testing/PngTestSupport.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/RecordedWindowPictures.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
-
-#include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
-#include "Korvel.Graphics.Core.Raster/Raster/Form.hpp"
 
 #include "Glimra/ListContentMorph.hpp"
 #include "Glimra/ListDataSource.hpp"
@@ -20,14 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <vector>
 
 namespace GuiSample {
 namespace {
@@ -36,24 +28,19 @@ namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
 using Korvel::Graphics::Math::Float2;
 using Korvel::Graphics::Math::Rectangle;
 
-struct Rgb {
-    int r, g, b;
-};
+using Sdl::Rgb;
 
 // What the window shows at one moment.
-struct Snapshot {
-    int width = 0;
-    int height = 0;
-    std::vector<Rgb> pixels;
-
-    Rgb at(Float2 p) const { return pixels.at(std::size_t(int(p.y)) * std::size_t(width) + std::size_t(int(p.x))); }
+struct Snapshot : Sdl::WindowPicture {
+    using WindowPicture::at;
+    Rgb at(Float2 p) const { return at(int(p.x), int(p.y)); }
     // Pixels of the rectangle darker than mid grey: text and frames.
     int darkPixels(const Rectangle& area) const
     {
         int count = 0;
         for (int y = int(area.min.y); y < int(area.max.y); ++y)
             for (int x = int(area.min.x); x < int(area.max.x); ++x) {
-                const Rgb p = at({float(x), float(y)});
+                const Rgb p = at(x, y);
                 count += p.r + p.g + p.b < 3 * 100;
             }
         return count;
@@ -63,19 +50,6 @@ struct Snapshot {
 // The recorded picture of the window as the program opens it. KORVEL_UPDATE_SCREENSHOTS=1
 // records it again from what the window shows.
 const std::string recordedPicture = std::string(GUI_SAMPLE_TEST_DIRECTORY) + "/GuiSampleWindow.png";
-
-void writePicture(const Snapshot& shot, const std::string& path)
-{
-    PngPicture picture;
-    picture.width = std::uint32_t(shot.width);
-    picture.height = std::uint32_t(shot.height);
-    picture.colorType = PNG_COLOR_TYPE_RGB;
-    for (const Rgb& p : shot.pixels)
-        picture.rows.insert(picture.rows.end(), {std::uint8_t(p.r), std::uint8_t(p.g), std::uint8_t(p.b)});
-    const std::vector<std::uint8_t> bytes = encodePng(picture);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 bool isRed(Rgb p)
 {
@@ -136,18 +110,7 @@ protected:
         frames(2);
     }
 
-    Snapshot snapshot() const
-    {
-        Snapshot shot;
-        SDL_GetRendererOutputSize(renderer->sdlRenderer(), &shot.width, &shot.height);
-        std::vector<std::uint32_t> argb(std::size_t(shot.width) * std::size_t(shot.height));
-        const SDL_Rect all{0, 0, shot.width, shot.height};
-        if (SDL_RenderReadPixels(renderer->sdlRenderer(), &all, SDL_PIXELFORMAT_ARGB8888, argb.data(), shot.width * 4))
-            ADD_FAILURE() << SDL_GetError();
-        for (std::uint32_t pixel : argb)
-            shot.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
-        return shot;
-    }
+    Snapshot snapshot() const { return {Sdl::readRendererPicture(renderer->sdlRenderer())}; }
 
     static Rectangle areaOf(Glimra::Morph& morph)
     {
@@ -189,33 +152,8 @@ TEST_F(GuiSampleWindowTest, TheWindowShowsTheMenuBarPanelLabelListAndTextBoxes)
 // FreeType build may round coverage apart) but not a widget move or change colour.
 TEST_F(GuiSampleWindowTest, TheWindowLooksAsRecorded)
 {
-    const Snapshot shot = snapshot();
-    if (const char* update = std::getenv("KORVEL_UPDATE_SCREENSHOTS"); update && *update == '1') {
-        writePicture(shot, recordedPicture);
+    if (!Sdl::expectLooksAsRecorded(snapshot(), recordedPicture, 40, Sdl::nothingIgnored))
         GTEST_SKIP() << "recorded " << recordedPicture;
-    }
-    const Korvel::Core::SharedPointer<Korvel::Graphics::Raster::Form> recorded =
-        Korvel::Graphics::PNG::PngImageReadWriter().readFormFromFileNamed(
-            Basl::String::fromCString(recordedPicture.c_str()));
-    ASSERT_TRUE(recorded) << recordedPicture;
-    ASSERT_EQ(recorded->pixelFormat, Korvel::Graphics::Raster::PixelFormat::R8G8B8_UNORM_SRGB);
-    ASSERT_EQ(recorded->extent.x, shot.width);
-    ASSERT_EQ(recorded->extent.y, shot.height);
-
-    int differing = 0;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            const std::uint8_t* expected = recorded->row(y) + 3 * x;
-            const Rgb actual = shot.at({float(x), float(y)});
-            const int difference = std::max(
-                {std::abs(actual.r - expected[0]), std::abs(actual.g - expected[1]), std::abs(actual.b - expected[2])});
-            differing += difference > 40;
-        }
-    const int allowed = shot.width * shot.height / 1000;
-    if (differing > allowed)
-        writePicture(shot, "GuiSampleWindow.actual.png");
-    EXPECT_LE(differing, allowed) << "pixels unlike " << recordedPicture
-                                  << "; what the window showed is GuiSampleWindow.actual.png in the build folder";
 }
 
 TEST_F(GuiSampleWindowTest, AClickOnFileOpensItsMenuOverThePanel)

@@ -70,39 +70,59 @@ inline bool updatingRecordedPictures()
     return update != nullptr && *update == '1';
 }
 
+// For comparisons that look at every pixel.
+inline bool nothingIgnored(int, int)
+{
+    return false;
+}
+
+// The picture recorded at path; empty when there is none or it is not 8-bit RGB.
+inline WindowPicture readRecordedPicture(const std::string& path)
+{
+    const Core::SharedPointer<Raster::Form> recorded =
+        PNG::PngImageReadWriter().readFormFromFileNamed(Basl::String::fromCString(path.c_str()));
+    WindowPicture picture;
+    if (!recorded || recorded->pixelFormat != Raster::PixelFormat::R8G8B8_UNORM_SRGB)
+        return picture;
+    picture.width = recorded->extent.x;
+    picture.height = recorded->extent.y;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = recorded->row(y) + 3 * x;
+            picture.pixels.push_back({p[0], p[1], p[2]});
+        }
+    return picture;
+}
+
 // The pixels unlike the recorded picture by more than the tolerance in some channel, leaving
 // out those that ignored(x, y) names; -1 when there is no recorded picture of that size.
 template <class Ignored>
 int pixelsUnlikeRecorded(const WindowPicture& picture, const std::string& recordedPath, int tolerance, Ignored ignored)
 {
-    const Core::SharedPointer<Raster::Form> recorded =
-        PNG::PngImageReadWriter().readFormFromFileNamed(Basl::String::fromCString(recordedPath.c_str()));
-    if (!recorded || recorded->pixelFormat != Raster::PixelFormat::R8G8B8_UNORM_SRGB ||
-        recorded->extent.x != picture.width || recorded->extent.y != picture.height)
+    const WindowPicture recorded = readRecordedPicture(recordedPath);
+    if (recorded.pixels.empty() || recorded.width != picture.width || recorded.height != picture.height)
         return -1;
     int differing = 0;
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            if (ignored(x, y))
-                continue;
-            const std::uint8_t* expected = recorded->row(y) + 3 * x;
-            differing +=
-                largestChannelDifference(picture.at(x, y), {expected[0], expected[1], expected[2]}) > tolerance;
-        }
+        for (int x = 0; x < picture.width; ++x)
+            if (!ignored(x, y))
+                differing += largestChannelDifference(picture.at(x, y), recorded.at(x, y)) > tolerance;
     return differing;
 }
 
 // The test's comparison with its recorded picture: at most one pixel in a thousand may differ by
-// more than 24; what the window showed is written beside the build when more do. Records the
-// picture again instead when asked to (and answers false, for the test to skip).
+// more than the tolerance (24 unless the test says otherwise); what the window showed is written
+// beside the build when more do. Records the picture again instead when asked to (and answers
+// false, for the test to skip).
 template <class Ignored>
-bool expectLooksAsRecorded(const WindowPicture& picture, const std::string& recordedPath, Ignored ignored)
+bool expectLooksAsRecorded(
+    const WindowPicture& picture, const std::string& recordedPath, int tolerance, Ignored ignored)
 {
     if (updatingRecordedPictures()) {
         writePngPicture(picture, recordedPath);
         return false;
     }
-    const int differing = pixelsUnlikeRecorded(picture, recordedPath, 24, ignored);
+    const int differing = pixelsUnlikeRecorded(picture, recordedPath, tolerance, ignored);
     const int allowed = picture.width * picture.height / 1000;
     EXPECT_GE(differing, 0) << "no recorded picture of " << picture.width << " x " << picture.height << " at "
                             << recordedPath;
@@ -114,6 +134,12 @@ bool expectLooksAsRecorded(const WindowPicture& picture, const std::string& reco
                       << " in the build folder";
     }
     return true;
+}
+
+template <class Ignored>
+bool expectLooksAsRecorded(const WindowPicture& picture, const std::string& recordedPath, Ignored ignored)
+{
+    return expectLooksAsRecorded(picture, recordedPath, 24, ignored);
 }
 
 } // namespace Korvel::Graphics::WindowSystem::SDL2
