@@ -134,6 +134,18 @@ function(korvel_program target)
   _korvel_register_startup(${target} main)
 endfunction()
 
+# A program that opens its window through the registries: it links the SDL window system, the
+# graphics drivers and the font loader, which its code never names. The GPU driver, when it is
+# built, is preferred to the software renderer.
+function(korvel_window_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINK")
+  set(modules Korvel.Graphics.WindowSystem.SDL2 Korvel.Graphics.Driver.SoftRenderer Korvel.Graphics.Core.FreeType)
+  if(TARGET Korvel.Graphics.Driver.Orix)
+    list(APPEND modules Korvel.Graphics.Driver.Orix)
+  endif()
+  korvel_program(${target} SOURCES ${ARG_SOURCES} LINK ${ARG_LINK} ${modules})
+endfunction()
+
 # Collects the Korvel modules that <target> links, directly or through other libraries.
 function(_korvel_collect_modules target out_var)
   set(pending ${target})
