@@ -97,7 +97,9 @@ TEST_F(Render2DSampleGpuTest, TheShapesAndTheWideBorderShowAndThePointerTurnsThe
     ASSERT_EQ(shot.width, 640);
     EXPECT_TRUE(isRed(shot.at(250, 100))) << "the rectangle, at (75, 5)-(275, 105)";
     EXPECT_TRUE(isRed(shot.at(150, 296))) << "the triangle's red corner";
-    EXPECT_GT(shot.at(340, 70).b, 150) << "its blue apex";
+    // Below the timing text, whose second line reaches past x = 340 when a frame takes 100 ms or more
+    // (as the first ones do in a sanitizer build).
+    EXPECT_GT(shot.at(340, 100).b, 150) << "its blue apex";
     EXPECT_LT(Sdl::largestChannelDifference(shot.at(600, 450), {170, 170, 170}), 40) << "the clear colour";
     int darkColumns = 0;
     for (int x = 266; x < 282; ++x)
