@@ -76,6 +76,14 @@ void* allocateZeroedOrAbort(std::uint64_t size)
     return block;
 }
 
+void* allocateUninitializedOrAbort(std::uint64_t size)
+{
+    void* block = allocateUninitialized(size);
+    if (block == nullptr)
+        stopOutOfMemory();
+    return block;
+}
+
 void* allocateArrayZeroedOrAbort(std::uint64_t count, std::uint64_t elementSize)
 {
     std::uint64_t size;

@@ -1,4 +1,5 @@
-// Heap blocks of the runtime: every object, control block and container storage starts zeroed.
+// Heap blocks of the runtime: every object, control block and container storage starts zeroed,
+// unless its maker writes every byte it later reads (the uninitialized allocations below).
 // Outside the sanitizer builds they come from a small-block allocator (mimalloc) rather than the
 // C library's: every block from here goes back through freeAllocation, and nothing else does.
 #pragma once
@@ -17,6 +18,10 @@ void* allocateUninitialized(std::uint64_t size);
 // As allocateZeroed, but stops the process when the heap cannot supply the block: callers
 // (factories, containers) have no way to go on without it.
 void* allocateZeroedOrAbort(std::uint64_t size);
+
+// As allocateUninitialized, but stops the process when the heap cannot supply the block: for
+// factories that construct every byte they later read (a parsed container and its contents).
+void* allocateUninitializedOrAbort(std::uint64_t size);
 
 // A zero-filled block of count elements of elementSize bytes each. A count whose byte size does
 // not fit in 64 bits is a block that no heap can supply: it stops the process like any other

@@ -47,8 +47,9 @@ Core::SharedPointer<JsonArray> JsonArray::newSharedFilledWith(JsonValue* element
     static_assert(sizeof(Core::ControlBlock) % alignof(JsonArray) == 0);
     static_assert(sizeof(JsonArray) % alignof(JsonValue) == 0);
     // The count of values already in memory cannot overflow as a byte size.
+    // Not zeroed: the control block, the array and every element are constructed below.
     void* memory =
-        Core::allocateZeroedOrAbort(sizeof(Core::ControlBlock) + sizeof(JsonArray) + count * sizeof(JsonValue));
+        Core::allocateUninitializedOrAbort(sizeof(Core::ControlBlock) + sizeof(JsonArray) + count * sizeof(JsonValue));
     auto* array = ::new (static_cast<char*>(memory) + sizeof(Core::ControlBlock)) JsonArray();
     auto* block = ::new (memory) Core::ControlBlock{{1}, {1}, array};
     array->sharesControlBlockMemory_ = true;

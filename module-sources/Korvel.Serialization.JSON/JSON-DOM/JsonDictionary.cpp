@@ -165,7 +165,9 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
         keyLength += members[i].keyLength;
     }
     const std::uint64_t tableBytes = tableBuiltIn ? blockBytes(slotCount, memberCount) : 0;
-    void* memory = Core::allocateZeroedOrAbort(
+    // Not zeroed: every part is constructed or written below, and the slots are cleared. Entries
+    // and key bytes that a repeated key leaves unused are never read.
+    void* memory = Core::allocateUninitializedOrAbort(
         Core::sizeSumOrAbort(sizeof(Core::ControlBlock) + sizeof(JsonDictionary) + tableBytes, keyLength));
     auto* dictionary = ::new (static_cast<char*>(memory) + sizeof(Core::ControlBlock)) JsonDictionary();
     auto* block = ::new (memory) Core::ControlBlock{{1}, {1}, dictionary};
@@ -176,6 +178,7 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
     if (tableBuiltIn) {
         dictionary->builtInSlots_ = reinterpret_cast<std::uint32_t*>(dictionary + 1);
         dictionary->slots_ = dictionary->builtInSlots_;
+        std::memset(dictionary->slots_, 0, slotCount * sizeof(std::uint32_t));
         dictionary->entries_ = entriesOf(dictionary->slots_, slotCount);
         dictionary->slotCount_ = slotCount;
         dictionary->entryCapacity_ = memberCount;
