@@ -17,59 +17,6 @@ namespace Korvel::Serialization::JSON {
 // exhaust the stack.
 inline constexpr std::size_t maximumJsonNesting = 512;
 
-// Recursive-descent parser over one tokenizer with one pending token. Builder is JsonBuilder
-// or a final builder class, whose calls the compiler can then bind directly.
-template <class Bytes, class Builder = JsonBuilder>
-class JsonParser {
-public:
-    JsonParser(Builder& builder, Bytes bytes) : builder_(builder), tokenizer_(bytes) { }
-
-    JsonParser(const JsonParser&) = delete;
-    JsonParser& operator=(const JsonParser&) = delete;
-
-    // Parses exactly one value and stops right after it.
-    JsonValue parseValue();
-
-private:
-    JsonTokenKind pendingToken()
-    {
-        if (pending_ == JsonTokenKind::None) {
-            pending_ = tokenizer_.nextToken();
-        }
-        return pending_;
-    }
-    void consume() { pending_ = JsonTokenKind::None; }
-    // Takes the next token when it is this punctuation. With no token pending, the byte is
-    // looked for directly, without the general token dispatch: the token is that byte or
-    // something else.
-    bool takes(JsonTokenKind kind, char byte)
-    {
-        if (pending_ == JsonTokenKind::None) {
-            return tokenizer_.takePunctuation(byte);
-        }
-        if (pending_ != kind) {
-            return false;
-        }
-        consume();
-        return true;
-    }
-
-    JsonValue parseArray();
-    JsonValue parseObject();
-    bool parseMember(JsonValue& object);
-    JsonValue parseWord();
-    JsonValue parseInteger(bool hexadecimal);
-    bool textIs(const char* word, std::size_t length) const
-    {
-        return tokenizer_.textLength() == length && std::memcmp(tokenizer_.textBytes(), word, length) == 0;
-    }
-
-    Builder& builder_;
-    JsonTokenizer<Bytes> tokenizer_;
-    JsonTokenKind pending_ = JsonTokenKind::None;
-    std::size_t depth_ = 0;
-};
-
 // Hexadecimal digits in base 16, saturating at 2^64 - 1 like the decimal conversion.
 inline std::uint64_t hexadecimalMagnitude(const char* digits, std::size_t length)
 {
@@ -96,12 +43,113 @@ inline std::int64_t negatedMagnitude(std::uint64_t magnitude)
     return -static_cast<std::int64_t>(magnitude);
 }
 
+// Recursive-descent parser over one tokenizer with one pending token. Builder is JsonBuilder
+// or a final builder class, whose calls the compiler can then bind directly.
+template <class Bytes, class Builder = JsonBuilder>
+class JsonParser {
+public:
+    JsonParser(Builder& builder, Bytes bytes) : builder_(builder), tokenizer_(bytes) { }
+
+    JsonParser(const JsonParser&) = delete;
+    JsonParser& operator=(const JsonParser&) = delete;
+
+    // Parses exactly one value and stops right after it.
+    JsonValue parseValue();
+
+private:
+    void consume() { pending_ = JsonTokenKind::None; }
+    // Takes the next token when it is this punctuation. With no token pending, the byte is
+    // looked for directly, without the general token dispatch: the token is that byte or
+    // something else.
+    bool takes(JsonTokenKind kind, char byte)
+    {
+        if (pending_ == JsonTokenKind::None) {
+            return tokenizer_.takePunctuation(byte);
+        }
+        if (pending_ != kind) {
+            return false;
+        }
+        consume();
+        return true;
+    }
+
+    static bool startsNumber(int byte) { return static_cast<unsigned>(byte - '0') <= 9 || byte == '-' || byte == '+'; }
+    // What the tokenizer's number reading makes: the values themselves, or for the other
+    // numbers (and malformed ones) their token, read as pending.
+    struct NumberValues {
+        JsonParser& parser;
+        JsonValue unsignedInteger(std::uint64_t magnitude) { return parser.builder_.newUnsigned(magnitude); }
+        JsonValue negativeInteger(std::uint64_t magnitude)
+        {
+            return parser.builder_.newInteger(negatedMagnitude(magnitude));
+        }
+        JsonValue floatingPoint(double value) { return parser.builder_.newFloat(value); }
+        JsonValue token(JsonTokenKind kind)
+        {
+            parser.pending_ = kind;
+            return parser.parsePendingValue();
+        }
+    };
+    enum class AfterValue { Comma, End, Other };
+    AfterValue afterValue(JsonTokenKind endKind, char end);
+
+    JsonValue parsePendingValue();
+    JsonValue parseArrayAfterBracket();
+    JsonValue parseObjectAfterBracket();
+    bool parseMember(JsonValue& object);
+    JsonValue parseWord();
+    JsonValue parseInteger(bool hexadecimal);
+    bool textIs(const char* word, std::size_t length) const
+    {
+        return tokenizer_.textLength() == length && std::memcmp(tokenizer_.textBytes(), word, length) == 0;
+    }
+
+    Builder& builder_;
+    JsonTokenizer<Bytes> tokenizer_;
+    JsonTokenKind pending_ = JsonTokenKind::None;
+    std::size_t depth_ = 0;
+};
+
+// With no token pending, the next byte decides what follows, and each kind of value is read
+// straight from it; a byte that starts no value is read as a token, which then stands pending.
 template <class Bytes, class Builder>
 JsonValue JsonParser<Bytes, Builder>::parseValue()
 {
-    switch (pendingToken()) {
-    case JsonTokenKind::BeginObject: return parseObject();
-    case JsonTokenKind::BeginArray: return parseArray();
+    if (pending_ != JsonTokenKind::None) {
+        return parsePendingValue();
+    }
+    // Ordered by how often each kind comes in documents.
+    const int byte = tokenizer_.peekAfterBlanks();
+    if (startsNumber(byte)) {
+        NumberValues values{*this};
+        return tokenizer_.readNumber(values);
+    }
+    if (byte == '"') {
+        const JsonTokenKind kind = tokenizer_.scanStringHere();
+        if (kind != JsonTokenKind::String) {
+            pending_ = kind;
+            return builder_.parseError();
+        }
+        return builder_.newString(tokenizer_.textBytes(), tokenizer_.textLength());
+    }
+    if (byte == '{') {
+        tokenizer_.takePeekedByte();
+        return parseObjectAfterBracket();
+    }
+    if (byte == '[') {
+        tokenizer_.takePeekedByte();
+        return parseArrayAfterBracket();
+    }
+    pending_ = tokenizer_.nextToken();
+    return parsePendingValue();
+}
+
+template <class Bytes, class Builder>
+JsonValue JsonParser<Bytes, Builder>::parsePendingValue()
+{
+    switch (pending_) {
+    case JsonTokenKind::BeginObject: consume(); return parseObjectAfterBracket();
+    case JsonTokenKind::BeginArray: consume(); return parseArrayAfterBracket();
     case JsonTokenKind::Identifier: return parseWord();
     case JsonTokenKind::DecimalInteger: return parseInteger(false);
     case JsonTokenKind::HexadecimalInteger: return parseInteger(true);
@@ -145,75 +193,105 @@ JsonValue JsonParser<Bytes, Builder>::parseInteger(bool hexadecimal)
     return builder_.newUnsigned(magnitude);
 }
 
+// After a value, a comma or the closing byte comes next. With the value's token taken, the
+// byte is looked at directly; a token left pending (after a parse error that the builder
+// answered with a value) is matched as a token.
 template <class Bytes, class Builder>
-JsonValue JsonParser<Bytes, Builder>::parseArray()
+typename JsonParser<Bytes, Builder>::AfterValue JsonParser<Bytes, Builder>::afterValue(JsonTokenKind endKind, char end)
 {
-    if (pendingToken() != JsonTokenKind::BeginArray || depth_ >= maximumJsonNesting) {
+    if (pending_ == JsonTokenKind::None) {
+        const int byte = tokenizer_.peekAfterBlanks();
+        if (byte == ',') {
+            tokenizer_.takePeekedByte();
+            return AfterValue::Comma;
+        }
+        if (byte == static_cast<unsigned char>(end)) {
+            tokenizer_.takePeekedByte();
+            return AfterValue::End;
+        }
+        return AfterValue::Other;
+    }
+    if (takes(JsonTokenKind::Comma, ',')) {
+        return AfterValue::Comma;
+    }
+    return takes(endKind, end) ? AfterValue::End : AfterValue::Other;
+}
+
+// The "[" is taken and no token is pending.
+template <class Bytes, class Builder>
+JsonValue JsonParser<Bytes, Builder>::parseArrayAfterBracket()
+{
+    if (depth_ >= maximumJsonNesting) {
+        pending_ = JsonTokenKind::BeginArray;
         return builder_.parseError();
     }
-    consume();
     ++depth_;
     JsonValue array = builder_.newArray();
-    if (pendingToken() != JsonTokenKind::EndArray) {
+    if (tokenizer_.peekAfterBlanks() == ']') {
+        tokenizer_.takePeekedByte();
+    } else {
         for (;;) {
             JsonValue element = parseValue();
             builder_.append(element, array);
-            if (!takes(JsonTokenKind::Comma, ',')) {
+            const AfterValue next = afterValue(JsonTokenKind::EndArray, ']');
+            if (next == AfterValue::End) {
                 break;
             }
+            if (next == AfterValue::Other) {
+                --depth_;
+                return builder_.parseError();
+            }
         }
-        if (!takes(JsonTokenKind::EndArray, ']')) {
-            --depth_;
-            return builder_.parseError();
-        }
-    } else {
-        consume();
     }
     --depth_;
     builder_.finishArray(array);
     return array;
 }
 
+// The "{" is taken and no token is pending.
 template <class Bytes, class Builder>
-JsonValue JsonParser<Bytes, Builder>::parseObject()
+JsonValue JsonParser<Bytes, Builder>::parseObjectAfterBracket()
 {
-    if (pendingToken() != JsonTokenKind::BeginObject || depth_ >= maximumJsonNesting) {
+    if (depth_ >= maximumJsonNesting) {
+        pending_ = JsonTokenKind::BeginObject;
         return builder_.parseError();
     }
-    consume();
     ++depth_;
     JsonValue object = builder_.newObject();
-    // A key or the end comes next.
-    pending_ = tokenizer_.nextTokenExpectingString();
-    if (pending_ != JsonTokenKind::EndObject) {
+    if (tokenizer_.peekAfterBlanks() == '}') {
+        tokenizer_.takePeekedByte();
+    } else {
         for (;;) {
             if (!parseMember(object)) {
                 --depth_;
                 return builder_.parseError();
             }
-            if (!takes(JsonTokenKind::Comma, ',')) {
+            const AfterValue next = afterValue(JsonTokenKind::EndObject, '}');
+            if (next == AfterValue::End) {
                 break;
             }
+            if (next == AfterValue::Other) {
+                --depth_;
+                return builder_.parseError();
+            }
         }
-        if (!takes(JsonTokenKind::EndObject, '}')) {
-            --depth_;
-            return builder_.parseError();
-        }
-    } else {
-        consume();
     }
     --depth_;
     builder_.finishObject(object);
     return object;
 }
 
+// No token is pending: a key comes next, then a colon and the value.
 template <class Bytes, class Builder>
 bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
 {
-    if (pending_ == JsonTokenKind::None) {
-        pending_ = tokenizer_.nextTokenExpectingString();
+    if (tokenizer_.peekAfterBlanks() != '"') {
+        pending_ = tokenizer_.nextToken();
+        return false;
     }
-    if (pending_ != JsonTokenKind::String) {
+    const JsonTokenKind kind = tokenizer_.scanStringHere();
+    if (kind != JsonTokenKind::String) {
+        pending_ = kind;
         return false;
     }
     // A key read in place stays valid for the whole parse; one in the token text is copied
@@ -226,8 +304,7 @@ bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
         keyCopy = Basl::String::fromBytes(keyBytes, keyLength);
         keyBytes = keyCopy.data();
     }
-    consume();
-    if (!takes(JsonTokenKind::Colon, ':')) {
+    if (!tokenizer_.takePunctuation(':')) {
         return false;
     }
     JsonValue value = parseValue();

@@ -36,6 +36,30 @@ public:
     // nextToken where a string is expected, with that case first.
     JsonTokenKind nextTokenExpectingString();
 
+    // For a parser that decides by the next byte itself: the byte after the blanks (-1 at the
+    // end of the input), still to be taken; taking it, once it is known to be there; and the
+    // token that starts with it, for a quote or the first byte of a number.
+    int peekAfterBlanks() { return skipBlanks(); }
+    void takePeekedByte()
+    {
+        if constexpr (Bytes::contiguous) {
+            bytes_.advanceTo(bytes_.cursor() + 1);
+        } else {
+            bytes_.consume();
+        }
+    }
+    JsonTokenKind scanStringHere()
+    {
+        startToken();
+        return scanString();
+    }
+    // Reads the number and answers what values makes of it: values.unsignedInteger or
+    // values.negativeInteger (magnitude) for a decimal integer, values.floatingPoint for a
+    // float converted here, values.token (kind) for anything else, with the token read as
+    // nextToken reads it.
+    template <class Values>
+    auto readNumber(Values& values);
+
     // The text of the last token, valid until the next call of nextToken.
     const char* textBytes() const { return textBytes_; }
     std::size_t textLength() const { return textLength_; }
@@ -68,7 +92,6 @@ private:
     JsonTokenKind scanWord();
     JsonTokenKind scanNumber();
     JsonTokenKind scanNumberFromStream();
-    JsonTokenKind scanNumberInBuffer();
     JsonTokenKind scanHexadecimalDigits(bool negative);
     JsonTokenKind scanFraction();
     JsonTokenKind scanExponent();
@@ -97,14 +120,36 @@ private:
     }
 
     // Ends a token read from the buffer: its text is the bytes from start to position.
-    JsonTokenKind finishInBuffer(JsonTokenKind kind, const char* start, const char* position)
+    void setTextInBuffer(const char* start, const char* position)
     {
         bytes_.advanceTo(position);
         textBytes_ = start;
         textLength_ = static_cast<std::size_t>(position - start);
         textInPlace_ = true;
+    }
+    JsonTokenKind finishInBuffer(JsonTokenKind kind, const char* start, const char* position)
+    {
+        setTextInBuffer(start, position);
         return kind;
     }
+
+    // Number results as tokens, for nextToken.
+    struct NumberTokens {
+        JsonTokenizer& tokenizer;
+        JsonTokenKind unsignedInteger(std::uint64_t magnitude)
+        {
+            tokenizer.decimalMagnitude_ = magnitude;
+            return JsonTokenKind::DecimalInteger;
+        }
+        JsonTokenKind negativeInteger(std::uint64_t magnitude) { return unsignedInteger(magnitude); }
+        JsonTokenKind floatingPoint(double value)
+        {
+            tokenizer.exactFloat_ = value;
+            tokenizer.floatIsExact_ = true;
+            return JsonTokenKind::Float;
+        }
+        JsonTokenKind token(JsonTokenKind kind) { return kind; }
+    };
 
     Bytes bytes_;
     Basl::String tokenText_;
@@ -204,7 +249,8 @@ template <class Bytes>
 JsonTokenKind JsonTokenizer<Bytes>::scanNumber()
 {
     if constexpr (Bytes::contiguous) {
-        return scanNumberInBuffer();
+        NumberTokens tokens{*this};
+        return readNumber(tokens);
     } else {
         return scanNumberFromStream();
     }
@@ -257,108 +303,106 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumberFromStream()
     return JsonTokenKind::DecimalInteger;
 }
 
-// Over a buffer: the same grammar as scanNumber, on the bytes in place; the text is the
-// buffer's bytes after a leading "+", and the digits of an integer are converted on the way.
+// Over a buffer: the same grammar as scanNumberFromStream, on the bytes in place; the text is
+// the buffer's bytes after a leading "+". Decimal integers and most floats are converted on the
+// way and handed to values as such; the others go to values.token with the text in place.
 template <class Bytes>
-JsonTokenKind JsonTokenizer<Bytes>::scanNumberInBuffer()
+template <class Values>
+auto JsonTokenizer<Bytes>::readNumber(Values& values)
 {
-    const char* const end = bytes_.end();
-    const char* position = bytes_.cursor();
-    bool negative = false;
-    if (*position == '+') {
-        ++position;
-    } else if (*position == '-') {
-        negative = true;
-        ++position;
-    }
-    const char* const start = negative ? position - 1 : position;
-    auto byteAt = [end](const char* at) { return at != end ? static_cast<unsigned char>(*at) : -1; };
-
-    int byte = byteAt(position);
-    std::uint64_t magnitude = 0;
-    if (byte >= '1' && byte <= '9') {
-        const char* const digits = position;
-        do {
-            magnitude = magnitude * 10 + static_cast<unsigned>(*position - '0');
-            ++position;
-        } while (position != end && isDigit(static_cast<unsigned char>(*position)));
-        // Up to 19 digits cannot overflow; longer runs take the saturating conversion.
-        if (position - digits > 19) {
-            magnitude = Core::parseUnsignedInteger(digits, static_cast<std::uint64_t>(position - digits));
-        }
-    } else if (byte == '0') {
-        ++position;
-        byte = byteAt(position);
-        if (byte >= '1' && byte <= '9') {
-            bytes_.advanceTo(position);
-            return JsonTokenKind::Error;
-        }
-        if (byte == 'x' || byte == 'X') {
-            bytes_.advanceTo(position + 1);
-            return scanHexadecimalDigits(negative);
-        }
+    if constexpr (!Bytes::contiguous) {
+        startToken();
+        return values.token(scanNumberFromStream());
     } else {
-        bytes_.advanceTo(position);
-        return JsonTokenKind::Error;
-    }
+        const char* const end = bytes_.end();
+        const char* position = bytes_.cursor();
+        const bool negative = *position == '-';
+        position += negative || *position == '+';
+        const char* const start = negative ? position - 1 : position;
+        auto byteAt = [end](const char* at) { return at != end ? static_cast<unsigned char>(*at) : -1; };
+        auto malformed = [&] {
+            bytes_.advanceTo(position);
+            return values.token(JsonTokenKind::Error);
+        };
 
-    // A float whose digits make at most 2^53 and whose decimal exponent is at most 22 either way
-    // is one exact multiplication or division by a power of ten: rounded once, as the C
-    // library's conversion rounds it. Other floats are converted from their text.
-    constexpr std::uint64_t largestExactMantissa = std::uint64_t{1} << 53;
-    std::uint64_t mantissa = magnitude;
-    auto takeDigit = [&mantissa](char digit) {
-        if (mantissa <= largestExactMantissa) {
-            mantissa = mantissa * 10 + static_cast<unsigned>(digit - '0');
-        }
-    };
-    std::int64_t decimalExponent = 0;
-    byte = byteAt(position);
-    if (byte == '.') {
-        ++position;
-        if (!isDigit(byteAt(position))) {
-            bytes_.advanceTo(position);
-            return JsonTokenKind::Error;
-        }
-        const char* const fraction = position;
-        do {
-            takeDigit(*position);
+        int byte = byteAt(position);
+        std::uint64_t magnitude = 0;
+        if (byte == '0') {
             ++position;
-        } while (position != end && isDigit(static_cast<unsigned char>(*position)));
-        decimalExponent = -(position - fraction);
-        byte = byteAt(position);
-    } else if (byte != 'e' && byte != 'E') {
-        decimalMagnitude_ = magnitude;
-        return finishInBuffer(JsonTokenKind::DecimalInteger, start, position);
-    }
-    if (byte == 'e' || byte == 'E') {
-        ++position;
-        const int sign = byteAt(position);
-        if (sign == '-' || sign == '+') {
-            ++position;
-        }
-        if (!isDigit(byteAt(position))) {
-            bytes_.advanceTo(position);
-            return JsonTokenKind::Error;
-        }
-        std::int64_t exponent = 0;
-        do {
-            if (exponent < 100000) {
-                exponent = exponent * 10 + (*position - '0');
+            byte = byteAt(position);
+            if (byte >= '1' && byte <= '9') {
+                return malformed();
             }
+            if (byte == 'x' || byte == 'X') {
+                bytes_.advanceTo(position + 1);
+                startToken();
+                return values.token(scanHexadecimalDigits(negative));
+            }
+        } else if (isDigit(byte)) {
+            const char* const digits = position;
+            position = readJsonDigits(position, end, magnitude);
+            // Up to 19 digits read exactly; longer runs take the saturating conversion.
+            if (position - digits > 19) {
+                magnitude = Core::parseUnsignedInteger(digits, static_cast<std::uint64_t>(position - digits));
+            }
+            byte = byteAt(position);
+        } else {
+            return malformed();
+        }
+
+        if (byte != '.' && byte != 'e' && byte != 'E') {
+            setTextInBuffer(start, position);
+            return negative ? values.negativeInteger(magnitude) : values.unsignedInteger(magnitude);
+        }
+
+        // A float whose digits make at most 2^53 and whose decimal exponent is at most 22 either
+        // way is one exact multiplication or division by a power of ten: rounded once, as the C
+        // library's conversion rounds it. Other floats are converted from their text. The digits
+        // saturate above 2^53, so the test stays true to them however many there are.
+        std::uint64_t mantissa = magnitude;
+        std::int64_t decimalExponent = 0;
+        if (byte == '.') {
             ++position;
-        } while (position != end && isDigit(static_cast<unsigned char>(*position)));
-        decimalExponent += sign == '-' ? -exponent : exponent;
+            if (!isDigit(byteAt(position))) {
+                return malformed();
+            }
+            const char* const fraction = position;
+            position = readJsonDigits(position, end, mantissa);
+            decimalExponent = -(position - fraction);
+            byte = byteAt(position);
+        }
+        if (byte == 'e' || byte == 'E') {
+            ++position;
+            const int sign = byteAt(position);
+            if (sign == '-' || sign == '+') {
+                ++position;
+            }
+            if (!isDigit(byteAt(position))) {
+                return malformed();
+            }
+            std::uint64_t exponent = 0;
+            position = readJsonDigits(position, end, exponent);
+            // An exponent this large, whatever the fraction's length, is read from the text.
+            constexpr std::uint64_t largeExponent = 100000;
+            if (exponent >= largeExponent) {
+                decimalExponent = largeExponent;
+            } else {
+                decimalExponent +=
+                    sign == '-' ? -static_cast<std::int64_t>(exponent) : static_cast<std::int64_t>(exponent);
+            }
+        }
+        setTextInBuffer(start, position);
+        constexpr std::uint64_t largestExactMantissa = std::uint64_t{1} << 53;
+        if (mantissa <= largestExactMantissa && decimalExponent >= -22 && decimalExponent <= 22) {
+            static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const double value = decimalExponent < 0 ? static_cast<double>(mantissa) / powersOfTen[-decimalExponent]
+                                                     : static_cast<double>(mantissa) * powersOfTen[decimalExponent];
+            return values.floatingPoint(negative ? -value : value);
+        }
+        floatIsExact_ = false;
+        return values.token(JsonTokenKind::Float);
     }
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
-        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    floatIsExact_ = mantissa <= largestExactMantissa && decimalExponent >= -22 && decimalExponent <= 22;
-    if (floatIsExact_) {
-        const double value = decimalExponent < 0 ? static_cast<double>(mantissa) / powersOfTen[-decimalExponent]
-                                                 : static_cast<double>(mantissa) * powersOfTen[decimalExponent];
-        exactFloat_ = negative ? -value : value;
-    }
-    return finishInBuffer(JsonTokenKind::Float, start, position);
 }
 
 template <class Bytes>

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,6 +71,39 @@ TEST(JsonReader, NegativeSaturationGivesMostNegative)
         {"-9223372036854775809", "i-9223372036854775808"},
         {"-0x8000000000000001", "i-9223372036854775808"},
     });
+}
+
+// Digit runs of every length up to 20 (19 for negative integers, which saturate beyond), so
+// that each way a run can fall across the reader's eight-byte steps is read.
+TEST(JsonReader, IntegersOfEveryLength)
+{
+    const std::string digits = "12345678901234567890";
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        const std::string text = digits.substr(0, length);
+        EXPECT_EQ(outcomeFromBuffer(text + ","), "u" + text);
+        if (length < digits.size()) {
+            EXPECT_EQ(outcomeFromBuffer("-" + text), "i-" + text);
+        }
+        EXPECT_EQ(outcomeFromStream(text), "u" + text);
+    }
+}
+
+// Floats read exactly as the C library's conversion reads them, whether they are within the
+// range of a single exact operation or not: around 2^53, long fractions, the limits of the
+// exponent and a fraction of 100005 digits that only its exponent brings back to 1.
+TEST(JsonReader, FloatsReadAsTheCLibraryReadsThem)
+{
+    std::vector<std::string> texts = {"0.1", "12345678.9", "1234567.12345678", "9007199254740992.0",
+        "9007199254740993.0", "9007199254740995e0", "0.30000000000000004", "0.800000011920929",
+        "123456789012345678901.5", "1e22", "1e23", "123456789e-22", "-1.7976931348623157e308",
+        "2.2250738585072014e-308", "4.9e-324", "1.5e-400", "7e99999", "0.0000000000000000000000000000001e31"};
+    texts.push_back("0." + std::string(100004, '0') + "1e100005");
+    for (const std::string& text : texts) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "f%.17g", std::strtod(text.c_str(), nullptr));
+        EXPECT_EQ(outcomeFromBuffer(text), expected) << text.substr(0, 40);
+        EXPECT_EQ(outcomeFromStream(text), expected) << text.substr(0, 40);
+    }
 }
 
 TEST(JsonReader, LiteralsStringsAndContainers)
