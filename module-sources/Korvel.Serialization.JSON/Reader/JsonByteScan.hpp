@@ -20,6 +20,10 @@ namespace Korvel::Serialization::JSON {
     if (position == end || static_cast<unsigned char>(*position) > 32) {
         return position;
     }
+    // One blank, as after a colon or a comma on one line.
+    if (end - position >= 2 && static_cast<unsigned char>(position[1]) > 32) {
+        return position + 1;
+    }
 #if defined(__SSE2__)
     const __m128i blank = _mm_set1_epi8(32);
     while (end - position >= 16) {

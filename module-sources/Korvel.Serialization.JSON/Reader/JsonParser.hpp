@@ -140,6 +140,10 @@ JsonValue JsonParser<Bytes, Builder>::parseValue()
         tokenizer_.takePeekedByte();
         return parseArrayAfterBracket();
     }
+    if (byte >= 'a' && byte <= 'z') {
+        tokenizer_.scanWordHere();
+        return parseWord();
+    }
     pending_ = tokenizer_.nextToken();
     return parsePendingValue();
 }

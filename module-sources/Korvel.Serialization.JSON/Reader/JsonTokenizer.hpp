@@ -38,7 +38,7 @@ public:
 
     // For a parser that decides by the next byte itself: the byte after the blanks (-1 at the
     // end of the input), still to be taken; taking it, once it is known to be there; and the
-    // token that starts with it, for a quote or the first byte of a number.
+    // token that starts with it, for a quote, a letter or the first byte of a number.
     int peekAfterBlanks() { return skipBlanks(); }
     void takePeekedByte()
     {
@@ -52,6 +52,12 @@ public:
     {
         startToken();
         return scanString();
+    }
+    // The word at a letter.
+    JsonTokenKind scanWordHere()
+    {
+        startToken();
+        return scanWord();
     }
     // Reads the number and answers what values makes of it: values.unsignedInteger or
     // values.negativeInteger (magnitude) for a decimal integer, values.floatingPoint for a
@@ -166,8 +172,15 @@ template <class Bytes>
 inline int JsonTokenizer<Bytes>::skipBlanks()
 {
     if constexpr (Bytes::contiguous) {
-        bytes_.advanceTo(skipJsonBlanks(bytes_.cursor(), bytes_.end()));
-        return bytes_.peek();
+        // Most tokens follow the last one directly.
+        const char* position = bytes_.cursor();
+        const char* const end = bytes_.end();
+        if (position != end && static_cast<unsigned char>(*position) > 32) {
+            return static_cast<unsigned char>(*position);
+        }
+        position = skipJsonBlanks(position, end);
+        bytes_.advanceTo(position);
+        return position != end ? static_cast<unsigned char>(*position) : -1;
     } else {
         int byte = bytes_.peek();
         while (byte >= 0 && byte <= 32) {
