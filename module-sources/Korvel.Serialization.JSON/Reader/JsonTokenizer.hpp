@@ -48,15 +48,20 @@ public:
             bytes_.consume();
         }
     }
+    // Over a buffer, these tokens are views of it and leave the token text as it is.
     JsonTokenKind scanStringHere()
     {
-        startToken();
+        if constexpr (!Bytes::contiguous) {
+            startToken();
+        }
         return scanString();
     }
     // The word at a letter.
     JsonTokenKind scanWordHere()
     {
-        startToken();
+        if constexpr (!Bytes::contiguous) {
+            startToken();
+        }
         return scanWord();
     }
     // Reads the number and answers what values makes of it: values.unsignedInteger or
@@ -102,6 +107,7 @@ private:
     JsonTokenKind scanFraction();
     JsonTokenKind scanExponent();
     JsonTokenKind scanString();
+    [[gnu::noinline]] JsonTokenKind scanEscapedString(const char* stop);
     bool scanEscape();
 
     // Over a stream, number and word texts are collected byte by byte in the token text.
@@ -478,37 +484,17 @@ JsonTokenKind JsonTokenizer<Bytes>::scanString()
 {
     bytes_.consume();
     if constexpr (Bytes::contiguous) {
-        // Runs of plain bytes are taken at once; the text stays a view of the buffer until an
-        // escape, after which the runs are collected.
-        bool collecting = false;
-        const char* const end = bytes_.end();
-        for (;;) {
-            const char* const runStart = bytes_.cursor();
-            const char* const stop = findJsonStringStop(runStart, end);
-            if (stop == end) {
-                bytes_.advanceTo(end);
-                return JsonTokenKind::Error;
-            }
-            if (*stop == '"') {
-                if (collecting) {
-                    tokenText_.addBytes(runStart, static_cast<std::size_t>(stop - runStart));
-                    bytes_.advanceTo(stop + 1);
-                    finishCollected();
-                    return JsonTokenKind::String;
-                }
-                bytes_.advanceTo(stop + 1);
-                textBytes_ = runStart;
-                textLength_ = static_cast<std::size_t>(stop - runStart);
-                textInPlace_ = true;
-                return JsonTokenKind::String;
-            }
-            tokenText_.addBytes(runStart, static_cast<std::size_t>(stop - runStart));
-            collecting = true;
+        // A string without escapes, the most common, is a view of the buffer.
+        const char* const start = bytes_.cursor();
+        const char* const stop = findJsonStringStop(start, bytes_.end());
+        if (stop != bytes_.end() && *stop == '"') {
             bytes_.advanceTo(stop + 1);
-            if (!scanEscape()) {
-                return JsonTokenKind::Error;
-            }
+            textBytes_ = start;
+            textLength_ = static_cast<std::size_t>(stop - start);
+            textInPlace_ = true;
+            return JsonTokenKind::String;
         }
+        return scanEscapedString(stop);
     } else {
         for (;;) {
             const int byte = bytes_.peek();
@@ -528,6 +514,33 @@ JsonTokenKind JsonTokenizer<Bytes>::scanString()
                 tokenText_.add(static_cast<char>(byte));
             }
         }
+    }
+}
+
+// Over a buffer, from the first stop in a string on (an escape or the end of the input): runs
+// of plain bytes are taken at once and collected with the decoded escapes in the token text.
+template <class Bytes>
+JsonTokenKind JsonTokenizer<Bytes>::scanEscapedString(const char* stop)
+{
+    startToken();
+    const char* const end = bytes_.end();
+    const char* runStart = bytes_.cursor();
+    for (;;) {
+        if (stop == end) {
+            bytes_.advanceTo(end);
+            return JsonTokenKind::Error;
+        }
+        tokenText_.addBytes(runStart, static_cast<std::size_t>(stop - runStart));
+        bytes_.advanceTo(stop + 1);
+        if (*stop == '"') {
+            finishCollected();
+            return JsonTokenKind::String;
+        }
+        if (!scanEscape()) {
+            return JsonTokenKind::Error;
+        }
+        runStart = bytes_.cursor();
+        stop = findJsonStringStop(runStart, end);
     }
 }
 
