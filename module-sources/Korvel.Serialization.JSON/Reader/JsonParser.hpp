@@ -91,12 +91,14 @@ private:
         }
     };
     enum class AfterValue { Comma, End, Other };
-    AfterValue afterValue(JsonTokenKind endKind, char end);
+    [[gnu::always_inline]] AfterValue afterValue(JsonTokenKind endKind, char end);
 
+    // In line in the loops of arrays and objects, so that only containers cost a call.
+    [[gnu::always_inline]] JsonValue parseValueHere();
     JsonValue parsePendingValue();
-    JsonValue parseArrayAfterBracket();
-    JsonValue parseObjectAfterBracket();
-    bool parseMember(JsonValue& object);
+    [[gnu::noinline]] JsonValue parseArrayAfterBracket();
+    [[gnu::noinline]] JsonValue parseObjectAfterBracket();
+    [[gnu::always_inline]] bool parseMember(JsonValue& object);
     JsonValue parseWord();
     JsonValue parseInteger(bool hexadecimal);
     bool textIs(const char* word, std::size_t length) const
@@ -114,6 +116,12 @@ private:
 // straight from it; a byte that starts no value is read as a token, which then stands pending.
 template <class Bytes, class Builder>
 JsonValue JsonParser<Bytes, Builder>::parseValue()
+{
+    return parseValueHere();
+}
+
+template <class Bytes, class Builder>
+inline JsonValue JsonParser<Bytes, Builder>::parseValueHere()
 {
     if (pending_ != JsonTokenKind::None) {
         return parsePendingValue();
@@ -201,7 +209,8 @@ JsonValue JsonParser<Bytes, Builder>::parseInteger(bool hexadecimal)
 // byte is looked at directly; a token left pending (after a parse error that the builder
 // answered with a value) is matched as a token.
 template <class Bytes, class Builder>
-typename JsonParser<Bytes, Builder>::AfterValue JsonParser<Bytes, Builder>::afterValue(JsonTokenKind endKind, char end)
+inline typename JsonParser<Bytes, Builder>::AfterValue JsonParser<Bytes, Builder>::afterValue(
+    JsonTokenKind endKind, char end)
 {
     if (pending_ == JsonTokenKind::None) {
         const int byte = tokenizer_.peekAfterBlanks();
@@ -235,7 +244,7 @@ JsonValue JsonParser<Bytes, Builder>::parseArrayAfterBracket()
         tokenizer_.takePeekedByte();
     } else {
         for (;;) {
-            JsonValue element = parseValue();
+            JsonValue element = parseValueHere();
             builder_.append(element, array);
             const AfterValue next = afterValue(JsonTokenKind::EndArray, ']');
             if (next == AfterValue::End) {
@@ -287,7 +296,7 @@ JsonValue JsonParser<Bytes, Builder>::parseObjectAfterBracket()
 
 // No token is pending: a key comes next, then a colon and the value.
 template <class Bytes, class Builder>
-bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
+inline bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
 {
     if (tokenizer_.peekAfterBlanks() != '"') {
         pending_ = tokenizer_.nextToken();
@@ -311,7 +320,7 @@ bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
     if (!tokenizer_.takePunctuation(':')) {
         return false;
     }
-    JsonValue value = parseValue();
+    JsonValue value = parseValueHere();
     builder_.put(keyBytes, keyLength, keyInPlace, value, object);
     return true;
 }

@@ -32,7 +32,7 @@ public:
     JsonTokenKind nextToken();
     // Skips blanks and takes the next byte when it is the expected punctuation, which is then
     // the token read; otherwise nextToken reads the token there as it stands.
-    bool takePunctuation(char expected);
+    [[gnu::always_inline]] bool takePunctuation(char expected);
     // nextToken where a string is expected, with that case first.
     JsonTokenKind nextTokenExpectingString();
 
@@ -106,7 +106,8 @@ private:
     JsonTokenKind scanHexadecimalDigits(bool negative);
     JsonTokenKind scanFraction();
     JsonTokenKind scanExponent();
-    JsonTokenKind scanString();
+    // In line: most strings are taken by its first lines.
+    [[gnu::always_inline]] JsonTokenKind scanString();
     [[gnu::noinline]] JsonTokenKind scanEscapedString(const char* stop);
     bool scanEscape();
 
@@ -198,7 +199,7 @@ inline int JsonTokenizer<Bytes>::skipBlanks()
 }
 
 template <class Bytes>
-bool JsonTokenizer<Bytes>::takePunctuation(char expected)
+inline bool JsonTokenizer<Bytes>::takePunctuation(char expected)
 {
     if (skipBlanks() != static_cast<unsigned char>(expected)) {
         return false;
@@ -480,7 +481,7 @@ JsonTokenKind JsonTokenizer<Bytes>::scanExponent()
 }
 
 template <class Bytes>
-JsonTokenKind JsonTokenizer<Bytes>::scanString()
+inline JsonTokenKind JsonTokenizer<Bytes>::scanString()
 {
     bytes_.consume();
     if constexpr (Bytes::contiguous) {
