@@ -27,6 +27,13 @@ void JsonDomBuilder::finishObject(JsonValue& object)
     openObjects_.truncate(openObjects_.size() - 1);
 }
 
+void JsonDomBuilder::putCopyingKey(const char* keyBytes, std::size_t keyLength, JsonValue& value)
+{
+    const std::uint64_t keyOffset = pendingKeyText_.size();
+    pendingKeyText_.append(keyBytes, keyLength);
+    pendingMembers_.push(keyOffset, std::uint64_t{keyLength}, std::move(value));
+}
+
 JsonValue JsonDomBuilder::parseError()
 {
     Core::raiseError("JSON parse error");

@@ -34,16 +34,16 @@ public:
     }
     void finishObject(JsonValue& object) override;
     // A key that lasts the parse is kept where it is; the bytes of any other go on the key
-    // text stack, so that the parser needs no copy of its own.
-    void put(const char* keyBytes, std::size_t keyLength, bool keyLastsTheParse, JsonValue& value, JsonValue&) override
+    // text stack, so that the parser needs no copy of its own. Taken in line by the parser, once
+    // per member (a call costs more than the push), with the copying branch kept out of line.
+    [[gnu::always_inline]] void put(
+        const char* keyBytes, std::size_t keyLength, bool keyLastsTheParse, JsonValue& value, JsonValue&) override
     {
         if (keyLastsTheParse) {
             pendingMembers_.push(std::uint64_t{0}, std::uint64_t{keyLength}, std::move(value), keyBytes);
             return;
         }
-        const std::uint64_t keyOffset = pendingKeyText_.size();
-        pendingKeyText_.append(keyBytes, keyLength);
-        pendingMembers_.push(keyOffset, std::uint64_t{keyLength}, std::move(value));
+        putCopyingKey(keyBytes, keyLength, value);
     }
     JsonValue newInteger(std::int64_t value) override { return JsonValue::integer(value); }
     JsonValue newUnsigned(std::uint64_t value) override { return JsonValue::unsignedInteger(value); }
@@ -57,6 +57,8 @@ public:
     [[noreturn]] JsonValue parseError() override;
 
 private:
+    void putCopyingKey(const char* keyBytes, std::size_t keyLength, JsonValue& value);
+
     // Where an open object's members and the bytes of their keys start on their stacks.
     struct OpenObject {
         std::uint64_t firstMember = 0;
