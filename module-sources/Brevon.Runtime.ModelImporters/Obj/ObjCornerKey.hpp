@@ -17,9 +17,14 @@ struct ObjCornerKey {
     std::uint32_t texcoord = absent;
     std::uint32_t normal = absent;
 
-    std::uint64_t hash() const
+    // All three indices mixed in turn under the seed. An exclusive or of one mix per index gives
+    // every corner whose position and texture coordinate are equal the same hash, so that a file of
+    // such corners fills one probe run and takes quadratic time; with a seed the file cannot
+    // know, no choice of indices gathers corners more often than chance does.
+    std::uint64_t hash(std::uint64_t seed) const
     {
-        return Basl::hashMix32(position) ^ Basl::hashMix32(texcoord) ^ Basl::hashMix32(normal);
+        const std::uint64_t first = Basl::hashMix64(seed ^ (std::uint64_t(position) << 32 | texcoord));
+        return Basl::hashMix64(first ^ normal);
     }
 
     friend bool operator==(const ObjCornerKey&, const ObjCornerKey&) = default;

@@ -1,11 +1,13 @@
 // Corner keys to vertex indices: open addressing with linear probing, 16 slots at the first
 // insertion and twice as many whenever fewer than a quarter would stay free. A slot of 16 bytes
-// holds the key and its vertex index together, so a lookup touches one place in memory.
+// holds the key and its vertex index together, so a lookup touches one place in memory. Each
+// map hashes under a seed of its own; the indices it hands out do not depend on it.
 #pragma once
 
 #include "Brevon.Runtime.ModelImporters/Obj/ObjCornerKey.hpp"
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace Brevon::Runtime {
@@ -35,7 +37,7 @@ public:
     void prefetch(const ObjCornerKey& key) const
     {
         if (!slots_.empty())
-            __builtin_prefetch(&slots_[key.hash() & (slots_.size() - 1)]);
+            __builtin_prefetch(&slots_[key.hash(seed_) & (slots_.size() - 1)]);
     }
 
 private:
@@ -50,7 +52,7 @@ private:
     std::uint64_t findSlot(const ObjCornerKey& key) const
     {
         const std::uint64_t mask = slots_.size() - 1;
-        for (std::uint64_t slot = key.hash() & mask;; slot = (slot + 1) & mask) {
+        for (std::uint64_t slot = key.hash(seed_) & mask;; slot = (slot + 1) & mask) {
             if (slots_[slot].vertex == 0 || slots_[slot].key == key)
                 return slot;
         }
@@ -66,8 +68,15 @@ private:
         }
     }
 
+    static std::uint64_t randomSeed()
+    {
+        std::random_device source;
+        return std::uint64_t(source()) << 32 ^ source();
+    }
+
     std::vector<Slot> slots_;
     std::uint64_t count_ = 0;
+    std::uint64_t seed_ = randomSeed();
 };
 
 } // namespace Brevon::Runtime
