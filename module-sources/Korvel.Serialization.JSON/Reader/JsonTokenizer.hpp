@@ -359,13 +359,18 @@ auto JsonTokenizer<Bytes>::readNumber(Values& values)
                 return values.token(scanHexadecimalDigits(negative));
             }
         } else if (isDigit(byte)) {
+            // Single digits are the most common numbers.
             const char* const digits = position;
-            position = readJsonDigits(position, end, magnitude);
-            // Up to 19 digits read exactly; longer runs take the saturating conversion.
-            if (position - digits > 19) {
-                magnitude = Core::parseUnsignedInteger(digits, static_cast<std::uint64_t>(position - digits));
+            magnitude = static_cast<unsigned>(byte - '0');
+            byte = byteAt(++position);
+            if (isDigit(byte)) {
+                position = readJsonDigits(position, end, magnitude);
+                // Up to 19 digits read exactly; longer runs take the saturating conversion.
+                if (position - digits > 19) {
+                    magnitude = Core::parseUnsignedInteger(digits, static_cast<std::uint64_t>(position - digits));
+                }
+                byte = byteAt(position);
             }
-            byte = byteAt(position);
         } else {
             return malformed();
         }
