@@ -69,7 +69,7 @@ public:
     // float converted here, values.token (kind) for anything else, with the token read as
     // nextToken reads it.
     template <class Values>
-    auto readNumber(Values& values);
+    [[gnu::always_inline]] auto readNumber(Values& values);
 
     // The text of the last token, valid until the next call of nextToken.
     const char* textBytes() const { return textBytes_; }
@@ -328,7 +328,7 @@ JsonTokenKind JsonTokenizer<Bytes>::scanNumberFromStream()
 // way and handed to values as such; the others go to values.token with the text in place.
 template <class Bytes>
 template <class Values>
-auto JsonTokenizer<Bytes>::readNumber(Values& values)
+inline auto JsonTokenizer<Bytes>::readNumber(Values& values)
 {
     if constexpr (!Bytes::contiguous) {
         startToken();
