@@ -48,7 +48,9 @@ void* allocateBlock(std::uint64_t size, bool zeroed)
         return nullptr;
     const std::size_t bytes = size == 0 ? 1 : std::size_t(size);
 #if KORVEL_HEAP_MIMALLOC
-    if (size > largestBlock())
+    // Every machine has room for a small block: only larger ones are weighed against memory.
+    constexpr std::uint64_t alwaysTried = std::uint64_t{1} << 24;
+    if (size > alwaysTried && size > largestBlock())
         return nullptr;
     return zeroed ? mi_zalloc(bytes) : mi_malloc(bytes);
 #else

@@ -7,6 +7,7 @@
 
 namespace Basl {
 
+using Korvel::Core::allocateUninitializedOrAbort;
 using Korvel::Core::allocateZeroedOrAbort;
 using Korvel::Core::freeAllocation;
 using Korvel::Core::sizeSumOrAbort;
@@ -15,7 +16,9 @@ String::String(std::uint64_t capacity, const void* bytes, std::uint64_t size)
 {
     if (capacity == 0)
         return;
-    storage_ = static_cast<char*>(allocateZeroedOrAbort(capacity));
+    // The bytes past the size read as zero; a string filled to its capacity has none.
+    storage_ =
+        static_cast<char*>(size == capacity ? allocateUninitializedOrAbort(capacity) : allocateZeroedOrAbort(capacity));
     capacity_ = capacity;
     size_ = size;
     if (size != 0)
