@@ -6,6 +6,7 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/ObjCornerKey.hpp"
+#include "Brevon.Runtime.ModelImporters/Obj/ObjHashing.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/ObjVertexMap.hpp"
 
 #include "Brevon.Runtime.Core/GenericVertex.hpp"
@@ -59,7 +60,8 @@ private:
     Basl::Vector<bool> vertexHasNormal_;
     Basl::Vector<std::uint32_t> triangleIndices_;
     ObjVertexMap vertexMap_;
-    Basl::Dictionary<Basl::String, Korvel::Core::SharedPointer<ModelAssetMetallicRoughnessMaterial>> materialTable_;
+    Basl::Dictionary<Basl::String, Korvel::Core::SharedPointer<ModelAssetMetallicRoughnessMaterial>, ObjNameKeys>
+        materialTable_;
     Korvel::Core::SharedPointer<ModelAsset> modelAsset_;
     Korvel::Core::SharedPointer<ModelAssetMesh> currentMesh_;
     Korvel::Core::SharedPointer<ModelAssetBufferView> vertexView_;
@@ -68,7 +70,7 @@ private:
     // Empty between primitives.
     Korvel::Core::SharedPointer<ModelAssetMeshPrimitive> currentPrimitive_;
     std::uint64_t primitiveFirstIndex_ = 0;
-    Basl::Dictionary<Basl::String, Korvel::Core::SharedPointer<ModelAssetTexture>> textureTable_;
+    Basl::Dictionary<Basl::String, Korvel::Core::SharedPointer<ModelAssetTexture>, ObjNameKeys> textureTable_;
 };
 
 } // namespace Brevon::Runtime

@@ -1,13 +1,13 @@
 // Corner keys to vertex indices: open addressing with linear probing, 16 slots at the first
 // insertion and twice as many whenever fewer than a quarter would stay free. A slot of 16 bytes
-// holds the key and its vertex index together, so a lookup touches one place in memory. Each
-// map hashes under a seed of its own; the indices it hands out do not depend on it.
+// holds the key and its vertex index together, so a lookup touches one place in memory. Keys
+// are hashed under the reader's seed (see ObjHashing.hpp).
 #pragma once
 
 #include "Brevon.Runtime.ModelImporters/Obj/ObjCornerKey.hpp"
+#include "Brevon.Runtime.ModelImporters/Obj/ObjHashing.hpp"
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace Brevon::Runtime {
@@ -68,15 +68,9 @@ private:
         }
     }
 
-    static std::uint64_t randomSeed()
-    {
-        std::random_device source;
-        return std::uint64_t(source()) << 32 ^ source();
-    }
-
     std::vector<Slot> slots_;
     std::uint64_t count_ = 0;
-    std::uint64_t seed_ = randomSeed();
+    std::uint64_t seed_ = objHashSeed();
 };
 
 } // namespace Brevon::Runtime

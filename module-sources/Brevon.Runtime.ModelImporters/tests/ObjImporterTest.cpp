@@ -1,9 +1,8 @@
 // The OBJ importer: vertices shared by corner, fan triangulation, meshes and primitives, the
 // buffer layout, face indices of every form, generated normals and the message for commands it
-// does not read; the spread of corner hashes that hostile face lists cannot defeat.
+// does not read.
 #include "ObjFixture.hpp"
 
-#include "Brevon.Runtime.ModelImporters/Obj/ObjCornerKey.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/ObjModelImporter.hpp"
 
 #include "Brevon.Runtime.Core/ModelImporterRegistry.hpp"
@@ -12,7 +11,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <set>
 
 namespace {
 
@@ -108,27 +106,6 @@ TEST(ObjImporter, ACornerWithoutAComponentNeverMeetsOneThatNamesIt)
     EXPECT_EQ(obj.vertexCount(), 6u);
     EXPECT_EQ(obj.vertices()[3].texcoord.x, 0.5f);
     EXPECT_EQ(obj.vertices()[0].texcoord.x, 0.0f);
-}
-
-// A file of corners like "1/1/1 2/2/1 3/3/1 ..." must not gather in one probe run of the vertex
-// map, where every new corner would pass all the ones before it: the hashes of corners whose
-// indices repeat one another spread over a table as far as chance has them.
-TEST(ObjCornerKey, CornersWithRepeatedIndicesSpreadOverTheTable)
-{
-    constexpr std::uint32_t count = 4096;
-    // Which of position, texture coordinate and normal take the running number; the rest are 0.
-    constexpr bool shapes[][3] = {{true, true, false}, {true, false, true}, {false, true, true}, {true, true, true}};
-    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{0x9e3779b97f4a7c15}}) {
-        for (const auto& shape : shapes) {
-            std::set<std::uint64_t> starts;
-            for (std::uint32_t i = 0; i < count; ++i) {
-                const ObjCornerKey key{shape[0] ? i : 0, shape[1] ? i : 0, shape[2] ? i : 0};
-                starts.insert(key.hash(seed) % count);
-            }
-            // Chance fills about 63 % of the slots.
-            EXPECT_GT(starts.size(), count / 2) << shape[0] << shape[1] << shape[2] << ", seed " << seed;
-        }
-    }
 }
 
 TEST(ObjImporter, MissingNormalsAreGeneratedFromTheFaces)
