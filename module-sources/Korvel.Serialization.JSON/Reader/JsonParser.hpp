@@ -99,6 +99,7 @@ private:
     [[gnu::noinline]] JsonValue parseArrayAfterBracket();
     [[gnu::noinline]] JsonValue parseObjectAfterBracket();
     [[gnu::always_inline]] bool parseMember(JsonValue& object);
+    [[gnu::noinline]] bool parseMemberWithKeyCopy(JsonValue& object);
     JsonValue parseWord();
     JsonValue parseInteger(bool hexadecimal);
     bool textIs(const char* word, std::size_t length) const
@@ -307,21 +308,30 @@ inline bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
         pending_ = kind;
         return false;
     }
-    // A key read in place stays valid for the whole parse; one in the token text is copied
-    // before the next token reuses it.
-    const char* keyBytes = tokenizer_.textBytes();
-    const std::size_t keyLength = tokenizer_.textLength();
-    const bool keyInPlace = tokenizer_.textIsInPlace();
-    Basl::String keyCopy;
-    if (!keyInPlace) {
-        keyCopy = Basl::String::fromBytes(keyBytes, keyLength);
-        keyBytes = keyCopy.data();
+    // A key read in place stays valid for the whole parse.
+    if (!tokenizer_.textIsInPlace()) {
+        return parseMemberWithKeyCopy(object);
     }
+    const char* const keyBytes = tokenizer_.textBytes();
+    const std::size_t keyLength = tokenizer_.textLength();
     if (!tokenizer_.takePunctuation(':')) {
         return false;
     }
     JsonValue value = parseValueHere();
-    builder_.put(keyBytes, keyLength, keyInPlace, value, object);
+    builder_.put(keyBytes, keyLength, true, value, object);
+    return true;
+}
+
+// A key in the token text (it held an escape) is copied before the next token reuses it.
+template <class Bytes, class Builder>
+bool JsonParser<Bytes, Builder>::parseMemberWithKeyCopy(JsonValue& object)
+{
+    const Basl::String key = Basl::String::fromBytes(tokenizer_.textBytes(), tokenizer_.textLength());
+    if (!tokenizer_.takePunctuation(':')) {
+        return false;
+    }
+    JsonValue value = parseValue();
+    builder_.put(key.data(), key.size(), false, value, object);
     return true;
 }
 
