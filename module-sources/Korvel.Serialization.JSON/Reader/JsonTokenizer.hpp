@@ -33,8 +33,6 @@ public:
     // Skips blanks and takes the next byte when it is the expected punctuation, which is then
     // the token read; otherwise nextToken reads the token there as it stands.
     [[gnu::always_inline]] bool takePunctuation(char expected);
-    // nextToken where a string is expected, with that case first.
-    JsonTokenKind nextTokenExpectingString();
 
     // For a parser that decides by the next byte itself: the byte after the blanks (-1 at the
     // end of the input), still to be taken; taking it, once it is known to be there; and the
@@ -106,7 +104,7 @@ private:
     JsonTokenKind scanHexadecimalDigits(bool negative);
     JsonTokenKind scanFraction();
     JsonTokenKind scanExponent();
-    // In line: most strings are taken by its first lines.
+    // In line: its first lines take most strings whole.
     [[gnu::always_inline]] JsonTokenKind scanString();
     [[gnu::noinline]] JsonTokenKind scanEscapedString(const char* stop);
     bool scanEscape();
@@ -206,16 +204,6 @@ inline bool JsonTokenizer<Bytes>::takePunctuation(char expected)
     }
     bytes_.consume();
     return true;
-}
-
-template <class Bytes>
-JsonTokenKind JsonTokenizer<Bytes>::nextTokenExpectingString()
-{
-    if (skipBlanks() != '"') {
-        return nextToken();
-    }
-    startToken();
-    return scanString();
 }
 
 template <class Bytes>
