@@ -12,15 +12,16 @@
 #endif
 
 namespace Korvel::Core {
-namespace {
 
-[[noreturn]] void stopOutOfMemory()
+void stopOutOfMemory()
 {
     static const char message[] = "Out of memory.\r\n";
     // Nothing may allocate now, so the text goes straight to the descriptor.
     [[maybe_unused]] auto written = ::write(2, message, sizeof message - 1);
     std::abort();
 }
+
+namespace {
 
 #if KORVEL_HEAP_MIMALLOC
 // The system's allocator refuses a block larger than the machine's memory and swap together;
@@ -112,14 +113,6 @@ void* allocateAlignedZeroedOrAbort(std::uint64_t size, std::uint64_t alignment)
     if (block == nullptr)
         stopOutOfMemory();
     return block;
-}
-
-std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b)
-{
-    std::uint64_t sum;
-    if (__builtin_add_overflow(a, b, &sum))
-        stopOutOfMemory();
-    return sum;
 }
 
 void freeAllocation(void* block)

@@ -32,9 +32,18 @@ void* allocateArrayZeroedOrAbort(std::uint64_t count, std::uint64_t elementSize)
 // aligned more strictly than the heap's own blocks; freeAllocation releases it like any other.
 void* allocateAlignedZeroedOrAbort(std::uint64_t size, std::uint64_t alignment);
 
+// Stops the process as a failed allocation does.
+[[noreturn]] void stopOutOfMemory();
+
 // a + b for a size that is about to be allocated; a sum beyond 64 bits stops the process as an
 // allocation of that size would.
-std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b);
+inline std::uint64_t sizeSumOrAbort(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        stopOutOfMemory();
+    return sum;
+}
 
 void freeAllocation(void* block);
 

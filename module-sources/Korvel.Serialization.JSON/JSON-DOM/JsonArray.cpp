@@ -61,7 +61,8 @@ Core::SharedPointer<JsonArray> JsonArray::newSharedFilledWith(JsonValue* element
         array->builtInElements_ = builtIn;
         array->builtInCount_ = count;
     }
-    array->initialize();
+    // Made as exactly a JsonArray: the call needs no look-up.
+    array->JsonArray::initialize();
     return Core::SharedPointer<JsonArray>(Core::adoptReference, block, array);
 }
 

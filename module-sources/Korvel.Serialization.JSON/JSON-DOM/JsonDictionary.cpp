@@ -182,7 +182,8 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
         dictionary->entries_ = entriesOf(dictionary->slots_, slotCount);
         dictionary->slotCount_ = slotCount;
         dictionary->entryCapacity_ = memberCount;
-        dictionary->initialize();
+        // Made as exactly a JsonDictionary: the call needs no look-up.
+        dictionary->JsonDictionary::initialize();
         dictionary->fillBuiltInTable(keyBytes, keyText, members, memberCount);
         return Core::SharedPointer<JsonDictionary>(Core::adoptReference, block, dictionary);
     }
@@ -190,7 +191,7 @@ Core::SharedPointer<JsonDictionary> JsonDictionary::newSharedFilledWith(
         // The first put would make 16 slots all the same.
         dictionary->reallocate(slotCount, memberCount);
     }
-    dictionary->initialize();
+    dictionary->JsonDictionary::initialize();
     for (std::size_t i = 0; i < memberCount; ++i) {
         const std::uint64_t length = members[i].keyLength;
         if (length != 0) {
