@@ -10,6 +10,7 @@
 #include "Korvel.Graphics.Core.Scene2D/Scene2DTransformNode.hpp"
 #include "Korvel.Graphics.Core.Scene2D/Scene2DTriangleNode.hpp"
 
+#include "Korvel.Core/ScopedRestore.hpp"
 #include "Korvel.Graphics.Core.Math/CloseTo.hpp"
 
 #include <utility>
@@ -22,20 +23,6 @@ using Math::Float2;
 namespace {
 
 const Color white{1.0f, 1.0f, 1.0f, 1.0f};
-
-// Puts a canvas field back as it was when the scope is left.
-template <class T>
-class Restore {
-public:
-    explicit Restore(T& field) : field(field), saved(field) { }
-    ~Restore() { field = std::move(saved); }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& field;
-    T saved;
-};
 
 // The clip is put back and applied to the surface again.
 class RestoreClip {
@@ -70,14 +57,14 @@ void setGradient(SoftCanvas& canvas, Float2 from, Float2 to, Color start, Color 
 
 void SoftCanvasVisitor::visitBlendingModeNode(Scene2DBlendingModeNode& node)
 {
-    Restore<Raster::BlendingMode> mode(canvas->blendingMode);
+    Core::ScopedRestore<Raster::BlendingMode> mode(canvas->blendingMode);
     canvas->blendingMode = node.blendingMode;
     Scene2DNode::acceptIfPresent(*this, node.child);
 }
 
 void SoftCanvasVisitor::visitBorderRectangleNode(Scene2DBorderRectangleNode& node)
 {
-    Restore<SoftCanvasPaint> paint(canvas->paint);
+    Core::ScopedRestore<SoftCanvasPaint> paint(canvas->paint);
     canvas->setSolidColor(node.colors.minXMinY);
     canvas->strokeRectangle(node.rectangle.min, node.rectangle.max);
 }
@@ -102,7 +89,7 @@ void SoftCanvasVisitor::visitContainerNode(Scene2DContainerNode& node)
 
 void SoftCanvasVisitor::visitRectangleNode(Scene2DRectangleNode& node)
 {
-    Restore<SoftCanvasPaint> paint(canvas->paint);
+    Core::ScopedRestore<SoftCanvasPaint> paint(canvas->paint);
     const Math::Rectangle& r = node.rectangle;
     const CornerColors& k = node.colors;
     const bool topEqual = sameColor(k.minXMinY, k.maxXMinY);
@@ -128,7 +115,7 @@ void SoftCanvasVisitor::visitRectangleNode(Scene2DRectangleNode& node)
 
 void SoftCanvasVisitor::visitTriangleNode(Scene2DTriangleNode& node)
 {
-    Restore<SoftCanvasPaint> paint(canvas->paint);
+    Core::ScopedRestore<SoftCanvasPaint> paint(canvas->paint);
     canvas->setSolidColor(white);
     const Float2 none{};
     canvas->drawTriangle(node.p1, node.c1, none, node.p2, node.c2, none, node.p3, node.c3, none);
@@ -138,8 +125,8 @@ void SoftCanvasVisitor::visitTextNode(Scene2DTextNode& node)
 {
     if (node.text.isEmpty())
         return;
-    Restore<Core::SharedPointer<Raster::FontFace>> font(canvas->font);
-    Restore<SoftCanvasPaint> paint(canvas->paint);
+    Core::ScopedRestore<Core::SharedPointer<Raster::FontFace>> font(canvas->font);
+    Core::ScopedRestore<SoftCanvasPaint> paint(canvas->paint);
     canvas->font = node.face;
     canvas->setSolidColor(node.color);
     canvas->drawText(node.text.data(), node.text.size(), node.layoutState);
@@ -149,7 +136,7 @@ void SoftCanvasVisitor::visitTexturedRectangleNode(Scene2DTexturedRectangleNode&
 {
     if (!node.texture || !node.texture->isTextureImage())
         return;
-    Restore<SoftCanvasPaint> paint(canvas->paint);
+    Core::ScopedRestore<SoftCanvasPaint> paint(canvas->paint);
     canvas->paint = SoftCanvasPaint::solid(white);
     canvas->paint.image = node.texture;
     canvas->fillRectangle(node.rectangle.min, node.rectangle.max);
@@ -157,7 +144,7 @@ void SoftCanvasVisitor::visitTexturedRectangleNode(Scene2DTexturedRectangleNode&
 
 void SoftCanvasVisitor::visitTransformNode(Scene2DTransformNode& node)
 {
-    Restore<Math::AffineTransform2D> transform(canvas->transform);
+    Core::ScopedRestore<Math::AffineTransform2D> transform(canvas->transform);
     canvas->transform.multiply(node.transform);
     Scene2DNode::acceptIfPresent(*this, node.child);
 }

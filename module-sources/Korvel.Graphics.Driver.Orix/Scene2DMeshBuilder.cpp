@@ -14,6 +14,7 @@
 #include "Korvel.Graphics.Core.Scene2D/Scene2DTransformNode.hpp"
 #include "Korvel.Graphics.Core.Scene2D/Scene2DTriangleNode.hpp"
 
+#include "Korvel.Core/ScopedRestore.hpp"
 #include "Korvel.Core/Utf8Decoder.hpp"
 
 #include <array>
@@ -41,20 +42,6 @@ std::array<Float4, 4> cornerColorsOf(const Scene2D::CornerColors& colors)
 {
     return {colors.minXMinY, colors.maxXMinY, colors.maxXMaxY, colors.minXMaxY};
 }
-
-// Puts a builder field back when the scope is left, also when a visit raises.
-template <class T>
-class Restore {
-public:
-    explicit Restore(T& field) : field(field), saved(field) { }
-    ~Restore() { field = std::move(saved); }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& field;
-    T saved;
-};
 
 } // namespace
 
@@ -87,7 +74,7 @@ void Scene2DMeshBuilder::addVertex(Float2 position, Float2 texcoord, const Float
 
 void Scene2DMeshBuilder::visitBlendingModeNode(Scene2D::Scene2DBlendingModeNode& node)
 {
-    Restore<Raster::BlendingMode> saved(blendingMode);
+    Core::ScopedRestore<Raster::BlendingMode> saved(blendingMode);
     blendingMode = node.blendingMode;
     Scene2D::Scene2DNode::acceptIfPresent(*this, node.child);
 }
@@ -212,7 +199,7 @@ void Scene2DMeshBuilder::visitTexturedRectangleNode(Scene2D::Scene2DTexturedRect
 
 void Scene2DMeshBuilder::visitTransformNode(Scene2D::Scene2DTransformNode& node)
 {
-    Restore<Math::AffineTransform2D> saved(transform);
+    Core::ScopedRestore<Math::AffineTransform2D> saved(transform);
     transform.multiply(node.transform);
     Scene2D::Scene2DNode::acceptIfPresent(*this, node.child);
 }
