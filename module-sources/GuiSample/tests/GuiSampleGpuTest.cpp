@@ -2,6 +2,7 @@
 // the driver library (on lavapipe where there is no GPU) into a window on the display, read
 // back from the X server and compared with the software renderer's picture of the same window,
 // recorded beside the tests.
+#include "GuiSampleRecordedWindow.hpp"
 #include "GuiSampleWindow.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
@@ -24,8 +25,6 @@ namespace {
 
 namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
 using Sdl::WindowPicture;
-
-const std::string recordedPicture = std::string(GUI_SAMPLE_TEST_DIRECTORY) + "/GuiSampleWindow.png";
 
 // Pixels of a unlike every pixel of b within one pixel of the same place, by more than 40 in
 // some channel. The GPU and the software canvas put the one-pixel frames of rectangles that end
@@ -86,7 +85,7 @@ protected:
 
 TEST_F(GuiSampleGpuTest, TheWindowShowsWhatTheSoftwareRendererDrawsOfIt)
 {
-    const WindowPicture recorded = Sdl::readRecordedPicture(recordedPicture);
+    const WindowPicture recorded = Sdl::readRecordedPicture(recordedWindowPicture);
     ASSERT_EQ(recorded.width, 640) << "the recorded picture beside the tests";
     // Away from where other programs' windows open. Presentation runs on its own and a busy
     // display shows it late: the world is drawn again until the window shows it, for five

@@ -2,6 +2,7 @@
 // without one) drawn by the software renderer: what it shows, and what clicks, typing, a resize
 // and File, Exit do to it. Events go in as SDL events; the pixels come back from the window.
 #include "GuiSampleWindow.hpp"
+#include "GuiSampleRecordedWindow.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/RecordedWindowPictures.hpp"
@@ -46,10 +47,6 @@ struct Snapshot : Sdl::WindowPicture {
         return count;
     }
 };
-
-// The recorded picture of the window as the program opens it. KORVEL_UPDATE_SCREENSHOTS=1
-// records it again from what the window shows.
-const std::string recordedPicture = std::string(GUI_SAMPLE_TEST_DIRECTORY) + "/GuiSampleWindow.png";
 
 bool isRed(Rgb p)
 {
@@ -152,8 +149,8 @@ TEST_F(GuiSampleWindowTest, TheWindowShowsTheMenuBarPanelLabelListAndTextBoxes)
 // FreeType build may round coverage apart) but not a widget move or change colour.
 TEST_F(GuiSampleWindowTest, TheWindowLooksAsRecorded)
 {
-    if (!Sdl::expectLooksAsRecorded(snapshot(), recordedPicture, 40, Sdl::nothingIgnored))
-        GTEST_SKIP() << "recorded " << recordedPicture;
+    if (!Sdl::expectLooksAsRecorded(snapshot(), recordedWindowPicture, 40, Sdl::nothingIgnored))
+        GTEST_SKIP() << "recorded " << recordedWindowPicture;
 }
 
 TEST_F(GuiSampleWindowTest, AClickOnFileOpensItsMenuOverThePanel)

@@ -2,6 +2,7 @@
 // library (on lavapipe where there is no GPU) into a window on the display, read back from the
 // X server and compared with the software renderer's recorded picture of the settled level.
 #include "GameSample.hpp"
+#include "GameSampleRecordedWindow.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlWindow.hpp"
@@ -21,13 +22,6 @@ namespace GameSample {
 namespace {
 
 namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
-
-const std::string recordedPicture = std::string(GAME_SAMPLE_TEST_DIRECTORY) + "/GameSampleWindow.png";
-
-bool inTimingText(int x, int y)
-{
-    return x < 260 && y >= 26 && y < 66;
-}
 
 class GameSampleGpuTest : public Sdl::DisplayFixture {
 protected:
@@ -77,11 +71,11 @@ TEST_F(GameSampleGpuTest, TheSettledLevelShowsWhatTheSoftwareRendererDrawsOfIt)
         game->window()->getDevice()->finishExecution();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         shown = Sdl::readXWindowPicture(sdlWindow);
-        differing = Sdl::pixelsUnlikeRecorded(shown, recordedPicture, 24, inTimingText);
+        differing = Sdl::pixelsUnlikeRecorded(shown, recordedWindowPicture, 24, inTimingText);
         if (differing >= 0 && differing <= 640 * 480 / 1000)
             break;
     }
-    EXPECT_GE(differing, 0) << "the recorded picture " << recordedPicture;
+    EXPECT_GE(differing, 0) << "the recorded picture " << recordedWindowPicture;
     EXPECT_LE(differing, 640 * 480 / 1000);
     if (differing > 640 * 480 / 1000)
         Sdl::writePngPicture(shown, "GameSampleWindow.gpu.png");

@@ -2,6 +2,7 @@
 // by the software renderer, with its sound on SDL's "dummy" output: what the window shows once
 // everyone has landed, and what keys pushed as SDL events do.
 #include "GameSample.hpp"
+#include "GameSampleRecordedWindow.hpp"
 
 #include "Samples.Audio/SdlAudioDevice.hpp"
 
@@ -22,15 +23,6 @@ namespace {
 namespace Sdl = Korvel::Graphics::WindowSystem::SDL2;
 using Sdl::Rgb;
 using Snapshot = Sdl::WindowPicture;
-
-// The recorded picture of the settled level. KORVEL_UPDATE_SCREENSHOTS=1 records it again.
-const std::string recordedPicture = std::string(GAME_SAMPLE_TEST_DIRECTORY) + "/GameSampleWindow.png";
-
-// Where the overlay writes the update and rendering times, which differ from run to run.
-bool inTimingText(int x, int y)
-{
-    return x < 260 && y >= 26 && y < 66;
-}
 
 class GameSampleWindowTest : public Sdl::DisplayFixture {
 protected:
@@ -119,8 +111,8 @@ TEST_F(GameSampleWindowTest, TheSettledLevelShowsThePlayerTheEnemiesTheSceneryAn
 TEST_F(GameSampleWindowTest, TheSettledLevelLooksAsRecorded)
 {
     const Snapshot shot = snapshot();
-    if (!Sdl::expectLooksAsRecorded(shot, recordedPicture, inTimingText))
-        GTEST_SKIP() << "recorded " << recordedPicture;
+    if (!Sdl::expectLooksAsRecorded(shot, recordedWindowPicture, inTimingText))
+        GTEST_SKIP() << "recorded " << recordedWindowPicture;
 }
 
 TEST_F(GameSampleWindowTest, KeysRunAndShootAndEscapeClosesTheWindow)
