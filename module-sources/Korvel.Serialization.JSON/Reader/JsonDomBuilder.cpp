@@ -34,6 +34,18 @@ void JsonDomBuilder::putCopyingKey(const char* keyBytes, std::size_t keyLength, 
     pendingMembers_.push(keyOffset, std::uint64_t{keyLength}, std::move(value));
 }
 
+void JsonDomBuilder::reset()
+{
+    pendingElements_.empty(keptStackBytes);
+    pendingMembers_.empty(keptStackBytes);
+    elementStarts_.empty(keptStackBytes);
+    openObjects_.empty(keptStackBytes);
+    pendingKeyText_.clear();
+    if (pendingKeyText_.capacity() > keptStackBytes) {
+        pendingKeyText_.shrink_to_fit();
+    }
+}
+
 JsonValue JsonDomBuilder::parseError()
 {
     Core::raiseError("JSON parse error");

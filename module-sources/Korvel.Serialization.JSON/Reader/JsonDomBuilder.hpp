@@ -13,10 +13,16 @@ namespace Korvel::Serialization::JSON {
 
 // Builds the document tree; parseError raises Error "JSON parse error". The elements of the
 // arrays and the members of the objects being parsed wait on stacks, innermost last, until
-// their container is finished, so that each is filled at once, at its final size. One
-// builder serves one parse.
+// their container is finished, so that each is filled at once, at its final size. A builder
+// serves one parse at a time, and more in turn after a reset.
 class JsonDomBuilder final : public JsonBuilder {
 public:
+    // Readies the builder for the next parse: whatever a failed one left pending is dropped.
+    // Stacks keep their storage up to keptStackBytes each, so that a run of small documents
+    // allocates nothing for them, and a huge document holds no memory once it is parsed.
+    void reset();
+    static constexpr std::uint64_t keptStackBytes = 64 * 1024;
+
     // Arrays and dictionaries are made when their contents are known, so that each is made at
     // its size, in one allocation where it fits. The small operations are here, for the parser
     // to take them in line.

@@ -7,20 +7,54 @@
 
 namespace Korvel::Serialization::JSON {
 
+namespace {
+
+// Each thread keeps a builder between parses: documents mostly come small and many in a row,
+// and a kept builder starts with the stack storage the last parse left, rather than
+// allocating and growing its stacks again. A parse that finds the thread's builder taken (a
+// stream being read may parse a document of its own) makes a builder of its own.
+struct ThreadBuilder {
+    JsonDomBuilder builder;
+    bool taken = false;
+};
+
+thread_local ThreadBuilder threadBuilder;
+
+template <class Bytes>
+JsonValue parseWithThreadBuilder(Bytes bytes)
+{
+    if (threadBuilder.taken) {
+        JsonDomBuilder builder;
+        JsonParser<Bytes, JsonDomBuilder> parser(builder, bytes);
+        return parser.parseValue();
+    }
+    // Given back after the parse, whether it ends with a value or an error.
+    struct Lease {
+        Lease() { threadBuilder.taken = true; }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease()
+        {
+            threadBuilder.builder.reset();
+            threadBuilder.taken = false;
+        }
+    } lease;
+    JsonParser<Bytes, JsonDomBuilder> parser(threadBuilder.builder, bytes);
+    return parser.parseValue();
+}
+
+} // namespace
+
 // The buffer is read directly rather than through a memory stream over it: same tokens, same
 // results, without a call per byte.
 JsonValue parseJsonFromBuffer(const Basl::String& bytes)
 {
-    JsonDomBuilder builder;
-    JsonParser<JsonBufferBytes, JsonDomBuilder> parser(builder, JsonBufferBytes(bytes.data(), bytes.size()));
-    return parser.parseValue();
+    return parseWithThreadBuilder(JsonBufferBytes(bytes.data(), bytes.size()));
 }
 
 JsonValue parseJsonFromStream(Core::Stream& stream)
 {
-    JsonDomBuilder builder;
-    JsonParser<JsonStreamBytes, JsonDomBuilder> parser(builder, JsonStreamBytes(stream));
-    return parser.parseValue();
+    return parseWithThreadBuilder(JsonStreamBytes(stream));
 }
 
 } // namespace Korvel::Serialization::JSON

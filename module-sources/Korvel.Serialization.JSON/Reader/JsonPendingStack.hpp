@@ -43,6 +43,18 @@ public:
         }
     }
 
+    // Finalizes every element and frees the storage when it takes more than keptBytes; smaller
+    // storage stays for the next pushes.
+    void empty(std::uint64_t keptBytes)
+    {
+        truncate(0);
+        if (capacity_ * sizeof(T) > keptBytes) {
+            Core::freeAllocation(storage_);
+            storage_ = nullptr;
+            capacity_ = 0;
+        }
+    }
+
     T& last() { return storage_[size_ - 1]; }
     std::uint64_t size() const { return size_; }
     T* data() { return storage_; }

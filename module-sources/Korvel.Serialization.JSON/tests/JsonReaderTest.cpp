@@ -291,4 +291,90 @@ TEST(JsonReader, StreamReadFailureEndsTheInput)
     }
 }
 
+// Gives its bytes one read at a time, and parses a document of its own from inside one read,
+// as a stream that reads a nested file might.
+class NestingStream final : public Korvel::Core::Stream {
+    KORVEL_ROOT_CLASS(NestingStream)
+
+public:
+    NestingStream(std::string_view bytes, std::size_t nestAtRead, std::string_view nestedText)
+        : bytes_(bytes), nestAtRead_(nestAtRead), nestedText_(nestedText)
+    {
+    }
+
+    std::int64_t position() override { return static_cast<std::int64_t>(position_); }
+    bool atEnd() override { return position_ >= bytes_.size(); }
+    bool seek(std::int64_t, int) override { return false; }
+    std::int64_t write(const void*, std::uint64_t) override { return -1; }
+    std::int64_t read(void* destination, std::uint64_t count) override
+    {
+        if (reads_++ == nestAtRead_) {
+            nestedOutcome = outcomeFromBuffer(nestedText_);
+        }
+        if (position_ >= bytes_.size() || count == 0) {
+            return 0;
+        }
+        *static_cast<char*>(destination) = bytes_[position_++];
+        return 1;
+    }
+
+    std::string nestedOutcome;
+
+private:
+    std::string_view bytes_;
+    std::size_t reads_ = 0;
+    std::size_t nestAtRead_;
+    std::string_view nestedText_;
+    std::size_t position_ = 0;
+};
+
+// A parse that starts while another is under way on the same thread, with objects and arrays
+// open in both, leaves the outer one's pending members and elements alone.
+TEST(JsonReader, ParseWithinAParse)
+{
+    const std::string_view outer = R"({"a":[1,{"b":2,"c":[3,4]}],"d":"e"})";
+    for (const std::string_view nested : {R"({"x":[5,{"y":6}]})", R"({"x":[5,{"y":)"}) {
+        for (std::size_t nestAt = 0; nestAt <= outer.size(); nestAt += 3) {
+            NestingStream stream(outer, nestAt, nested);
+            EXPECT_EQ(Testing::outcomeOf([&] { return parseJsonFromStream(stream); }),
+                R"({"d":"e","a":[u1,{"c":[u3,u4],"b":u2}]})")
+                << nested << " at read " << nestAt;
+            EXPECT_EQ(stream.nestedOutcome, nested.back() == '}' ? R"({"x":[u5,{"y":u6}]})" : parseError)
+                << nested << " at read " << nestAt;
+        }
+    }
+}
+
+// What a failed parse leaves pending is dropped before the next parse, whose values come out
+// whole; documents of every depth and breadth come out the same, parsed many in a row.
+TEST(JsonReader, ParsesInARowAfterFailures)
+{
+    std::string wide = "[";
+    std::string wideExpected = "[";
+    for (int i = 0; i < 5000; ++i) {
+        wide += (i == 0 ? "" : ",") + std::to_string(i);
+        wideExpected += (i == 0 ? "u" : ",u") + std::to_string(i);
+    }
+    const std::string wideText = wide + "]";
+    wideExpected += "]";
+    const Case failing[] = {
+        {R"({"a":[1,{"b":[2,{"c":"d")", parseError},
+        {wide + ",{\"k\":[", parseError},
+        {R"([[[[{"a":{"b":[)", parseError},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : failing) {
+            EXPECT_EQ(outcomeFromBuffer(c.text), c.expected);
+            EXPECT_EQ(outcomeFromStream(c.text), c.expected);
+            expectOutcomes({
+                {R"({"k":[1,{"m":"n"}]})", R"({"k":[u1,{"m":"n"}]})"},
+                {"[]", "[]"},
+                {"{}", "{}"},
+                {"\"s\"", "\"s\""},
+            });
+            EXPECT_EQ(outcomeFromBuffer(wideText), wideExpected);
+        }
+    }
+}
+
 } // namespace
