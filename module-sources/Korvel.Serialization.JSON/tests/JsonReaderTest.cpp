@@ -356,10 +356,11 @@ TEST(JsonReader, ParsesInARowAfterFailures)
         wideExpected += (i == 0 ? "u" : ",u") + std::to_string(i);
     }
     const std::string wideText = wide + "]";
+    const std::string wideUnfinished = wide + ",{\"k\":[";
     wideExpected += "]";
     const Case failing[] = {
         {R"({"a":[1,{"b":[2,{"c":"d")", parseError},
-        {wide + ",{\"k\":[", parseError},
+        {wideUnfinished, parseError},
         {R"([[[[{"a":{"b":[)", parseError},
     };
     for (int round = 0; round < 3; ++round) {
