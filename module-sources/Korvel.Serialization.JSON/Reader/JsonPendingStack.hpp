@@ -43,6 +43,10 @@ public:
         }
     }
 
+    // Drops the elements from count on without finalizing them: for elements that were all
+    // moved from, which left them nothing to finalize.
+    void dropMovedFrom(std::uint64_t count) { size_ = count; }
+
     // Finalizes every element and frees the storage when it takes more than keptBytes; smaller
     // storage stays for the next pushes.
     void empty(std::uint64_t keptBytes)
