@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace Basl {
 
@@ -48,6 +49,39 @@ constexpr std::uint64_t stringHash(const char* bytes, std::uint64_t length)
     for (; i < length; ++i)
         h = (h + byte(i)) * m1;
     return h;
+}
+
+// stringHash modulo 16, the slot in a table of 16, without its chain of multiplications. As
+// 1664525^4 is 1 modulo 16, a byte's part in it depends only on the byte's low four bits and on
+// its distance from the end modulo 4: in every run of four counted from the end (the first run
+// short, as if zeros stood before it), the bytes weigh 1, 5, 9 and 13. The low halves of the
+// runs' bytes are summed side by side, then weighed once.
+inline std::uint64_t stringHashModulo16(const char* bytes, std::uint64_t length)
+{
+    // Sums of the low halves stay within their byte for up to 17 runs.
+    if (length > 64)
+        return stringHash(bytes, length) & 15;
+    auto word = [bytes](std::uint64_t at) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes + at, sizeof value);
+        return value;
+    };
+    const std::uint64_t shortRun = length & 3;
+    std::uint32_t first = 0;
+    if (length >= 4) {
+        // The short run's bytes moved up to the end of a run of four.
+        first = static_cast<std::uint32_t>(std::uint64_t{word(0)} << (32 - 8 * shortRun));
+    } else {
+        for (std::uint64_t i = 0; i < length; ++i)
+            first |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (4 - length + i));
+    }
+    constexpr std::uint32_t lowHalves = 0x0f0f0f0f;
+    std::uint32_t sums = first & lowHalves;
+    for (std::uint64_t at = shortRun; at < length; at += 4)
+        sums += word(at) & lowHalves;
+    const std::uint32_t weighed =
+        (sums & 0xff) + 5 * ((sums >> 8) & 0xff) + 9 * ((sums >> 16) & 0xff) + 13 * (sums >> 24);
+    return weighed & 15;
 }
 
 } // namespace Basl

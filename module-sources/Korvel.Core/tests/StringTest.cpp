@@ -175,4 +175,27 @@ TEST(Hash, StringHashOfEveryLengthFollowsTheDefinition)
     }
 }
 
+// The slot in a table of 16 is the hash's low four bits, for every length and byte value.
+TEST(Hash, StringHashModulo16IsTheHashsLowBits)
+{
+    std::uint64_t state = 12345;
+    char text[160];
+    for (char& byte : text) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        byte = static_cast<char>(state >> 56);
+    }
+    for (std::uint64_t start = 0; start < 20; ++start) {
+        for (std::uint64_t length = 0; start + length <= sizeof text; ++length) {
+            EXPECT_EQ(Basl::stringHashModulo16(text + start, length), Basl::stringHash(text + start, length) & 15)
+                << "length " << length << " from " << start;
+        }
+    }
+    // The largest low halves, summed over the most runs before the general path and past it.
+    const std::string highest(80, '\xff');
+    for (std::uint64_t length = 0; length <= highest.size(); ++length) {
+        EXPECT_EQ(Basl::stringHashModulo16(highest.data(), length), Basl::stringHash(highest.data(), length) & 15)
+            << "length " << length;
+    }
+}
+
 } // namespace

@@ -215,7 +215,7 @@ void JsonDictionary::fillBuiltInTable(
     for (std::size_t i = 0; i < memberCount; ++i) {
         const char* key = members[i].keyIn(keyText);
         const std::size_t length = members[i].keyLength;
-        std::size_t slot = Basl::stringHash(key, length) & lastSlot;
+        std::size_t slot = Basl::stringHashModulo16(key, length);
         // Ends: at most 12 of the 16 slots are taken.
         while (slots_[slot] != 0 && !sameKey(entries_[slots_[slot] - 1].key, key, length)) {
             slot = (slot + 1) & lastSlot;

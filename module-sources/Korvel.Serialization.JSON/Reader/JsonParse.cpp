@@ -23,23 +23,26 @@ thread_local ThreadBuilder threadBuilder;
 template <class Bytes>
 JsonValue parseWithThreadBuilder(Bytes bytes)
 {
-    if (threadBuilder.taken) {
+    // Looked up once: each use of a thread-local object checks that it is set up.
+    ThreadBuilder& kept = threadBuilder;
+    if (kept.taken) {
         JsonDomBuilder builder;
         JsonParser<Bytes, JsonDomBuilder> parser(builder, bytes);
         return parser.parseValue();
     }
     // Given back after the parse, whether it ends with a value or an error.
     struct Lease {
-        Lease() { threadBuilder.taken = true; }
+        explicit Lease(ThreadBuilder& kept) : kept(kept) { kept.taken = true; }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         ~Lease()
         {
-            threadBuilder.builder.reset();
-            threadBuilder.taken = false;
+            kept.builder.reset();
+            kept.taken = false;
         }
-    } lease;
-    JsonParser<Bytes, JsonDomBuilder> parser(threadBuilder.builder, bytes);
+        ThreadBuilder& kept;
+    } lease(kept);
+    JsonParser<Bytes, JsonDomBuilder> parser(kept.builder, bytes);
     return parser.parseValue();
 }
 
