@@ -1,6 +1,7 @@
 // Every forwarding export of the loader, called with a handle whose table records each call:
 // it must reach exactly the word of its own dispatch slot with its arguments unchanged, hand
-// back the driver's answer, and answer a null handle without entering the driver.
+// back the driver's answer, and answer a null handle, or a handle whose table leaves its word
+// empty, without entering the driver.
 #include "RecordingDriver.hpp"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,27 @@ void expectForwarded(int word, R (*forwarder)(Handle, Parameters...), std::index
     EXPECT_EQ(bytesOf(result), bytesOf(sample<R>(static_cast<unsigned>(word))));
 }
 
+// A driver object whose table has nothing but its first word.
+constexpr orix_icd_dispatch_table makeEmptyTable()
+{
+    orix_icd_dispatch_table table{};
+    table.first_word = ORIX_ICD_DISPATCH_FIRST_WORD_VALUE;
+    return table;
+}
+constexpr orix_icd_dispatch_table emptyTable = makeEmptyTable();
+RecordingObject objectWithEmptyTable{&emptyTable};
+
+// A call the loader must answer itself: code from exports that give an orix_error, zeros from
+// the others.
 template <typename R, typename Handle, typename... Parameters, std::size_t... I>
-void expectNullHandleAnswered(bool answersResultCode, R (*forwarder)(Handle, Parameters...), std::index_sequence<I...>)
+void expectAnsweredWithoutDriver(Handle handle, orix_error code, bool answersResultCode,
+    R (*forwarder)(Handle, Parameters...), std::index_sequence<I...>)
 {
     calls().clear();
-    const R result = forwarder(nullptr, sample<Parameters>(static_cast<unsigned>(I + 1))...);
+    const R result = forwarder(handle, sample<Parameters>(static_cast<unsigned>(I + 1))...);
     EXPECT_TRUE(calls().empty());
     if (answersResultCode)
-        EXPECT_EQ(bytesOf(result), bytesOf(orix_error{ORIX_NULL_POINTER}));
+        EXPECT_EQ(bytesOf(result), bytesOf(code));
     else
         EXPECT_EQ(bytesOf(result), Bytes(sizeof(R)));
 }
@@ -45,10 +59,13 @@ void expectForwarder(int word, std::string_view kind, R (*forwarder)(Handle, Par
 {
     const auto indices = std::index_sequence_for<Parameters...>{};
     expectForwarded(word, forwarder, indices);
-    expectNullHandleAnswered(kind != "VALUE", forwarder, indices);
+    const bool answersResultCode = kind != "VALUE";
+    expectAnsweredWithoutDriver(Handle{}, ORIX_NULL_POINTER, answersResultCode, forwarder, indices);
+    expectAnsweredWithoutDriver(
+        reinterpret_cast<Handle>(&objectWithEmptyTable), ORIX_UNIMPLEMENTED, answersResultCode, forwarder, indices);
 }
 
-TEST(OrixLoaderForwarding, EveryExportReachesItsSlotUnchangedAndAnswersANullHandle)
+TEST(OrixLoaderForwarding, EveryExportReachesItsSlotUnchangedAndAnswersANullHandleOrAnEmptyWord)
 {
     int forwarders = 0;
 #define ORIX_CHECK(word, kind, name)           \
