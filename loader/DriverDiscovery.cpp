@@ -1,5 +1,7 @@
 #include "DriverDiscovery.hpp"
 
+#include "SharedObjectCheck.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -82,8 +84,8 @@ bool isRegularFile(const std::string& path)
     return stat(path.c_str(), &attributes) == 0 && S_ISREG(attributes.st_mode);
 }
 
-// Loads one driver file when its extension is exactly "so" and records its platforms; a
-// library that offers none is unloaded again.
+// Loads one driver file when its extension is exactly "so" and it is a whole shared object,
+// and records its platforms; a library that offers none is unloaded again.
 void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
 {
     if (!hasDriverExtension(path) || !isRegularFile(path))
@@ -91,6 +93,8 @@ void loadOrixDriverFile(const std::string& path, PlatformEntries& entries)
     // A name without a folder would make the dynamic linker search its library path: the
     // variable names a file, relative to the working folder like every other path.
     const std::string file = path.find(separator) == std::string::npos ? std::string(".") + separator + path : path;
+    if (!isCompleteSharedObject(file))
+        return;
     void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         forgetDynamicLinkerError();

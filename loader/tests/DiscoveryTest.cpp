@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,8 @@ void setVariable(const char* name, const std::optional<std::string>& value)
 struct LoaderExports {
     decltype(&orixGetPlatforms) getPlatforms = nullptr;
     decltype(&orixGetPlatformName) getPlatformName = nullptr;
+    decltype(&orixOpenDevice) openDevice = nullptr;
+    decltype(&orixGetPlatformGpuCount) getPlatformGpuCount = nullptr;
 };
 
 std::optional<LoaderExports> openLoader(const std::string& file)
@@ -48,7 +52,11 @@ std::optional<LoaderExports> openLoader(const std::string& file)
     LoaderExports exports;
     exports.getPlatforms = reinterpret_cast<decltype(&orixGetPlatforms)>(dlsym(loader, "orixGetPlatforms"));
     exports.getPlatformName = reinterpret_cast<decltype(&orixGetPlatformName)>(dlsym(loader, "orixGetPlatformName"));
-    if (exports.getPlatforms == nullptr || exports.getPlatformName == nullptr)
+    exports.openDevice = reinterpret_cast<decltype(&orixOpenDevice)>(dlsym(loader, "orixOpenDevice"));
+    exports.getPlatformGpuCount =
+        reinterpret_cast<decltype(&orixGetPlatformGpuCount)>(dlsym(loader, "orixGetPlatformGpuCount"));
+    if (exports.getPlatforms == nullptr || exports.getPlatformName == nullptr || exports.openDevice == nullptr ||
+        exports.getPlatformGpuCount == nullptr)
         return std::nullopt;
     return exports;
 }
@@ -235,8 +243,119 @@ TEST(OrixLoaderDiscovery, ReadsADriverPathWithoutFolderInTheWorkingFolder)
 
 std::string readFile(const std::string& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void writeBinaryFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A copy of a library's bytes with one of its headers changed.
+template <class Header, class Change>
+std::string withHeader(std::string bytes, uint64_t offset, Change change)
+{
+    Header header;
+    std::memcpy(&header, bytes.data() + offset, sizeof header);
+    change(header);
+    std::memcpy(bytes.data() + offset, &header, sizeof header);
+    return bytes;
+}
+
+Elf64_Ehdr elfHeaderOf(const std::string& bytes)
+{
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    return header;
+}
+
+// The file offset of the last loadable segment's program header.
+uint64_t lastLoadableSegmentHeader(const std::string& bytes)
+{
+    const Elf64_Ehdr header = elfHeaderOf(bytes);
+    uint64_t found = 0;
+    for (uint64_t i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        const uint64_t at = header.e_phoff + i * sizeof segment;
+        std::memcpy(&segment, bytes.data() + at, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            found = at;
+    }
+    return found;
+}
+
+TEST(OrixLoaderDiscovery, SkipsDriverFilesCutShortOrWhoseHeadersReachPastTheirEnd)
+{
+    LoaderLayout layout;
+    const std::string strong = layout.extraFolder + "/strong.so";
+    copyFakeDriver("strong", strong);
+    const std::string whole = readFile(strong);
+    ASSERT_GT(whole.size(), 8192u);
+    const Elf64_Ehdr header = elfHeaderOf(whole);
+    const uint64_t segment = lastLoadableSegmentHeader(whole);
+    ASSERT_NE(segment, 0u);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } broken[] = {
+        {"cut-at-4-KiB", whole.substr(0, 4096)},
+        {"cut-in-the-elf-header", whole.substr(0, 40)},
+        {"cut-in-the-program-headers", whole.substr(0, header.e_phoff + header.e_phentsize / 2)},
+        {"program-headers-wrap-around",
+            withHeader<Elf64_Ehdr>(whole, 0, [](Elf64_Ehdr& elf) { elf.e_phoff = ~uint64_t{0} - 16; })},
+        {"segment-wraps-around", withHeader<Elf64_Phdr>(whole, segment,
+                                     [](Elf64_Phdr& load) { load.p_filesz = ~uint64_t{0} - load.p_offset + 4097; })},
+        {"segment-past-the-end", withHeader<Elf64_Phdr>(whole, segment,
+                                     [&](Elf64_Phdr& load) {
+                                         const uint64_t pastTheEnd = whole.size() - load.p_offset + 3 * 4096;
+                                         load.p_memsz += pastTheEnd - load.p_filesz;
+                                         load.p_filesz = pastTheEnd;
+                                     })},
+        {"thirty-two-bit-class", withHeader<Elf64_Ehdr>(whole, 0, [](Elf64_Ehdr& elf) { elf.e_ident[EI_CLASS] = 1; })},
+    };
+    for (const auto& file : broken)
+        writeBinaryFile(layout.icdFolder + "/" + file.name + ".so", file.bytes);
+    copyFakeDriver("cross", layout.icdFolder + "/cross.so");
+    EXPECT_EQ(discoveredPlatforms(layout, {}), "cross");
+    for (const auto& file : broken) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(discoveredPlatforms(layout, {layout.icdFolder + "/" + file.name + ".so", std::nullopt}), "");
+    }
+}
+
+// The first 4 KiB of the driver library built beside the loader, which the dynamic linker
+// would map far past the file's end.
+TEST(OrixLoaderDiscovery, ACutCopyOfTheBuiltDriverIsSkippedWhereverItIsNamed)
+{
+    if (!ORIX_REAL_DRIVER_BUILT)
+        GTEST_SKIP() << "the driver library is not part of this build";
+    std::string driver;
+    for (const auto& entry :
+        std::filesystem::directory_iterator(std::filesystem::path(ORIX_LOADER_FILE).parent_path() / "OrixIcd")) {
+        if (entry.path().extension() == ".so")
+            driver = entry.path().string();
+    }
+    ASSERT_FALSE(driver.empty());
+    LoaderLayout layout;
+    writeBinaryFile(layout.extraFolder + "/libOrixDirect3D12.so", readFile(driver).substr(0, 4096));
+    EXPECT_EQ(discoveredPlatforms(layout, {layout.extraFolder + "/libOrixDirect3D12.so", std::nullopt}), "");
+    EXPECT_EQ(discoveredPlatforms(layout, {std::nullopt, layout.extraFolder}), "");
+}
+
+TEST(OrixLoaderDiscovery, CallsADriverLeftOutOfItsTableAreRefused)
+{
+    LoaderLayout layout;
+    copyFakeDriver("strong", layout.icdFolder + "/strong.so");
+    EXPECT_EQ(inFreshProcess(layout.loaderFile, {},
+                  [](const LoaderExports& loader) {
+                      orix_platform platform = nullptr;
+                      loader.getPlatforms(1, &platform, nullptr);
+                      const orix_device_open_info openInfo{};
+                      return std::string(loader.openDevice(platform, &openInfo) == nullptr ? "no device" : "a device") +
+                             ", " + std::to_string(loader.getPlatformGpuCount(platform)) + " GPUs";
+                  }),
+        "no device, 0 GPUs");
 }
 
 TEST(OrixLoaderDiscovery, AsksTheNamedDriverOnceWithTheCapabilitiesInOrder)
