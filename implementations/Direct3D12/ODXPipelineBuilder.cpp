@@ -93,10 +93,29 @@ orix::ref<orix::pipeline_builder> ODXPipelineBuilder::create(const orix::ref<ori
 
 orix_pipeline_state ODXPipelineBuilder::build()
 {
+    D3D12_GRAPHICS_PIPELINE_STATE_DESC description = pipelineDescription;
+    for (int type = 0; type < stageSlots; ++type) {
+        const AttachedStage& stage = stages[type];
+        if (!stage.shader)
+            continue;
+        // A shader given new SPIR-V after it was attached without a signature.
+        if (needsSignature(stage.shader, shaderSignature)) {
+            log = "A shader signature is required.";
+            return nullptr;
+        }
+        const ObjectCode* code = nullptr;
+        if (stage.shader.as<ODXShader>()->objectCodeFor(shaderSignature, type, stage.entryPoint, log, code) != ORIX_OK)
+            return nullptr;
+        *stageSlotOf(description, type) = {code->data(), code->size()};
+    }
+    if (vertexLayout) {
+        const std::vector<D3D12_INPUT_ELEMENT_DESC>& elements = vertexLayout.as<ODXVertexLayout>()->elements();
+        description.InputLayout = {elements.empty() ? nullptr : elements.data(), static_cast<UINT>(elements.size())};
+    }
     const std::optional<D3D_PRIMITIVE_TOPOLOGY> topology = topologyOf(primitiveTopology);
     ComPointer<ID3D12PipelineState> pipelineState;
     if (!topology || FAILED(deviceOf(device)->d3dDevice()->CreateGraphicsPipelineState(
-                         &pipelineDescription, IID_PPV_ARGS(pipelineState.put())))) {
+                         &description, IID_PPV_ARGS(pipelineState.put())))) {
         log = "Failed to create graphics pipeline.";
         return nullptr;
     }
@@ -120,17 +139,16 @@ orix_error ODXPipelineBuilder::attachShaderWithEntryPoint(
         return ORIX_NULL_POINTER;
     if (type == ORIX_SHADER_TYPE_COMPUTE)
         return ORIX_UNSUPPORTED;
-    D3D12_SHADER_BYTECODE* slot = stageSlotOf(pipelineDescription, type);
-    if (slot == nullptr)
+    if (stageSlotOf(pipelineDescription, type) == nullptr)
         return ORIX_INVALID_PARAMETER;
     if (needsSignature(shader, shaderSignature))
         return ORIX_INVALID_OPERATION;
+    // Translated now to report what is wrong with the shader; build asks again.
     const ObjectCode* code = nullptr;
     if (const orix_error result = shader.as<ODXShader>()->objectCodeFor(shaderSignature, type, entryPoint, log, code);
         result != ORIX_OK)
         return result;
-    *slot = {code->data(), code->size()};
-    stageShaders[type] = shader;
+    stages[type] = {shader, entryPoint};
     return ORIX_OK;
 }
 
@@ -289,9 +307,6 @@ orix_error ODXPipelineBuilder::setVertexLayout(const orix::ref<orix::vertex_layo
     if (!layout)
         return ORIX_NULL_POINTER;
     vertexLayout = layout;
-    const std::vector<D3D12_INPUT_ELEMENT_DESC>& elements = layout.as<ODXVertexLayout>()->elements();
-    pipelineDescription.InputLayout = {
-        elements.empty() ? nullptr : elements.data(), static_cast<UINT>(elements.size())};
     return ORIX_OK;
 }
 

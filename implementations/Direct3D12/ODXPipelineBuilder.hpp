@@ -44,10 +44,16 @@ public:
     orix_error setShaderSignature(const orix::ref<orix::shader_signature>& signature) override;
     orix_error setSampleDescription(uint32_t sampleCount, uint32_t sampleQuality) override;
 
+    // The settings; stages and input layout are filled in only by build.
     const D3D12_GRAPHICS_PIPELINE_STATE_DESC& description() const { return pipelineDescription; }
 
 private:
     static constexpr int stageSlots = 6;
+
+    struct AttachedStage {
+        orix::ref<orix::shader> shader;
+        std::string entryPoint;
+    };
 
     orix::ref<orix::device> device;
     orix::ref<orix::vertex_layout> vertexLayout;
@@ -55,8 +61,10 @@ private:
     orix::ref<orix::shader_signature> shaderSignature;
     std::string log;
     orix_primitive_topology primitiveTopology = ORIX_PRIMITIVE_TOPOLOGY_POINTS;
-    // Each stage's shader, kept while the description points at its object code.
-    orix::ref<orix::shader> stageShaders[stageSlots];
+    // The layout and the shaders may change after they were given (more attributes, new
+    // source), which replaces their storage: build reads their object code and elements then,
+    // so that the pipeline has what the program gave last and nothing points at freed memory.
+    AttachedStage stages[stageSlots];
 };
 
 class ODXComputePipelineBuilder final : public orix::compute_pipeline_builder {

@@ -52,6 +52,9 @@ orix_error ODXShader::setShaderSource(orix_shader_language language, const char*
     case ORIX_SHADER_LANGUAGE_SPIRV:
     case ORIX_SHADER_LANGUAGE_HLSL:
         source.assign(text, sourceLength < 0 ? std::strlen(text) : static_cast<size_t>(sourceLength));
+        // Code compiled from the old HLSL is not the new source's: it waits for compileShader.
+        if (language == ORIX_SHADER_LANGUAGE_HLSL)
+            objectCode.clear();
         break;
     case ORIX_SHADER_LANGUAGE_DEVICE_BINARY:
         if (sourceLength < 0)
@@ -61,6 +64,8 @@ orix_error ODXShader::setShaderSource(orix_shader_language language, const char*
     default: return ORIX_UNSUPPORTED;
     }
     sourceLanguage = language;
+    // What was translated from the old source must not reach pipelines built from now on.
+    shaderStageInstances.clear();
     return ORIX_OK;
 }
 

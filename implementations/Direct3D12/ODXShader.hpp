@@ -1,6 +1,6 @@
 // A shader given as SPIR-V, HLSL or ready object code. SPIR-V becomes HLSL and object code lazily,
 // once per shader signature, stage and entry point, because its bindings move onto the
-// signature's banks.
+// signature's banks; a new source drops those translations.
 #pragma once
 
 #include "CInterface/WeakRef.hpp"
@@ -45,7 +45,7 @@ public:
     // SPIR-V translated so far, one per signature, stage and entry point.
     size_t stageInstanceCount() const { return shaderStageInstances.size(); }
     // The object code of the stage for pipelines with the signature. Messages go to the caller's
-    // log. The code stays valid while the shader lives.
+    // log. The code stays valid until the shader is given a new source or compiled again.
     orix_error objectCodeFor(const orix::ref<orix::shader_signature>& signature, uint32_t stage,
         const std::string& entryPoint, std::string& log, const ObjectCode*& code);
 

@@ -104,7 +104,7 @@ orix_texture OrixDeviceTest::createTexture(const orix_texture_description& descr
     return orixCreateTexture(device, &description);
 }
 
-orix_shader OrixDeviceTest::spirvShader(orix_shader_type type, const char* glsl)
+std::string OrixDeviceTest::spirvWords(orix_shader_type type, const char* glsl)
 {
     orix_offline_shader_compiler compiler = orixCreateOfflineShaderCompiler(platform());
     EXPECT_EQ(orixSetOfflineShaderCompilerSource(compiler, ORIX_SHADER_LANGUAGE_GLSL_VULKAN, type, glsl, -1), ORIX_OK);
@@ -113,6 +113,12 @@ orix_shader OrixDeviceTest::spirvShader(orix_shader_type type, const char* glsl)
     EXPECT_EQ(
         orixGetOfflineShaderCompilationResult(compiler, static_cast<uint32_t>(words.size()), words.data()), ORIX_OK);
     EXPECT_EQ(orixReleaseOfflineShaderCompiler(compiler), ORIX_OK);
+    return words;
+}
+
+orix_shader OrixDeviceTest::spirvShader(orix_shader_type type, const char* glsl)
+{
+    const std::string words = spirvWords(type, glsl);
     orix_shader shader = orixCreateShader(device, type);
     EXPECT_EQ(orixSetShaderSource(shader, ORIX_SHADER_LANGUAGE_SPIRV, words.data(), static_cast<int32_t>(words.size())),
         ORIX_OK);

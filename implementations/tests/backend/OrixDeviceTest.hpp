@@ -31,6 +31,8 @@ protected:
     orix_texture createTexture(const orix_texture_description& description);
     // A shader of SPIR-V words that the platform's offline compiler made of the GLSL.
     orix_shader spirvShader(orix_shader_type type, const char* glsl);
+    // Those SPIR-V words.
+    static std::string spirvWords(orix_shader_type type, const char* glsl);
     static orix_texture_description textureDescription(orix_texture_type type, orix_texture_format format,
         uint32_t width, uint32_t height, uint32_t depthOrLayers = 1, uint16_t mipLevels = 1);
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,61 @@ protected:
         description.usage = attachment | ORIX_TEXTURE_USAGE_COPY_SOURCE | ORIX_TEXTURE_USAGE_SAMPLED;
         description.main_usage = ORIX_TEXTURE_USAGE_SAMPLED;
         return createTexture(description);
+    }
+
+    // A 16 x 16 R8G8B8A8 colour target with its view and framebuffer, and a pass that clears it
+    // to black.
+    struct ColourTarget {
+        orix_texture texture = nullptr;
+        orix_texture_view view = nullptr;
+        orix_framebuffer framebuffer = nullptr;
+        orix_renderpass pass = nullptr;
+    };
+    ColourTarget colourTarget()
+    {
+        ColourTarget made;
+        made.texture = target(28, ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT);
+        made.view = orixGetOrCreateFullTextureView(made.texture);
+        made.framebuffer = orixCreateFrameBuffer(device, 16, 16, 1, &made.view, nullptr);
+        const orix_renderpass_color_attachment_description attachment{28, 1, 0, 1, 0, {0, 0, 0, 1}};
+        const orix_renderpass_description passDescription{1, 0, &attachment, nullptr};
+        made.pass = orixCreateRenderPass(device, &passDescription);
+        EXPECT_NE(made.pass, nullptr);
+        return made;
+    }
+    static void release(const ColourTarget& made)
+    {
+        EXPECT_EQ(orixReleaseRenderPass(made.pass), ORIX_OK);
+        EXPECT_EQ(orixReleaseFramebuffer(made.framebuffer), ORIX_OK);
+        EXPECT_EQ(orixReleaseTextureView(made.view), ORIX_OK);
+        EXPECT_EQ(orixReleaseTexture(made.texture), ORIX_OK);
+    }
+
+    // A builder of triangles into one R8G8B8A8 target without depth, given all a build needs.
+    orix_pipeline_builder triangleBuilder(
+        orix_shader_signature signature, orix_shader vertex, orix_shader fragment, orix_vertex_layout layout)
+    {
+        orix_pipeline_builder builder = orixCreatePipelineBuilder(device);
+        EXPECT_EQ(orixSetPipelineShaderSignature(builder, signature), ORIX_OK);
+        EXPECT_EQ(orixAttachShader(builder, vertex), ORIX_OK);
+        EXPECT_EQ(orixAttachShader(builder, fragment), ORIX_OK);
+        EXPECT_EQ(orixSetVertexLayout(builder, layout), ORIX_OK);
+        EXPECT_EQ(orixSetPrimitiveType(builder, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES), ORIX_OK);
+        EXPECT_EQ(orixSetRenderTargetFormat(builder, 0, 28), ORIX_OK);
+        EXPECT_EQ(orixSetDepthStencilFormat(builder, 0), ORIX_OK);
+        return builder;
+    }
+
+    // Begins the target's pass and binds what a draw over all of it needs.
+    void beginDraw(const ColourTarget& into, orix_shader_signature signature, orix_pipeline_state pipeline,
+        orix_vertex_binding binding)
+    {
+        EXPECT_EQ(orixBeginRenderPass(list, into.pass, into.framebuffer, 0), ORIX_OK);
+        EXPECT_EQ(orixSetViewport(list, 0, 0, 16, 16), ORIX_OK);
+        EXPECT_EQ(orixSetScissor(list, 0, 0, 16, 16), ORIX_OK);
+        EXPECT_EQ(orixSetShaderSignature(list, signature), ORIX_OK);
+        EXPECT_EQ(orixUsePipelineState(list, pipeline), ORIX_OK);
+        EXPECT_EQ(orixUseVertexBinding(list, binding), ORIX_OK);
     }
 
     // The 32-bit texels of a 16 x 16 layer.
@@ -299,14 +355,7 @@ TEST_F(Rendering, IndexedDrawsCullTheFacesTheBuilderNames)
     EXPECT_EQ(orixAddVertexAttributeBindings(layout, 1, &stride, 1, &position), ORIX_OK);
     orix_shader vertex = spirvShader(ORIX_SHADER_TYPE_VERTEX, positionShader);
     orix_shader fragment = spirvShader(ORIX_SHADER_TYPE_FRAGMENT, greenShader);
-    orix_pipeline_builder builder = orixCreatePipelineBuilder(device);
-    EXPECT_EQ(orixSetPipelineShaderSignature(builder, signature), ORIX_OK);
-    EXPECT_EQ(orixAttachShader(builder, vertex), ORIX_OK);
-    EXPECT_EQ(orixAttachShader(builder, fragment), ORIX_OK);
-    EXPECT_EQ(orixSetVertexLayout(builder, layout), ORIX_OK);
-    EXPECT_EQ(orixSetPrimitiveType(builder, ORIX_PRIMITIVE_TOPOLOGY_TRIANGLES), ORIX_OK);
-    EXPECT_EQ(orixSetRenderTargetFormat(builder, 0, 28), ORIX_OK);
-    EXPECT_EQ(orixSetDepthStencilFormat(builder, 0), ORIX_OK);
+    orix_pipeline_builder builder = triangleBuilder(signature, vertex, fragment, layout);
     EXPECT_EQ(orixSetCullMode(builder, ORIX_CULL_MODE_BACK), ORIX_OK);
     orix_pipeline_state pipeline = orixBuildPipelineState(builder);
     ASSERT_NE(pipeline, nullptr);
@@ -323,30 +372,17 @@ TEST_F(Rendering, IndexedDrawsCullTheFacesTheBuilderNames)
     orix_vertex_binding binding = orixCreateVertexBinding(device, layout);
     EXPECT_EQ(orixBindVertexBuffers(binding, 1, &vertices), ORIX_OK);
 
-    orix_texture color = target(28, ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT);
-    orix_texture_view view = orixGetOrCreateFullTextureView(color);
-    orix_framebuffer framebuffer = orixCreateFrameBuffer(device, 16, 16, 1, &view, nullptr);
-    const orix_renderpass_color_attachment_description attachment{28, 1, 0, 1, 0, {0, 0, 0, 1}};
-    const orix_renderpass_description passDescription{1, 0, &attachment, nullptr};
-    orix_renderpass pass = orixCreateRenderPass(device, &passDescription);
-    EXPECT_EQ(orixBeginRenderPass(list, pass, framebuffer, 0), ORIX_OK);
-    EXPECT_EQ(orixSetViewport(list, 0, 0, 16, 16), ORIX_OK);
-    EXPECT_EQ(orixSetScissor(list, 0, 0, 16, 16), ORIX_OK);
-    EXPECT_EQ(orixSetShaderSignature(list, signature), ORIX_OK);
-    EXPECT_EQ(orixUsePipelineState(list, pipeline), ORIX_OK);
-    EXPECT_EQ(orixUseVertexBinding(list, binding), ORIX_OK);
+    const ColourTarget color = colourTarget();
+    beginDraw(color, signature, pipeline, binding);
     EXPECT_EQ(orixUseIndexBuffer(list, indexBuffer), ORIX_OK);
     EXPECT_EQ(orixDrawElements(list, 9, 1, 0, 0, 0), ORIX_OK);
     EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
     execute();
-    const std::vector<uint32_t> pixels = texels(color);
+    const std::vector<uint32_t> pixels = texels(color.texture);
     EXPECT_EQ(pixels[8 * 16 + 2], packed(0, 255, 0, 255)) << "the quad";
     EXPECT_EQ(pixels[8 * 16 + 10], packed(0, 0, 0, 255)) << "the culled triangle";
 
-    EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
-    EXPECT_EQ(orixReleaseFramebuffer(framebuffer), ORIX_OK);
-    EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
-    EXPECT_EQ(orixReleaseTexture(color), ORIX_OK);
+    release(color);
     EXPECT_EQ(orixReleaseVertexBinding(binding), ORIX_OK);
     for (orix_buffer buffer : {vertices, indexBuffer})
         EXPECT_EQ(orixReleaseBuffer(buffer), ORIX_OK);
@@ -396,6 +432,168 @@ TEST_F(Rendering, SwapChainsWithoutAWindowCycleTheirBuffers)
     EXPECT_EQ(orixSetSwapChainOverlayPosition(chain, 10, 20), ORIX_OK);
     EXPECT_EQ(orixReleaseRenderPass(pass), ORIX_OK);
     EXPECT_EQ(orixReleaseSwapChain(chain), ORIX_OK);
+}
+
+} // namespace
+
+namespace {
+
+const char* const colourVertexShader = R"(#version 450
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 colour;
+layout(location = 0) out vec4 shade;
+void main() { shade = colour; gl_Position = vec4(position, 0.0, 1.0); }
+)";
+
+const char* const shadeShader = R"(#version 450
+layout(location = 0) in vec4 shade;
+layout(location = 0) out vec4 color;
+void main() { color = shade; }
+)";
+
+const char* const redShader = R"(#version 450
+layout(location = 0) out vec4 color;
+void main() { color = vec4(1.0, 0.0, 0.0, 1.0); }
+)";
+
+const char* const greenHlsl = "float4 main() : SV_Target { return float4(0, 1, 0, 1); }";
+// Longer than the green one, so that its object code does not fit where the green one's was.
+const char* const redHlsl = R"(float4 main(float4 position : SV_Position) : SV_Target
+{
+    float red = 0;
+    for (int i = 0; i < 4; ++i)
+        red += position.x * 0 + 0.25;
+    return float4(red, 0, 0, 1);
+}
+)";
+
+const uint32_t green = packed(0, 255, 0, 255);
+const uint32_t red = packed(255, 0, 0, 255);
+const uint32_t magenta = packed(255, 0, 255, 255);
+
+// Pipelines drawing one magenta triangle over a 16 x 16 target, position and colour given per
+// vertex, each a builder of its own over a shader signature without banks.
+class PipelineInputs : public Rendering {
+protected:
+    static constexpr uint32_t stride = 24;
+    static constexpr orix_vertex_attrib_description position{0, 0, ORIX_TEXTURE_FORMAT_R32G32_FLOAT, 0, 0};
+    static constexpr orix_vertex_attrib_description colour{0, 1, ORIX_TEXTURE_FORMAT_R32G32B32A32_FLOAT, 8, 0};
+
+    void SetUp() override
+    {
+        Rendering::SetUp();
+        if (HasFatalFailure())
+            return;
+        signatureBuilder = orixCreateShaderSignatureBuilder(device);
+        signature = orixBuildShaderSignature(signatureBuilder);
+        ASSERT_NE(signature, nullptr);
+        vertexShader = spirvShader(ORIX_SHADER_TYPE_VERTEX, colourVertexShader);
+        const float vertices[] = {-1, -1, 1, 0, 1, 1, 3, -1, 1, 0, 1, 1, -1, 3, 1, 0, 1, 1};
+        vertexBuffer =
+            createBuffer(sizeof vertices, ORIX_HEAP_TYPE_DEVICE_LOCAL, ORIX_BUFFER_USAGE_VERTEX_BUFFER, 0, vertices);
+        ASSERT_NE(vertexBuffer, nullptr);
+        drawnInto = colourTarget();
+    }
+
+    void TearDown() override
+    {
+        for (orix_pipeline_builder builder : builders)
+            EXPECT_EQ(orixReleasePipelineBuilder(builder), ORIX_OK);
+        for (orix_vertex_layout layout : layouts)
+            EXPECT_EQ(orixReleaseVertexLayout(layout), ORIX_OK);
+        for (orix_shader shader : shaders)
+            EXPECT_EQ(orixReleaseShader(shader), ORIX_OK);
+        if (drawnInto.pass != nullptr) {
+            release(drawnInto);
+            EXPECT_EQ(orixReleaseBuffer(vertexBuffer), ORIX_OK);
+            EXPECT_EQ(orixReleaseShader(vertexShader), ORIX_OK);
+            EXPECT_EQ(orixReleaseShaderSignature(signature), ORIX_OK);
+            EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
+        }
+        Rendering::TearDown();
+    }
+
+    orix_vertex_layout layoutOf(std::vector<orix_vertex_attrib_description> attributes)
+    {
+        orix_vertex_layout layout = layouts.emplace_back(orixCreateVertexLayout(device));
+        EXPECT_EQ(orixAddVertexAttributeBindings(
+                      layout, 1, &stride, static_cast<uint32_t>(attributes.size()), attributes.data()),
+            ORIX_OK);
+        return layout;
+    }
+
+    orix_shader keep(orix_shader shader) { return shaders.emplace_back(shader); }
+
+    orix_shader hlslShader(const char* source)
+    {
+        orix_shader shader = keep(orixCreateShader(device, ORIX_SHADER_TYPE_FRAGMENT));
+        EXPECT_EQ(orixSetShaderSource(shader, ORIX_SHADER_LANGUAGE_HLSL, source, -1), ORIX_OK);
+        EXPECT_EQ(orixCompileShader(shader, nullptr), ORIX_OK);
+        return shader;
+    }
+
+    orix_pipeline_builder builderFor(orix_shader fragment, orix_vertex_layout layout)
+    {
+        return builders.emplace_back(triangleBuilder(signature, vertexShader, fragment, layout));
+    }
+
+    // The colour the builder's pipeline draws in the middle of the target.
+    uint32_t drawnColour(orix_pipeline_builder builder, orix_vertex_layout layout)
+    {
+        orix_pipeline_state pipeline = orixBuildPipelineState(builder);
+        EXPECT_NE(pipeline, nullptr);
+        if (pipeline == nullptr)
+            return 0;
+        orix_vertex_binding binding = orixCreateVertexBinding(device, layout);
+        EXPECT_EQ(orixBindVertexBuffers(binding, 1, &vertexBuffer), ORIX_OK);
+        beginDraw(drawnInto, signature, pipeline, binding);
+        EXPECT_EQ(orixDrawArrays(list, 3, 1, 0, 0), ORIX_OK);
+        EXPECT_EQ(orixEndRenderPass(list), ORIX_OK);
+        execute();
+        EXPECT_EQ(orixReleaseVertexBinding(binding), ORIX_OK);
+        EXPECT_EQ(orixReleasePipelineState(pipeline), ORIX_OK);
+        return texels(drawnInto.texture)[8 * 16 + 8];
+    }
+
+    orix_shader_signature_builder signatureBuilder = nullptr;
+    orix_shader_signature signature = nullptr;
+    orix_shader vertexShader = nullptr;
+    orix_buffer vertexBuffer = nullptr;
+    ColourTarget drawnInto;
+    std::vector<orix_pipeline_builder> builders;
+    std::vector<orix_vertex_layout> layouts;
+    std::vector<orix_shader> shaders;
+};
+
+TEST_F(PipelineInputs, ALayoutGivenMoreAttributesAfterItWasSetIsBuiltWhole)
+{
+    orix_vertex_layout layout = layoutOf({position});
+    orix_pipeline_builder builder = builderFor(keep(spirvShader(ORIX_SHADER_TYPE_FRAGMENT, shadeShader)), layout);
+    // Moves the layout's elements to larger storage.
+    EXPECT_EQ(orixAddVertexAttributeBindings(layout, 1, &stride, 1, &colour), ORIX_OK);
+    EXPECT_EQ(drawnColour(builder, layout), magenta);
+}
+
+TEST_F(PipelineInputs, AShaderGivenNewSourceAfterItWasAttachedIsBuiltWithIt)
+{
+    orix_vertex_layout layout = layoutOf({position, colour});
+    orix_shader hlsl = hlslShader(greenHlsl);
+    orix_pipeline_builder hlslBuilder = builderFor(hlsl, layout);
+    EXPECT_EQ(drawnColour(hlslBuilder, layout), green);
+    EXPECT_EQ(orixSetShaderSource(hlsl, ORIX_SHADER_LANGUAGE_HLSL, redHlsl, -1), ORIX_OK);
+    EXPECT_EQ(orixCompileShader(hlsl, nullptr), ORIX_OK);
+    EXPECT_EQ(drawnColour(hlslBuilder, layout), red);
+
+    // SPIR-V is translated for the builder's signature when attached; the new words replace
+    // that translation, here and in builders to come.
+    orix_shader spirv = keep(spirvShader(ORIX_SHADER_TYPE_FRAGMENT, greenShader));
+    orix_pipeline_builder spirvBuilder = builderFor(spirv, layout);
+    EXPECT_EQ(drawnColour(spirvBuilder, layout), green);
+    const std::string words = spirvWords(ORIX_SHADER_TYPE_FRAGMENT, redShader);
+    EXPECT_EQ(orixSetShaderSource(spirv, ORIX_SHADER_LANGUAGE_SPIRV, words.data(), static_cast<int32_t>(words.size())),
+        ORIX_OK);
+    EXPECT_EQ(drawnColour(spirvBuilder, layout), red);
+    EXPECT_EQ(drawnColour(builderFor(spirv, layout), layout), red);
 }
 
 } // namespace
