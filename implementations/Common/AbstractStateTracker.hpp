@@ -37,6 +37,8 @@ public:
     const std::string& getErrorText() const { return errorText; }
     const GraphicsPipelineStateDescription& getGraphicsState() const { return graphicsState; }
     const ComputePipelineStateDescription& getComputeState() const { return computeState; }
+    // The queue endRecordingAndFlushCommands submits to; empty for a tracker made without one.
+    const orix::ref<orix::command_queue>& getCommandQueue() const { return commandQueue; }
 
     orix_error beginRecordingCommands() override;
     orix_error endRecordingAndFlushCommands() override;

@@ -2,6 +2,7 @@
 #include "Common/ImmediateRenderer.hpp"
 
 #include "CInterface/MakeObject.hpp"
+#include "Common/AbstractStateTracker.hpp"
 #include "Common/FirstFailure.hpp"
 #include "Common/ImmediateBufferCreation.hpp"
 #include "Common/StateTrackerCache.hpp"
@@ -78,8 +79,10 @@ orix_error ImmediateRenderer::endRendering()
         return ORIX_INVALID_OPERATION;
     // A frame whose data did not reach the GPU is not drawn: its draws would read stale or
     // missing buffers.
-    const orix_error flushed = flush();
-    if (flushed == ORIX_OK) {
+    orix_error result = waitForPreviousFrame();
+    if (result == ORIX_OK)
+        result = flush();
+    if (result == ORIX_OK) {
         lastAppliedState = {};
         lastAppliedValid = false;
         lastApplyFailed = false;
@@ -87,11 +90,31 @@ orix_error ImmediateRenderer::endRendering()
             command();
         lastAppliedState = {};
         lastAppliedValid = false;
+        previousFrameQueue = frameQueue();
     }
     commands.clear();
     inMesh = false;
     currentStateTracker = {};
-    return flushed;
+    return result;
+}
+
+orix_error ImmediateRenderer::waitForPreviousFrame()
+{
+    if (!previousFrameQueue)
+        return ORIX_OK;
+    // Kept on failure: the next frame must not overwrite the data either.
+    if (const orix_error finished = previousFrameQueue->finishExecution())
+        return finished;
+    previousFrameQueue = {};
+    return ORIX_OK;
+}
+
+orix::ref<orix::command_queue> ImmediateRenderer::frameQueue() const
+{
+    if (const auto* tracker = dynamic_cast<const AbstractStateTracker*>(currentStateTracker.get());
+        tracker != nullptr && tracker->getCommandQueue())
+        return tracker->getCommandQueue();
+    return orix::adoptHandle(device->getDefaultCommandQueue());
 }
 
 orix_error ImmediateRenderer::flush()

@@ -5,6 +5,13 @@
 // state or appends a deferred command. endRendering uploads the frame's vertices, indices
 // and state blocks in one flush and then replays the commands, in order, into the state
 // tracker's command list. State blocks are shared between draws that use the same values.
+//
+// The vertex, index and block buffers and the texture bindings are the renderer's own and are
+// written again by every endRendering, while the GPU may still be running the frame before.
+// endRendering therefore first waits until the queue of that frame's state tracker (the
+// device's default queue for a tracker without one) has run what was submitted to it. A frame
+// must reach that queue before the next frame ends: one still unsubmitted then would draw
+// with the next frame's data.
 #pragma once
 
 #include "Common/ImmediateRenderingState.hpp"
@@ -142,6 +149,10 @@ private:
     };
 
     bool isRendering() const { return static_cast<bool>(currentStateTracker); }
+    // Waits until the previous frame has run, as its data is about to be overwritten.
+    orix_error waitForPreviousFrame();
+    // The queue the current frame's commands are submitted to, as far as the renderer can tell.
+    orix::ref<orix::command_queue> frameQueue() const;
     // The frame's data to the GPU; stops at the first failure.
     orix_error flush();
     // Records a call of the state tracker with the arguments; -3 outside a frame.
@@ -196,6 +207,8 @@ private:
     bool lastApplyFailed = false;
 
     std::vector<Command> commands;
+    // The queue of the last frame drawn, until the renderer has seen it run.
+    orix::ref<orix::command_queue> previousFrameQueue;
 
     orix::ref<orix::buffer> vertexBuffer;
     uint64_t vertexBufferCapacity = 0;

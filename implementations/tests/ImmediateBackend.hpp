@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace OrixTest {
@@ -192,6 +193,18 @@ struct ImmediateTestTexture : Fake<orix::texture> {
     orix::ref<orix::texture_view> fullView;
 };
 
+// A queue that stands for the GPU: running is called when the CPU waits for what was submitted.
+struct ImmediateTestQueue : Fake<orix::command_queue> {
+    orix_error finishExecution() override
+    {
+        if (running)
+            running();
+        return answer;
+    }
+    std::function<void()> running;
+    orix_error answer = ORIX_OK;
+};
+
 struct ImmediateTestDevice : Fake<orix::device> {
     orix_shader_signature_builder createShaderSignatureBuilder() override
     {
@@ -240,6 +253,10 @@ struct ImmediateTestDevice : Fake<orix::device> {
             .disownHandle();
     }
     orix_bool hasTopLeftNdcOrigin() override { return topLeftNdcOrigin; }
+    orix_command_queue getDefaultCommandQueue() override
+    {
+        return orix::ref<orix::command_queue>(defaultQueue).disownHandle();
+    }
 
     ImmediateTestSignature& signature() { return *signatures.back().as<ImmediateTestSignature>(); }
     ImmediateTestBuffer& buffer(size_t index) { return *buffers.at(index).as<ImmediateTestBuffer>(); }
@@ -260,6 +277,8 @@ struct ImmediateTestDevice : Fake<orix::device> {
     orix_bool topLeftNdcOrigin = 0;
     orix_buffer_usage_mask refusedBufferUsage = 0;
     uint32_t bankLimit = 100000;
+    // None at first: the renderer then has no frame to wait for.
+    orix::ref<orix::command_queue> defaultQueue;
     std::vector<orix::ref<orix::shader_signature>> signatures;
     std::vector<orix_sampler_description> samplerDescriptions;
     std::vector<orix::ref<orix::vertex_layout>> layouts;

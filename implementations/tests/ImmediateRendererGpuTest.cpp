@@ -48,19 +48,11 @@ protected:
     void SetUp() override
     {
         OrixDeviceTest::SetUp();
-        orix_texture_description description = textureDescription(ORIX_TEXTURE_TYPE_2D, rgba8, targetSize, targetSize);
-        description.usage |= ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT;
-        description.main_usage = ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT;
-        target = createTexture(description);
-        ASSERT_NE(target, nullptr);
-        targetView = orixGetOrCreateFullTextureView(target);
-        ASSERT_NE(targetView, nullptr);
+        ASSERT_NO_FATAL_FAILURE(makeTarget(target, targetView, framebuffer));
         const orix_renderpass_color_attachment_description attachment{rgba8, 1, 0, 1, 1, {0, 0, 0, 1}};
         const orix_renderpass_description passDescription{1, 0, &attachment, nullptr};
         pass = orixCreateRenderPass(device, &passDescription);
         ASSERT_NE(pass, nullptr);
-        framebuffer = orixCreateFrameBuffer(device, targetSize, targetSize, 1, &targetView, nullptr);
-        ASSERT_NE(framebuffer, nullptr);
         cache = orixCreateStateTrackerCache(device, queue);
         ASSERT_NE(cache, nullptr);
         tracker = orixCreateStateTracker(cache, ORIX_COMMAND_LIST_TYPE_DIRECT, queue);
@@ -79,11 +71,26 @@ protected:
         OrixDeviceTest::TearDown();
     }
 
-    void beginFrame()
+    // A 64 x 64 colour target with its full view and a framebuffer on it.
+    void makeTarget(orix_texture& texture, orix_texture_view& view, orix_framebuffer& targetFramebuffer)
     {
-        ASSERT_EQ(orixStateTrackerBeginRecordingCommands(tracker), ORIX_OK);
-        ASSERT_EQ(orixStateTrackerBeginRenderPass(tracker, pass, framebuffer, 0), ORIX_OK);
-        ASSERT_EQ(orixBeginImmediateRendering(renderer, tracker), ORIX_OK);
+        orix_texture_description description = textureDescription(ORIX_TEXTURE_TYPE_2D, rgba8, targetSize, targetSize);
+        description.usage |= ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT;
+        description.main_usage = ORIX_TEXTURE_USAGE_COLOR_ATTACHMENT;
+        texture = createTexture(description);
+        ASSERT_NE(texture, nullptr);
+        view = orixGetOrCreateFullTextureView(texture);
+        ASSERT_NE(view, nullptr);
+        targetFramebuffer = orixCreateFrameBuffer(device, targetSize, targetSize, 1, &view, nullptr);
+        ASSERT_NE(targetFramebuffer, nullptr);
+    }
+
+    void beginFrame() { beginFrame(tracker, framebuffer); }
+    void beginFrame(orix_state_tracker recorder, orix_framebuffer into)
+    {
+        ASSERT_EQ(orixStateTrackerBeginRecordingCommands(recorder), ORIX_OK);
+        ASSERT_EQ(orixStateTrackerBeginRenderPass(recorder, pass, into, 0), ORIX_OK);
+        ASSERT_EQ(orixBeginImmediateRendering(renderer, recorder), ORIX_OK);
         orixImmediateRendererSetViewport(renderer, 0, 0, targetSize, targetSize);
         orixImmediateRendererSetScissor(renderer, 0, 0, targetSize, targetSize);
         orixImmediateRendererSetCullMode(renderer, ORIX_CULL_MODE_NONE);
@@ -93,15 +100,26 @@ protected:
         orixImmediateRendererTranslate(renderer, 0, 0, -10);
     }
 
-    void endFrameAndReadBack()
+    // Ends the frame and submits it to the queue, where it may still run when this returns.
+    void submitFrame(orix_state_tracker recorder)
     {
         ASSERT_EQ(orixEndImmediateRendering(renderer), ORIX_OK);
-        ASSERT_EQ(orixStateTrackerEndRenderPass(tracker), ORIX_OK);
-        ASSERT_EQ(orixStateTrackerEndRecordingAndFlushCommands(tracker), ORIX_OK);
-        ASSERT_EQ(orixFinishQueueExecution(queue), ORIX_OK);
+        ASSERT_EQ(orixStateTrackerEndRenderPass(recorder), ORIX_OK);
+        ASSERT_EQ(orixStateTrackerEndRecordingAndFlushCommands(recorder), ORIX_OK);
+    }
+
+    void readBack(orix_texture texture)
+    {
         pixels.assign(targetSize * targetSize * 4, 0);
         ASSERT_EQ(
-            orixReadTextureData(target, 0, 0, targetSize * 4, targetSize * targetSize * 4, pixels.data()), ORIX_OK);
+            orixReadTextureData(texture, 0, 0, targetSize * 4, targetSize * targetSize * 4, pixels.data()), ORIX_OK);
+    }
+
+    void endFrameAndReadBack()
+    {
+        ASSERT_NO_FATAL_FAILURE(submitFrame(tracker));
+        ASSERT_EQ(orixFinishQueueExecution(queue), ORIX_OK);
+        ASSERT_NO_FATAL_FAILURE(readBack(target));
     }
 
     // A quad over [x0, x1) x [y0, y1) facing the eye; texture coordinates upright over it.
@@ -254,6 +272,40 @@ TEST_F(ImmediateRendering, SpotConesAndFogLimits)
                 expectNear(column, row, d < 40 ? Colour{1, 1, 1, 1} : grey, 1);
         }
     }
+}
+
+// The first frame is submitted and may still run while the second, into a target of its own,
+// is recorded and ended: each must draw with its own vertices and colours.
+TEST_F(ImmediateRendering, AFrameStillRunningKeepsItsDataWhenTheNextEnds)
+{
+    orix_texture secondTarget = nullptr;
+    orix_texture_view secondView = nullptr;
+    orix_framebuffer secondFramebuffer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(makeTarget(secondTarget, secondView, secondFramebuffer));
+    orix_state_tracker secondTracker = orixCreateStateTracker(cache, ORIX_COMMAND_LIST_TYPE_DIRECT, queue);
+    ASSERT_NE(secondTracker, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(beginFrame());
+    orixSetImmediateRendererColor(renderer, 1, 0, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(quad(0, 0, 32, 64));
+    ASSERT_NO_FATAL_FAILURE(submitFrame(tracker));
+    ASSERT_NO_FATAL_FAILURE(beginFrame(secondTracker, secondFramebuffer));
+    orixSetImmediateRendererColor(renderer, 0, 1, 0, 1);
+    ASSERT_NO_FATAL_FAILURE(quad(32, 0, 64, 64));
+    ASSERT_NO_FATAL_FAILURE(submitFrame(secondTracker));
+    ASSERT_EQ(orixFinishQueueExecution(queue), ORIX_OK);
+
+    ASSERT_NO_FATAL_FAILURE(readBack(target));
+    expectNear(16, 32, {1, 0, 0, 1}, 0);
+    expectNear(48, 32, black, 0);
+    ASSERT_NO_FATAL_FAILURE(readBack(secondTarget));
+    expectNear(16, 32, black, 0);
+    expectNear(48, 32, {0, 1, 0, 1}, 0);
+
+    for (orix_error released :
+        {orixReleaseStateTrackerReference(secondTracker), orixReleaseFramebuffer(secondFramebuffer),
+            orixReleaseTextureView(secondView), orixReleaseTexture(secondTarget)})
+        EXPECT_EQ(released, ORIX_OK);
 }
 
 } // namespace

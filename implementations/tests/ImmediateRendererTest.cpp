@@ -512,6 +512,44 @@ TEST_F(OrixImmediateRenderer, FailedFlushIsReportedAndNothingIsReplayed)
     }
 }
 
+// The queue stands for a GPU still running the frame before: what it reads of the vertex
+// buffer when the renderer waits for it must still be that frame's.
+TEST_F(OrixImmediateRenderer, EndingAFrameFirstWaitsUntilThePreviousFrameHasRun)
+{
+    const auto queue = orix::makeObject<OrixTest::ImmediateTestQueue>();
+    backend().defaultQueue = queue;
+    auto& gpu = *queue.as<OrixTest::ImmediateTestQueue>();
+    const auto firstVertexX = [&] {
+        return backend().buffersOf(ORIX_BUFFER_USAGE_VERTEX_BUFFER).at(0)->read<float>(20);
+    };
+    std::vector<float> readWhileRunning;
+    gpu.running = [&] { readWhileRunning.push_back(firstVertexX()); };
+    const auto frameWithPointAt = [&](float x) {
+        begin();
+        EXPECT_EQ(renderer->beginPrimitives(ORIX_PRIMITIVE_TOPOLOGY_POINTS), ORIX_OK);
+        EXPECT_EQ(renderer->addVertex(x, 0, 0), ORIX_OK);
+        EXPECT_EQ(renderer->endPrimitives(), ORIX_OK);
+        return renderer->endRendering();
+    };
+    EXPECT_EQ(frameWithPointAt(1), ORIX_OK);
+    EXPECT_TRUE(readWhileRunning.empty()) << "no frame before the first";
+    EXPECT_EQ(frameWithPointAt(2), ORIX_OK);
+    EXPECT_EQ(frameWithPointAt(3), ORIX_OK);
+    EXPECT_THAT(readWhileRunning, ElementsAre(1.0f, 2.0f));
+
+    // A wait that fails leaves the running frame's data and draws nothing; the next frame
+    // waits again.
+    gpu.answer = ORIX_ERROR;
+    const int draws = replayed("draw");
+    EXPECT_EQ(frameWithPointAt(4), ORIX_ERROR);
+    EXPECT_EQ(replayed("draw"), draws);
+    EXPECT_EQ(firstVertexX(), 3.0f);
+    gpu.answer = ORIX_OK;
+    EXPECT_EQ(frameWithPointAt(5), ORIX_OK);
+    EXPECT_THAT(readWhileRunning, ElementsAre(1.0f, 2.0f, 3.0f, 3.0f));
+    EXPECT_EQ(replayed("draw"), draws + 1);
+}
+
 TEST_F(OrixImmediateRenderer, PipelineSettersAreReplayedInOrder)
 {
     begin();
