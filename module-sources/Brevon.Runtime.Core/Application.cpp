@@ -134,7 +134,7 @@ bool Application::createEmptyScene()
 
 Core::SharedPointer<SceneRenderingPipeline> Application::getSceneRendererFor()
 {
-    return SceneRendererRegistry::get().createPipelineFor(engine);
+    return SceneRendererRegistry::instance().createPipelineFor(engine);
 }
 
 const Core::SharedPointer<SceneRenderingPipeline>& Application::getSceneRenderingPipeline()

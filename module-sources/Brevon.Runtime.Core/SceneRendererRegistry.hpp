@@ -4,20 +4,12 @@
 #pragma once
 #include "Brevon.Runtime.Core/SceneRendererFactory.hpp"
 
-#include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
-#include "Korvel.Core/Mutex.hpp"
+#include "Korvel.Core/Registry.hpp"
 
 namespace Brevon::Runtime {
 
-class SceneRendererRegistry {
+class SceneRendererRegistry : public Core::Registry<SceneRendererRegistry, SceneRendererFactory*> {
 public:
-    // Made on first use.
-    static SceneRendererRegistry& get();
-    // The at-exit clean-up; the factories are left alone.
-    static void destroyAtExit();
-
-    // No duplicate test.
-    void registerFactory(SceneRendererFactory* factory);
     // The factory of the largest priority among those that support the engine, the first
     // registered on ties; null when none does. The factories are asked under the registry's
     // lock and must not register anything.
@@ -25,12 +17,6 @@ public:
     // The best factory's pipeline, else (no factory, or an empty pipeline) the null pipeline;
     // either way initialised with the engine.
     Core::SharedPointer<SceneRenderingPipeline> createPipelineFor(const Core::SharedPointer<Engine>& engine);
-
-    std::uint64_t size();
-
-private:
-    Core::Mutex lock_;
-    Basl::Vector<SceneRendererFactory*> factories_;
 };
 
 } // namespace Brevon::Runtime

@@ -6,6 +6,6 @@
 
 extern "C" void korvelInitializeModule_Brevon_Runtime_ModelImporters()
 {
-    Brevon::Runtime::modelImporterRegistry().add(Brevon::Runtime::GltfModelImporter::create());
-    Brevon::Runtime::modelImporterRegistry().add(Brevon::Runtime::ObjModelImporter::create());
+    Brevon::Runtime::ModelImporterRegistry::instance().add(Brevon::Runtime::GltfModelImporter::create());
+    Brevon::Runtime::ModelImporterRegistry::instance().add(Brevon::Runtime::ObjModelImporter::create());
 }

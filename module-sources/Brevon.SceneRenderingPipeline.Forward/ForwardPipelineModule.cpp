@@ -5,6 +5,6 @@
 
 extern "C" void korvelInitializeModule_Brevon_SceneRenderingPipeline_Forward()
 {
-    Brevon::Runtime::SceneRendererRegistry::get().registerFactory(
+    Brevon::Runtime::SceneRendererRegistry::instance().add(
         &Brevon::Forward::ForwardSceneRenderingPipelineFactory::instance());
 }

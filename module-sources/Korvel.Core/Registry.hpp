@@ -1,7 +1,8 @@
 // The shape that the process-wide registries share (window systems, image readers, font
-// loaders, graphics drivers): entries in registration order behind a recursive lock, and one
-// process-wide instance made on first use and freed at exit. A registry derives from
-// Registry<ItsClass, Entry> and adds its own lookups; tests may make registries of their own.
+// loaders, graphics drivers, scene renderers, model importers): entries in registration order
+// behind a recursive lock, and one process-wide instance made on first use and freed at exit. A
+// registry derives from Registry<ItsClass, Entry> and adds its own lookups; tests may make
+// registries of their own.
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Vector.hpp"
@@ -76,6 +77,14 @@ public:
             if (test(entry))
                 return entry;
         return Entry{};
+    }
+    // Calls visit with every entry in registration order, under the lock as findFirst's test.
+    template <class Visit>
+    void forEach(Visit&& visit) const
+    {
+        MutexLock guard(lock_);
+        for (const Entry& entry : entries_)
+            visit(entry);
     }
 
 protected:

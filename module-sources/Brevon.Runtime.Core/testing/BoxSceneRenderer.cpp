@@ -128,7 +128,7 @@ BoxSceneRendererFactory theFactory;
 void registerBoxSceneRenderer()
 {
     static std::once_flag once;
-    std::call_once(once, [] { SceneRendererRegistry::get().registerFactory(&theFactory); });
+    std::call_once(once, [] { SceneRendererRegistry::instance().add(&theFactory); });
 }
 
 bool BoxSceneRenderingPipeline::initializeWithEngine(const Core::SharedPointer<Engine>& owner)

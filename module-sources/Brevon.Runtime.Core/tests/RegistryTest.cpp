@@ -60,15 +60,15 @@ TEST(SceneRendererRegistryTest, TheHighestPriorityThatSupportsTheEngineWins)
 
     SceneRendererRegistry registry;
     EXPECT_EQ(chosen(registry, engine), "null");
-    registry.registerFactory(&zero);
+    registry.add(&zero);
     EXPECT_EQ(chosen(registry, engine), "zero");
-    registry.registerFactory(&first);
-    registry.registerFactory(&tie);
-    registry.registerFactory(&picky);
+    registry.add(&first);
+    registry.add(&tie);
+    registry.add(&picky);
     EXPECT_EQ(registry.findBestFactory(engine), &first);
     EXPECT_EQ(chosen(registry, engine), "first");
     // The best factory making no pipeline leaves the null pipeline, not the next best.
-    registry.registerFactory(&empty);
+    registry.add(&empty);
     EXPECT_EQ(chosen(registry, engine), "null");
     EXPECT_EQ(registry.size(), 5u);
 }
@@ -106,7 +106,7 @@ TEST(ModelImporterRegistryTest, ImportersAreKeptWithoutDuplicateTest)
     registry.add(importer);
     EXPECT_EQ(registry.size(), 2u);
     EXPECT_EQ(importer.strongCount(), 3);
-    EXPECT_EQ(&modelImporterRegistry(), &modelImporterRegistry());
+    EXPECT_EQ(&ModelImporterRegistry::instance(), &ModelImporterRegistry::instance());
 }
 
 } // namespace

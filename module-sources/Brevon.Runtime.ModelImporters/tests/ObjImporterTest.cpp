@@ -211,7 +211,7 @@ TEST(ObjModelImporter, AnswersForObjOnlyAndImportsThroughTheInterface)
     EXPECT_FALSE(importer->importFile(fileReference(folder.file("b.obj"))));
 
     // Start-up registered one importer of each kind.
-    EXPECT_EQ(modelImporterRegistry().size(), 2u);
+    EXPECT_EQ(ModelImporterRegistry::instance().size(), 2u);
 }
 
 } // namespace

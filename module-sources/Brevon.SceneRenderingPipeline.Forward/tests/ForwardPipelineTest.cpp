@@ -20,7 +20,7 @@ class ForwardPipeline : public Testing::ForwardPipelineFixture { };
 
 TEST_F(ForwardPipeline, TheRegistryChoosesTheForwardFactoryForEveryEngine)
 {
-    Runtime::SceneRendererRegistry& registry = Runtime::SceneRendererRegistry::get();
+    Runtime::SceneRendererRegistry& registry = Runtime::SceneRendererRegistry::instance();
     EXPECT_EQ(registry.findBestFactory(engine), &ForwardSceneRenderingPipelineFactory::instance());
     EXPECT_EQ(ForwardSceneRenderingPipelineFactory::instance().getPriority(), 10u);
     const Core::SharedPointer<Runtime::SceneRenderingPipeline> chosen = registry.createPipelineFor(engine);
