@@ -1,69 +1,50 @@
 #include "VulkanDirectDraws.hpp"
 
 #include <cstring>
-#include <optional>
+#include <stdexcept>
 
-namespace {
-
-std::optional<uint32_t> memoryTypeOf(VkPhysicalDevice device, uint32_t allowed, VkMemoryPropertyFlags properties)
-{
-    VkPhysicalDeviceMemoryProperties memory{};
-    vkGetPhysicalDeviceMemoryProperties(device, &memory);
-    for (uint32_t i = 0; i < memory.memoryTypeCount; ++i)
-        if ((allowed & (1u << i)) && (memory.memoryTypes[i].propertyFlags & properties) == properties)
-            return i;
-    return std::nullopt;
-}
-
-VkShaderModule shaderModule(VkDevice device, const std::vector<uint32_t>& words)
-{
-    VkShaderModuleCreateInfo info{};
-    info.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
-    info.codeSize = words.size() * 4;
-    info.pCode = words.data();
-    VkShaderModule module = VK_NULL_HANDLE;
-    vkCreateShaderModule(device, &info, nullptr, &module);
-    return module;
-}
-
-} // namespace
+using Korvel::Graphics::Driver::Testing::VulkanBuffer;
+using Korvel::Graphics::Driver::Testing::VulkanTestDevice;
 
 VulkanDirectDraws::~VulkanDirectDraws()
 {
-    if (device == VK_NULL_HANDLE) {
-        if (instance != VK_NULL_HANDLE)
-            vkDestroyInstance(instance, nullptr);
+    if (device == VK_NULL_HANDLE)
         return;
-    }
     vkDeviceWaitIdle(device);
     vkDestroyFence(device, fence, nullptr);
-    vkDestroyCommandPool(device, commandPool, nullptr);
-    vkDestroyBuffer(device, vertexBuffer, nullptr);
-    vkFreeMemory(device, vertexMemory, nullptr);
-    vkDestroyBuffer(device, uniformBuffer, nullptr);
-    vkFreeMemory(device, uniformMemory, nullptr);
+    vulkan->destroy(vertexBuffer);
+    vulkan->destroy(uniformBuffer);
     vkDestroyDescriptorPool(device, descriptorPool, nullptr);
     vkDestroyPipeline(device, pipeline, nullptr);
     vkDestroyPipelineLayout(device, pipelineLayout, nullptr);
     vkDestroyDescriptorSetLayout(device, setLayout, nullptr);
     vkDestroyFramebuffer(device, framebuffer, nullptr);
     vkDestroyRenderPass(device, renderPass, nullptr);
-    vkDestroyImageView(device, imageView, nullptr);
-    vkDestroyImage(device, image, nullptr);
-    vkFreeMemory(device, imageMemory, nullptr);
-    vkDestroyDevice(device, nullptr);
-    vkDestroyInstance(instance, nullptr);
+    vulkan->destroy(target);
 }
 
 bool VulkanDirectDraws::create(const std::vector<uint32_t>& vertexShader, const std::vector<uint32_t>& fragmentShader)
 {
-    if (!createDevice() || !createTarget() || !createPipeline(vertexShader, fragmentShader))
+    vulkan = VulkanTestDevice::create("VulkanDirectDraws", false);
+    if (!vulkan)
+        return false;
+    device = vulkan->device();
+    try {
+        return createObjects(vertexShader, fragmentShader);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+bool VulkanDirectDraws::createObjects(
+    const std::vector<uint32_t>& vertexShader, const std::vector<uint32_t>& fragmentShader)
+{
+    if (!createTarget() || !createPipeline(vertexShader, fragmentShader))
         return false;
     const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
     const float positions[6] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
-    if (!createBuffer(sizeof red, VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, red, uniformBuffer, uniformMemory) ||
-        !createBuffer(sizeof positions, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, positions, vertexBuffer, vertexMemory))
-        return false;
+    uniformBuffer = createBuffer(sizeof red, VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT, red);
+    vertexBuffer = createBuffer(sizeof positions, VK_BUFFER_USAGE_VERTEX_BUFFER_BIT, positions);
 
     VkDescriptorPoolSize poolSize{VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1};
     VkDescriptorPoolCreateInfo poolInfo{};
@@ -80,7 +61,7 @@ bool VulkanDirectDraws::create(const std::vector<uint32_t>& vertexShader, const 
     setInfo.pSetLayouts = &setLayout;
     if (vkAllocateDescriptorSets(device, &setInfo, &descriptorSet) != VK_SUCCESS)
         return false;
-    VkDescriptorBufferInfo bufferInfo{uniformBuffer, 0, sizeof red};
+    VkDescriptorBufferInfo bufferInfo{uniformBuffer.buffer, 0, sizeof red};
     VkWriteDescriptorSet write{};
     write.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
     write.dstSet = descriptorSet;
@@ -89,16 +70,9 @@ bool VulkanDirectDraws::create(const std::vector<uint32_t>& vertexShader, const 
     write.pBufferInfo = &bufferInfo;
     vkUpdateDescriptorSets(device, 1, &write, 0, nullptr);
 
-    VkCommandPoolCreateInfo commandPoolInfo{};
-
-    commandPoolInfo.sType = VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO;
-    commandPoolInfo.flags = VK_COMMAND_POOL_CREATE_RESET_COMMAND_BUFFER_BIT;
-    commandPoolInfo.queueFamilyIndex = queueFamily;
-    if (vkCreateCommandPool(device, &commandPoolInfo, nullptr, &commandPool) != VK_SUCCESS)
-        return false;
     VkCommandBufferAllocateInfo commandInfo{};
     commandInfo.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO;
-    commandInfo.commandPool = commandPool;
+    commandInfo.commandPool = vulkan->commandPool();
     commandInfo.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
     commandInfo.commandBufferCount = 1;
     if (vkAllocateCommandBuffers(device, &commandInfo, &commandBuffer) != VK_SUCCESS)
@@ -108,82 +82,11 @@ bool VulkanDirectDraws::create(const std::vector<uint32_t>& vertexShader, const 
     return vkCreateFence(device, &fenceInfo, nullptr, &fence) == VK_SUCCESS;
 }
 
-bool VulkanDirectDraws::createDevice()
-{
-    VkApplicationInfo application{};
-    application.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
-    application.apiVersion = VK_API_VERSION_1_1;
-    VkInstanceCreateInfo instanceInfo{};
-    instanceInfo.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO;
-    instanceInfo.pApplicationInfo = &application;
-    if (vkCreateInstance(&instanceInfo, nullptr, &instance) != VK_SUCCESS)
-        return false;
-    uint32_t count = 1;
-    if (vkEnumeratePhysicalDevices(instance, &count, &physicalDevice) < 0 || count == 0)
-        return false;
-    uint32_t familyCount = 0;
-    vkGetPhysicalDeviceQueueFamilyProperties(physicalDevice, &familyCount, nullptr);
-    std::vector<VkQueueFamilyProperties> families(familyCount);
-    vkGetPhysicalDeviceQueueFamilyProperties(physicalDevice, &familyCount, families.data());
-    queueFamily = familyCount;
-    for (uint32_t i = 0; i < familyCount; ++i)
-        if (families[i].queueFlags & VK_QUEUE_GRAPHICS_BIT) {
-            queueFamily = i;
-            break;
-        }
-    if (queueFamily == familyCount)
-        return false;
-    const float priority = 1.0f;
-    VkDeviceQueueCreateInfo queueInfo{};
-    queueInfo.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
-    queueInfo.queueFamilyIndex = queueFamily;
-    queueInfo.queueCount = 1;
-    queueInfo.pQueuePriorities = &priority;
-    VkDeviceCreateInfo deviceInfo{};
-    deviceInfo.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
-    deviceInfo.queueCreateInfoCount = 1;
-    deviceInfo.pQueueCreateInfos = &queueInfo;
-    if (vkCreateDevice(physicalDevice, &deviceInfo, nullptr, &device) != VK_SUCCESS)
-        return false;
-    vkGetDeviceQueue(device, queueFamily, 0, &queue);
-    return true;
-}
-
 bool VulkanDirectDraws::createTarget()
 {
-    VkImageCreateInfo imageInfo{};
-    imageInfo.sType = VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO;
-    imageInfo.imageType = VK_IMAGE_TYPE_2D;
-    imageInfo.format = VK_FORMAT_R8G8B8A8_UNORM;
-    imageInfo.extent = {extent, extent, 1};
-    imageInfo.mipLevels = 1;
-    imageInfo.arrayLayers = 1;
-    imageInfo.samples = VK_SAMPLE_COUNT_1_BIT;
-    imageInfo.tiling = VK_IMAGE_TILING_OPTIMAL;
-    imageInfo.usage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
-    if (vkCreateImage(device, &imageInfo, nullptr, &image) != VK_SUCCESS)
-        return false;
-    VkMemoryRequirements requirements{};
-    vkGetImageMemoryRequirements(device, image, &requirements);
-    const std::optional<uint32_t> type =
-        memoryTypeOf(physicalDevice, requirements.memoryTypeBits, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-    if (!type)
-        return false;
-    VkMemoryAllocateInfo allocation{};
-    allocation.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-    allocation.allocationSize = requirements.size;
-    allocation.memoryTypeIndex = *type;
-    if (vkAllocateMemory(device, &allocation, nullptr, &imageMemory) != VK_SUCCESS ||
-        vkBindImageMemory(device, image, imageMemory, 0) != VK_SUCCESS)
-        return false;
-    VkImageViewCreateInfo viewInfo{};
-    viewInfo.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
-    viewInfo.image = image;
-    viewInfo.viewType = VK_IMAGE_VIEW_TYPE_2D;
-    viewInfo.format = VK_FORMAT_R8G8B8A8_UNORM;
-    viewInfo.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    if (vkCreateImageView(device, &viewInfo, nullptr, &imageView) != VK_SUCCESS)
-        return false;
+    target = vulkan->createImage(VK_FORMAT_R8G8B8A8_UNORM,
+        VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT, extent, extent, 1, VK_IMAGE_VIEW_TYPE_2D,
+        VK_IMAGE_ASPECT_COLOR_BIT);
 
     VkAttachmentDescription attachment{};
     attachment.format = VK_FORMAT_R8G8B8A8_UNORM;
@@ -211,7 +114,7 @@ bool VulkanDirectDraws::createTarget()
     framebufferInfo.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
     framebufferInfo.renderPass = renderPass;
     framebufferInfo.attachmentCount = 1;
-    framebufferInfo.pAttachments = &imageView;
+    framebufferInfo.pAttachments = &target.view;
     framebufferInfo.width = extent;
     framebufferInfo.height = extent;
     framebufferInfo.layers = 1;
@@ -239,7 +142,8 @@ bool VulkanDirectDraws::createPipeline(
     if (vkCreatePipelineLayout(device, &layoutInfo, nullptr, &pipelineLayout) != VK_SUCCESS)
         return false;
 
-    VkShaderModule vertex = shaderModule(device, vertexShader), fragment = shaderModule(device, fragmentShader);
+    VkShaderModule vertex = vulkan->createShaderModule(vertexShader.data(), vertexShader.size() * 4);
+    VkShaderModule fragment = vulkan->createShaderModule(fragmentShader.data(), fragmentShader.size() * 4);
     VkPipelineShaderStageCreateInfo stages[2]{};
     stages[0].sType = stages[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
     stages[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -299,33 +203,11 @@ bool VulkanDirectDraws::createPipeline(
     return result == VK_SUCCESS;
 }
 
-bool VulkanDirectDraws::createBuffer(
-    VkDeviceSize size, VkBufferUsageFlags usage, const void* data, VkBuffer& buffer, VkDeviceMemory& memory)
+VulkanBuffer VulkanDirectDraws::createBuffer(VkDeviceSize size, VkBufferUsageFlags usage, const void* data)
 {
-    VkBufferCreateInfo info{};
-    info.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
-    info.size = size;
-    info.usage = usage;
-    if (vkCreateBuffer(device, &info, nullptr, &buffer) != VK_SUCCESS)
-        return false;
-    VkMemoryRequirements requirements{};
-    vkGetBufferMemoryRequirements(device, buffer, &requirements);
-    const std::optional<uint32_t> type = memoryTypeOf(physicalDevice, requirements.memoryTypeBits,
-        VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
-    if (!type)
-        return false;
-    VkMemoryAllocateInfo allocation{};
-    allocation.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-    allocation.allocationSize = requirements.size;
-    allocation.memoryTypeIndex = *type;
-    void* mapped = nullptr;
-    if (vkAllocateMemory(device, &allocation, nullptr, &memory) != VK_SUCCESS ||
-        vkBindBufferMemory(device, buffer, memory, 0) != VK_SUCCESS ||
-        vkMapMemory(device, memory, 0, size, 0, &mapped) != VK_SUCCESS)
-        return false;
-    std::memcpy(mapped, data, size);
-    vkUnmapMemory(device, memory);
-    return true;
+    VulkanBuffer buffer = vulkan->createBuffer(size, usage);
+    std::memcpy(buffer.mapped, data, size);
+    return buffer;
 }
 
 void VulkanDirectDraws::record(uint32_t drawCount)
@@ -349,7 +231,7 @@ void VulkanDirectDraws::record(uint32_t drawCount)
     vkCmdBindDescriptorSets(
         commandBuffer, VK_PIPELINE_BIND_POINT_GRAPHICS, pipelineLayout, 0, 1, &descriptorSet, 0, nullptr);
     const VkDeviceSize offset = 0;
-    vkCmdBindVertexBuffers(commandBuffer, 0, 1, &vertexBuffer, &offset);
+    vkCmdBindVertexBuffers(commandBuffer, 0, 1, &vertexBuffer.buffer, &offset);
     for (uint32_t i = 0; i < drawCount; ++i) {
         const float placement[4] = {static_cast<float>(i % 8) * 0.01f, 0.0f, 0.0f, 0.0f};
         vkCmdPushConstants(commandBuffer, pipelineLayout, VK_SHADER_STAGE_ALL_GRAPHICS, 0, sizeof placement, placement);
@@ -365,7 +247,7 @@ void VulkanDirectDraws::submitAndWait()
     submit.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
     submit.commandBufferCount = 1;
     submit.pCommandBuffers = &commandBuffer;
-    vkQueueSubmit(queue, 1, &submit, fence);
+    vkQueueSubmit(vulkan->queue(), 1, &submit, fence);
     vkWaitForFences(device, 1, &fence, VK_TRUE, UINT64_MAX);
     vkResetFences(device, 1, &fence);
 }

@@ -3,9 +3,12 @@
 // constants and a three-vertex draw.
 #pragma once
 
+#include "Korvel.Graphics.Driver.Interface/testing/VulkanTestDevice.hpp"
+
 #include <vulkan/vulkan.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class VulkanDirectDraws {
@@ -22,22 +25,18 @@ public:
     void submitAndWait();
 
 private:
-    bool createDevice();
+    bool createObjects(const std::vector<uint32_t>& vertexShader, const std::vector<uint32_t>& fragmentShader);
     bool createTarget();
     bool createPipeline(const std::vector<uint32_t>& vertexShader, const std::vector<uint32_t>& fragmentShader);
-    bool createBuffer(
-        VkDeviceSize size, VkBufferUsageFlags usage, const void* data, VkBuffer& buffer, VkDeviceMemory& memory);
+    Korvel::Graphics::Driver::Testing::VulkanBuffer createBuffer(
+        VkDeviceSize size, VkBufferUsageFlags usage, const void* data);
 
     static constexpr uint32_t extent = 64;
 
-    VkInstance instance = VK_NULL_HANDLE;
-    VkPhysicalDevice physicalDevice = VK_NULL_HANDLE;
-    VkDevice device = VK_NULL_HANDLE;
-    uint32_t queueFamily = 0;
-    VkQueue queue = VK_NULL_HANDLE;
-    VkImage image = VK_NULL_HANDLE;
-    VkDeviceMemory imageMemory = VK_NULL_HANDLE;
-    VkImageView imageView = VK_NULL_HANDLE;
+    // Declared first, so that it goes last.
+    std::unique_ptr<Korvel::Graphics::Driver::Testing::VulkanTestDevice> vulkan;
+    VkDevice device = VK_NULL_HANDLE; // vulkan's
+    Korvel::Graphics::Driver::Testing::VulkanImage target;
     VkRenderPass renderPass = VK_NULL_HANDLE;
     VkFramebuffer framebuffer = VK_NULL_HANDLE;
     VkDescriptorSetLayout setLayout = VK_NULL_HANDLE;
@@ -45,11 +44,8 @@ private:
     VkPipeline pipeline = VK_NULL_HANDLE;
     VkDescriptorPool descriptorPool = VK_NULL_HANDLE;
     VkDescriptorSet descriptorSet = VK_NULL_HANDLE;
-    VkBuffer uniformBuffer = VK_NULL_HANDLE;
-    VkDeviceMemory uniformMemory = VK_NULL_HANDLE;
-    VkBuffer vertexBuffer = VK_NULL_HANDLE;
-    VkDeviceMemory vertexMemory = VK_NULL_HANDLE;
-    VkCommandPool commandPool = VK_NULL_HANDLE;
+    Korvel::Graphics::Driver::Testing::VulkanBuffer uniformBuffer;
+    Korvel::Graphics::Driver::Testing::VulkanBuffer vertexBuffer;
     VkCommandBuffer commandBuffer = VK_NULL_HANDLE;
     VkFence fence = VK_NULL_HANDLE;
 };

@@ -1,33 +1,20 @@
 #include "VulkanShaderRunner.hpp"
 
+#include "Korvel.Graphics.Driver.Interface/testing/VulkanTestDevice.hpp"
+
 #include <vulkan/vulkan.h>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <stdexcept>
-#include <string>
 
 namespace Brevon::Forward::Testing {
 namespace {
 
+using Korvel::Graphics::Driver::Testing::VulkanTestDevice;
 using Korvel::Graphics::Math::Float4;
-
-void check(VkResult result, const char* what)
-{
-    if (result != VK_SUCCESS)
-        throw std::runtime_error(std::string(what) + " failed: " + std::to_string(result));
-}
-
-VKAPI_ATTR VkBool32 VKAPI_CALL countValidationMessage(VkDebugUtilsMessageSeverityFlagBitsEXT severity,
-    VkDebugUtilsMessageTypeFlagsEXT, const VkDebugUtilsMessengerCallbackDataEXT* data, void* counter)
-{
-    if (severity & VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT) {
-        ++*static_cast<std::uint32_t*>(counter);
-        std::fprintf(stderr, "validation: %s\n", data->pMessage);
-    }
-    return VK_FALSE;
-}
+using Buffer = Korvel::Graphics::Driver::Testing::VulkanBuffer;
+using Image = Korvel::Graphics::Driver::Testing::VulkanImage;
+constexpr auto& check = Korvel::Graphics::Driver::Testing::checkVulkan;
 
 // The descriptor types of the forward shader signature, bank by bank.
 std::vector<std::vector<VkDescriptorType>> signatureBanks()
@@ -56,30 +43,11 @@ std::uint64_t defaultBlockSize(std::uint32_t set)
     }
 }
 
-struct Buffer {
-    VkBuffer buffer = VK_NULL_HANDLE;
-    VkDeviceMemory memory = VK_NULL_HANDLE;
-    void* mapped = nullptr;
-    VkDeviceSize size = 0;
-};
-
-struct Image {
-    VkImage image = VK_NULL_HANDLE;
-    VkDeviceMemory memory = VK_NULL_HANDLE;
-    VkImageView view = VK_NULL_HANDLE;
-};
-
 } // namespace
 
 struct VulkanShaderRunner::State {
-    VkInstance instance = VK_NULL_HANDLE;
-    VkDebugUtilsMessengerEXT messenger = VK_NULL_HANDLE;
-    VkPhysicalDevice physicalDevice = VK_NULL_HANDLE;
-    VkDevice device = VK_NULL_HANDLE;
-    VkQueue queue = VK_NULL_HANDLE;
-    std::uint32_t queueFamily = 0;
-    VkCommandPool commandPool = VK_NULL_HANDLE;
-    VkPhysicalDeviceMemoryProperties memoryProperties{};
+    std::unique_ptr<VulkanTestDevice> vulkan;
+    VkDevice device = VK_NULL_HANDLE; // the harness's, named once for the many calls below
     std::vector<VkDescriptorSetLayout> setLayouts;
     VkPipelineLayout pipelineLayout = VK_NULL_HANDLE;
     VkDescriptorPool descriptorPool = VK_NULL_HANDLE;
@@ -88,107 +56,8 @@ struct VulkanShaderRunner::State {
     Image white;
     Image whiteCube;
     Image shadowMaps;
-    std::uint32_t errors = 0;
-    bool validation = false;
 
     ~State();
-
-    std::uint32_t memoryType(std::uint32_t bits, VkMemoryPropertyFlags flags) const
-    {
-        for (std::uint32_t i = 0; i < memoryProperties.memoryTypeCount; ++i)
-            if ((bits & (1u << i)) && (memoryProperties.memoryTypes[i].propertyFlags & flags) == flags)
-                return i;
-        throw std::runtime_error("no suitable memory type");
-    }
-
-    Buffer createBuffer(VkDeviceSize size, VkBufferUsageFlags usage) const
-    {
-        Buffer result;
-        result.size = size;
-        VkBufferCreateInfo info{VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO};
-        info.size = size;
-        info.usage = usage;
-        check(vkCreateBuffer(device, &info, nullptr, &result.buffer), "vkCreateBuffer");
-        VkMemoryRequirements requirements;
-        vkGetBufferMemoryRequirements(device, result.buffer, &requirements);
-        VkMemoryAllocateInfo allocation{VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO};
-        allocation.allocationSize = requirements.size;
-        allocation.memoryTypeIndex = memoryType(
-            requirements.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
-        check(vkAllocateMemory(device, &allocation, nullptr, &result.memory), "vkAllocateMemory");
-        check(vkBindBufferMemory(device, result.buffer, result.memory, 0), "vkBindBufferMemory");
-        check(vkMapMemory(device, result.memory, 0, size, 0, &result.mapped), "vkMapMemory");
-        std::memset(result.mapped, 0, size);
-        return result;
-    }
-
-    void destroy(Buffer& buffer) const
-    {
-        vkDestroyBuffer(device, buffer.buffer, nullptr);
-        vkFreeMemory(device, buffer.memory, nullptr);
-        buffer = {};
-    }
-
-    Image createImage(VkFormat format, VkImageUsageFlags usage, std::uint32_t width, std::uint32_t height,
-        std::uint32_t layers, VkImageViewType viewType, VkImageAspectFlags aspect) const
-    {
-        Image result;
-        VkImageCreateInfo info{VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
-        info.flags = viewType == VK_IMAGE_VIEW_TYPE_CUBE ? VK_IMAGE_CREATE_CUBE_COMPATIBLE_BIT : 0;
-        info.imageType = VK_IMAGE_TYPE_2D;
-        info.format = format;
-        info.extent = {width, height, 1};
-        info.mipLevels = 1;
-        info.arrayLayers = layers;
-        info.samples = VK_SAMPLE_COUNT_1_BIT;
-        info.tiling = VK_IMAGE_TILING_OPTIMAL;
-        info.usage = usage;
-        info.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-        check(vkCreateImage(device, &info, nullptr, &result.image), "vkCreateImage");
-        VkMemoryRequirements requirements;
-        vkGetImageMemoryRequirements(device, result.image, &requirements);
-        VkMemoryAllocateInfo allocation{VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO};
-        allocation.allocationSize = requirements.size;
-        allocation.memoryTypeIndex = memoryType(requirements.memoryTypeBits, 0);
-        check(vkAllocateMemory(device, &allocation, nullptr, &result.memory), "vkAllocateMemory");
-        check(vkBindImageMemory(device, result.image, result.memory, 0), "vkBindImageMemory");
-        VkImageViewCreateInfo view{VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO};
-        view.image = result.image;
-        view.viewType = viewType;
-        view.format = format;
-        view.subresourceRange = {aspect, 0, 1, 0, layers};
-        check(vkCreateImageView(device, &view, nullptr, &result.view), "vkCreateImageView");
-        return result;
-    }
-
-    void destroy(Image& image) const
-    {
-        vkDestroyImageView(device, image.view, nullptr);
-        vkDestroyImage(device, image.image, nullptr);
-        vkFreeMemory(device, image.memory, nullptr);
-        image = {};
-    }
-
-    void submit(const std::function<void(VkCommandBuffer)>& record) const
-    {
-        VkCommandBufferAllocateInfo allocation{VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO};
-        allocation.commandPool = commandPool;
-        allocation.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
-        allocation.commandBufferCount = 1;
-        VkCommandBuffer commands;
-        check(vkAllocateCommandBuffers(device, &allocation, &commands), "vkAllocateCommandBuffers");
-        VkCommandBufferBeginInfo begin{VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
-        begin.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
-        vkBeginCommandBuffer(commands, &begin);
-        record(commands);
-        check(vkEndCommandBuffer(commands), "vkEndCommandBuffer");
-        VkSubmitInfo submitInfo{VK_STRUCTURE_TYPE_SUBMIT_INFO};
-        submitInfo.commandBufferCount = 1;
-        submitInfo.pCommandBuffers = &commands;
-        check(vkQueueSubmit(queue, 1, &submitInfo, VK_NULL_HANDLE), "vkQueueSubmit");
-        check(vkQueueWaitIdle(queue), "vkQueueWaitIdle");
-        vkFreeCommandBuffers(device, commandPool, 1, &commands);
-    }
 
     static void transition(VkCommandBuffer commands, VkImage image, VkImageAspectFlags aspect, std::uint32_t layers,
         VkImageLayout from, VkImageLayout to, VkAccessFlags fromAccess, VkAccessFlags toAccess)
@@ -211,9 +80,9 @@ struct VulkanShaderRunner::State {
     {
         const bool depth = format == VK_FORMAT_D32_SFLOAT;
         const VkImageAspectFlags aspect = depth ? VK_IMAGE_ASPECT_DEPTH_BIT : VK_IMAGE_ASPECT_COLOR_BIT;
-        Image image = createImage(
+        Image image = vulkan->createImage(
             format, VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT, 1, 1, layers, viewType, aspect);
-        submit([&](VkCommandBuffer commands) {
+        vulkan->submit([&](VkCommandBuffer commands) {
             transition(commands, image.image, aspect, layers, VK_IMAGE_LAYOUT_UNDEFINED,
                 VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 0, VK_ACCESS_TRANSFER_WRITE_BIT);
             const VkImageSubresourceRange range{aspect, 0, 1, 0, layers};
@@ -234,12 +103,7 @@ struct VulkanShaderRunner::State {
 
     VkShaderModule createModule(const Korvel::Graphics::Driver::ShaderEntryPoint& entryPoint) const
     {
-        VkShaderModuleCreateInfo info{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO};
-        info.codeSize = entryPoint.module->byteSize;
-        info.pCode = entryPoint.module->words;
-        VkShaderModule module;
-        check(vkCreateShaderModule(device, &info, nullptr, &module), "vkCreateShaderModule");
-        return module;
+        return vulkan->createShaderModule(entryPoint.module->words, entryPoint.module->byteSize);
     }
 
     // One descriptor set per bank, every binding written: blocks from the map or zero buffers of
@@ -291,7 +155,7 @@ struct VulkanShaderRunner::State {
                     const std::uint64_t size =
                         std::max<std::uint64_t>(storage ? CAMERA_POST_PROCESSING_STATE_SIZE : defaultBlockSize(set),
                             given != blocks.end() ? given->second.size() : 0);
-                    buffers.push_back(createBuffer(
+                    buffers.push_back(vulkan->createBuffer(
                         size, storage ? VK_BUFFER_USAGE_STORAGE_BUFFER_BIT : VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT));
                     if (given != blocks.end())
                         std::memcpy(buffers.back().mapped, given->second.data(), given->second.size());
@@ -312,26 +176,16 @@ VulkanShaderRunner::State::~State()
 {
     if (device != VK_NULL_HANDLE) {
         vkDeviceWaitIdle(device);
-        destroy(white);
-        destroy(whiteCube);
-        destroy(shadowMaps);
+        vulkan->destroy(white);
+        vulkan->destroy(whiteCube);
+        vulkan->destroy(shadowMaps);
         vkDestroySampler(device, linearSampler, nullptr);
         vkDestroySampler(device, comparisonSampler, nullptr);
         vkDestroyDescriptorPool(device, descriptorPool, nullptr);
         vkDestroyPipelineLayout(device, pipelineLayout, nullptr);
         for (VkDescriptorSetLayout layout : setLayouts)
             vkDestroyDescriptorSetLayout(device, layout, nullptr);
-        vkDestroyCommandPool(device, commandPool, nullptr);
-        vkDestroyDevice(device, nullptr);
     }
-    if (messenger != VK_NULL_HANDLE) {
-        auto destroyMessenger = reinterpret_cast<PFN_vkDestroyDebugUtilsMessengerEXT>(
-            vkGetInstanceProcAddr(instance, "vkDestroyDebugUtilsMessengerEXT"));
-        if (destroyMessenger != nullptr)
-            destroyMessenger(instance, messenger, nullptr);
-    }
-    if (instance != VK_NULL_HANDLE)
-        vkDestroyInstance(instance, nullptr);
 }
 
 VulkanShaderRunner::VulkanShaderRunner(std::unique_ptr<State> state) : state_(std::move(state))
@@ -342,84 +196,10 @@ VulkanShaderRunner::~VulkanShaderRunner() = default;
 std::unique_ptr<VulkanShaderRunner> VulkanShaderRunner::create()
 {
     auto state = std::make_unique<State>();
-    std::uint32_t layerCount = 0;
-    vkEnumerateInstanceLayerProperties(&layerCount, nullptr);
-    std::vector<VkLayerProperties> layers(layerCount);
-    vkEnumerateInstanceLayerProperties(&layerCount, layers.data());
-    const char* validationLayer = "VK_LAYER_KHRONOS_validation";
-    state->validation = std::any_of(layers.begin(), layers.end(),
-        [&](const VkLayerProperties& layer) { return std::strcmp(layer.layerName, validationLayer) == 0; });
-
-    VkApplicationInfo application{VK_STRUCTURE_TYPE_APPLICATION_INFO};
-    application.pApplicationName = "BrevonForwardPipelineTests";
-    application.apiVersion = VK_API_VERSION_1_0;
-    VkInstanceCreateInfo instanceInfo{VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO};
-    instanceInfo.pApplicationInfo = &application;
-    const char* debugExtension = VK_EXT_DEBUG_UTILS_EXTENSION_NAME;
-    if (state->validation) {
-        instanceInfo.enabledLayerCount = 1;
-        instanceInfo.ppEnabledLayerNames = &validationLayer;
-        instanceInfo.enabledExtensionCount = 1;
-        instanceInfo.ppEnabledExtensionNames = &debugExtension;
-    }
-    if (vkCreateInstance(&instanceInfo, nullptr, &state->instance) != VK_SUCCESS)
+    state->vulkan = VulkanTestDevice::create("BrevonForwardPipelineTests", true);
+    if (!state->vulkan)
         return nullptr;
-    if (state->validation) {
-        VkDebugUtilsMessengerCreateInfoEXT messengerInfo{VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT};
-        messengerInfo.messageSeverity =
-            VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT;
-        messengerInfo.messageType =
-            VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT;
-        messengerInfo.pfnUserCallback = countValidationMessage;
-        messengerInfo.pUserData = &state->errors;
-        auto createMessenger = reinterpret_cast<PFN_vkCreateDebugUtilsMessengerEXT>(
-            vkGetInstanceProcAddr(state->instance, "vkCreateDebugUtilsMessengerEXT"));
-        if (createMessenger != nullptr)
-            createMessenger(state->instance, &messengerInfo, nullptr, &state->messenger);
-    }
-
-    std::uint32_t deviceCount = 0;
-    vkEnumeratePhysicalDevices(state->instance, &deviceCount, nullptr);
-    if (deviceCount == 0)
-        return nullptr;
-    std::vector<VkPhysicalDevice> devices(deviceCount);
-    vkEnumeratePhysicalDevices(state->instance, &deviceCount, devices.data());
-    state->physicalDevice = devices[0];
-    vkGetPhysicalDeviceMemoryProperties(state->physicalDevice, &state->memoryProperties);
-
-    std::uint32_t familyCount = 0;
-    vkGetPhysicalDeviceQueueFamilyProperties(state->physicalDevice, &familyCount, nullptr);
-    std::vector<VkQueueFamilyProperties> families(familyCount);
-    vkGetPhysicalDeviceQueueFamilyProperties(state->physicalDevice, &familyCount, families.data());
-    const VkQueueFlags wanted = VK_QUEUE_GRAPHICS_BIT | VK_QUEUE_COMPUTE_BIT;
-    const auto family = std::find_if(families.begin(), families.end(),
-        [&](const VkQueueFamilyProperties& f) { return (f.queueFlags & wanted) == wanted; });
-    if (family == families.end())
-        return nullptr;
-    state->queueFamily = std::uint32_t(family - families.begin());
-
-    VkPhysicalDeviceFeatures supported{};
-    vkGetPhysicalDeviceFeatures(state->physicalDevice, &supported);
-    VkPhysicalDeviceFeatures features{};
-    // The camera's post-processing block is a writable storage buffer in the fragment shaders too.
-    features.fragmentStoresAndAtomics = supported.fragmentStoresAndAtomics;
-    features.vertexPipelineStoresAndAtomics = supported.vertexPipelineStoresAndAtomics;
-    const float priority = 1.0f;
-    VkDeviceQueueCreateInfo queueInfo{VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO};
-    queueInfo.queueFamilyIndex = state->queueFamily;
-    queueInfo.queueCount = 1;
-    queueInfo.pQueuePriorities = &priority;
-    VkDeviceCreateInfo deviceInfo{VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO};
-    deviceInfo.queueCreateInfoCount = 1;
-    deviceInfo.pQueueCreateInfos = &queueInfo;
-    deviceInfo.pEnabledFeatures = &features;
-    if (vkCreateDevice(state->physicalDevice, &deviceInfo, nullptr, &state->device) != VK_SUCCESS)
-        return nullptr;
-    vkGetDeviceQueue(state->device, state->queueFamily, 0, &state->queue);
-
-    VkCommandPoolCreateInfo poolInfo{VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO};
-    poolInfo.queueFamilyIndex = state->queueFamily;
-    check(vkCreateCommandPool(state->device, &poolInfo, nullptr, &state->commandPool), "vkCreateCommandPool");
+    state->device = state->vulkan->device();
 
     for (const std::vector<VkDescriptorType>& bank : signatureBanks()) {
         std::vector<VkDescriptorSetLayoutBinding> bindings;
@@ -467,10 +247,10 @@ std::vector<Float4> VulkanShaderRunner::draw(const Draw& draw)
 {
     State& s = *state_;
     const VkFormat format = VK_FORMAT_R32G32B32A32_SFLOAT;
-    Image target = s.createImage(format, VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
+    Image target = s.vulkan->createImage(format, VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT,
         draw.width, draw.height, 1, VK_IMAGE_VIEW_TYPE_2D, VK_IMAGE_ASPECT_COLOR_BIT);
-    Buffer readback =
-        s.createBuffer(VkDeviceSize(draw.width) * draw.height * sizeof(Float4), VK_BUFFER_USAGE_TRANSFER_DST_BIT);
+    Buffer readback = s.vulkan->createBuffer(
+        VkDeviceSize(draw.width) * draw.height * sizeof(Float4), VK_BUFFER_USAGE_TRANSFER_DST_BIT);
 
     VkAttachmentDescription attachment{};
     attachment.format = format;
@@ -521,7 +301,7 @@ std::vector<Float4> VulkanShaderRunner::draw(const Draw& draw)
         const VertexAttribute& attribute = draw.attributes[i];
         vertexBindings.push_back({i, sizeof(Float4), VK_VERTEX_INPUT_RATE_VERTEX});
         vertexAttributes.push_back({attribute.location, i, VkFormat(attribute.format), 0});
-        vertexBuffers.push_back(s.createBuffer(
+        vertexBuffers.push_back(s.vulkan->createBuffer(
             std::max<VkDeviceSize>(attribute.values.size() * sizeof(Float4), 16), VK_BUFFER_USAGE_VERTEX_BUFFER_BIT));
         std::memcpy(vertexBuffers.back().mapped, attribute.values.data(), attribute.values.size() * sizeof(Float4));
     }
@@ -572,7 +352,7 @@ std::vector<Float4> VulkanShaderRunner::draw(const Draw& draw)
     const std::vector<VkDescriptorSet> sets =
         s.createDescriptorSets(draw.blocks, draw.cubeMapMaterial, blockBuffers, storage);
 
-    s.submit([&](VkCommandBuffer commands) {
+    s.vulkan->submit([&](VkCommandBuffer commands) {
         VkClearValue clear{};
         VkRenderPassBeginInfo begin{VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO};
         begin.renderPass = renderPass;
@@ -608,16 +388,16 @@ std::vector<Float4> VulkanShaderRunner::draw(const Draw& draw)
     std::memcpy(pixels.data(), readback.mapped, pixels.size() * sizeof(Float4));
 
     for (Buffer& buffer : blockBuffers)
-        s.destroy(buffer);
+        s.vulkan->destroy(buffer);
     for (Buffer& buffer : vertexBuffers)
-        s.destroy(buffer);
-    s.destroy(readback);
+        s.vulkan->destroy(buffer);
+    s.vulkan->destroy(readback);
     vkDestroyPipeline(s.device, pipeline, nullptr);
     vkDestroyShaderModule(s.device, vertexModule, nullptr);
     vkDestroyShaderModule(s.device, fragmentModule, nullptr);
     vkDestroyFramebuffer(s.device, framebuffer, nullptr);
     vkDestroyRenderPass(s.device, renderPass, nullptr);
-    s.destroy(target);
+    s.vulkan->destroy(target);
     return pixels;
 }
 
@@ -638,7 +418,7 @@ Bytes VulkanShaderRunner::dispatch(
     std::vector<Buffer> blockBuffers;
     Buffer* storage = nullptr;
     const std::vector<VkDescriptorSet> sets = s.createDescriptorSets(blocks, false, blockBuffers, storage);
-    s.submit([&](VkCommandBuffer commands) {
+    s.vulkan->submit([&](VkCommandBuffer commands) {
         vkCmdBindPipeline(commands, VK_PIPELINE_BIND_POINT_COMPUTE, pipeline);
         vkCmdBindDescriptorSets(commands, VK_PIPELINE_BIND_POINT_COMPUTE, s.pipelineLayout, 0,
             std::uint32_t(sets.size()), sets.data(), 0, nullptr);
@@ -652,7 +432,7 @@ Bytes VulkanShaderRunner::dispatch(
     const auto* contents = static_cast<const std::uint8_t*>(storage->mapped);
     Bytes result(contents, contents + storage->size);
     for (Buffer& buffer : blockBuffers)
-        s.destroy(buffer);
+        s.vulkan->destroy(buffer);
     vkDestroyPipeline(s.device, pipeline, nullptr);
     vkDestroyShaderModule(s.device, module, nullptr);
     return result;
@@ -660,12 +440,12 @@ Bytes VulkanShaderRunner::dispatch(
 
 std::uint32_t VulkanShaderRunner::validationErrors() const
 {
-    return state_->errors;
+    return state_->vulkan->validationErrors();
 }
 
 bool VulkanShaderRunner::hasValidation() const
 {
-    return state_->validation;
+    return state_->vulkan->hasValidation();
 }
 
 } // namespace Brevon::Forward::Testing
