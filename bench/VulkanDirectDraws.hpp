@@ -26,7 +26,7 @@ public:
 
 private:
     bool createObjects(const std::vector<uint32_t>& vertexShader, const std::vector<uint32_t>& fragmentShader);
-    bool createTarget();
+    void createTarget();
     bool createPipeline(const std::vector<uint32_t>& vertexShader, const std::vector<uint32_t>& fragmentShader);
     Korvel::Graphics::Driver::Testing::VulkanBuffer createBuffer(
         VkDeviceSize size, VkBufferUsageFlags usage, const void* data);

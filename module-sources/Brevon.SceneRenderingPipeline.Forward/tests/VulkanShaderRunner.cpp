@@ -252,36 +252,8 @@ std::vector<Float4> VulkanShaderRunner::draw(const Draw& draw)
     Buffer readback = s.vulkan->createBuffer(
         VkDeviceSize(draw.width) * draw.height * sizeof(Float4), VK_BUFFER_USAGE_TRANSFER_DST_BIT);
 
-    VkAttachmentDescription attachment{};
-    attachment.format = format;
-    attachment.samples = VK_SAMPLE_COUNT_1_BIT;
-    attachment.loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
-    attachment.storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-    attachment.stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-    attachment.stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-    attachment.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-    attachment.finalLayout = VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL;
-    const VkAttachmentReference reference{0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
-    VkSubpassDescription subpass{};
-    subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
-    subpass.colorAttachmentCount = 1;
-    subpass.pColorAttachments = &reference;
-    VkRenderPassCreateInfo passInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO};
-    passInfo.attachmentCount = 1;
-    passInfo.pAttachments = &attachment;
-    passInfo.subpassCount = 1;
-    passInfo.pSubpasses = &subpass;
-    VkRenderPass renderPass;
-    check(vkCreateRenderPass(s.device, &passInfo, nullptr, &renderPass), "vkCreateRenderPass");
-    VkFramebufferCreateInfo framebufferInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO};
-    framebufferInfo.renderPass = renderPass;
-    framebufferInfo.attachmentCount = 1;
-    framebufferInfo.pAttachments = &target.view;
-    framebufferInfo.width = draw.width;
-    framebufferInfo.height = draw.height;
-    framebufferInfo.layers = 1;
-    VkFramebuffer framebuffer;
-    check(vkCreateFramebuffer(s.device, &framebufferInfo, nullptr, &framebuffer), "vkCreateFramebuffer");
+    VkRenderPass renderPass = s.vulkan->createColorRenderPass(format, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL);
+    VkFramebuffer framebuffer = s.vulkan->createFramebuffer(renderPass, target.view, draw.width, draw.height);
 
     VkShaderModule vertexModule = s.createModule(*draw.vertex);
     VkShaderModule fragmentModule = s.createModule(*draw.fragment);
@@ -310,42 +282,9 @@ std::vector<Float4> VulkanShaderRunner::draw(const Draw& draw)
     vertexInput.pVertexBindingDescriptions = vertexBindings.data();
     vertexInput.vertexAttributeDescriptionCount = std::uint32_t(vertexAttributes.size());
     vertexInput.pVertexAttributeDescriptions = vertexAttributes.data();
-    VkPipelineInputAssemblyStateCreateInfo inputAssembly{VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO};
-    inputAssembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
-    const VkViewport viewport{0.0f, 0.0f, float(draw.width), float(draw.height), 0.0f, 1.0f};
+    VkPipeline pipeline =
+        s.vulkan->createGraphicsPipeline(s.pipelineLayout, renderPass, stages, vertexInput, draw.width, draw.height);
     const VkRect2D scissor{{0, 0}, {draw.width, draw.height}};
-    VkPipelineViewportStateCreateInfo viewportState{VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO};
-    viewportState.viewportCount = 1;
-    viewportState.pViewports = &viewport;
-    viewportState.scissorCount = 1;
-    viewportState.pScissors = &scissor;
-    VkPipelineRasterizationStateCreateInfo rasterization{VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO};
-    rasterization.polygonMode = VK_POLYGON_MODE_FILL;
-    rasterization.cullMode = VK_CULL_MODE_NONE;
-    rasterization.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
-    rasterization.lineWidth = 1.0f;
-    VkPipelineMultisampleStateCreateInfo multisample{VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO};
-    multisample.rasterizationSamples = VK_SAMPLE_COUNT_1_BIT;
-    VkPipelineColorBlendAttachmentState blendAttachment{};
-    blendAttachment.colorWriteMask =
-        VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
-    VkPipelineColorBlendStateCreateInfo blend{VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO};
-    blend.attachmentCount = 1;
-    blend.pAttachments = &blendAttachment;
-    VkGraphicsPipelineCreateInfo pipelineInfo{VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO};
-    pipelineInfo.stageCount = 2;
-    pipelineInfo.pStages = stages;
-    pipelineInfo.pVertexInputState = &vertexInput;
-    pipelineInfo.pInputAssemblyState = &inputAssembly;
-    pipelineInfo.pViewportState = &viewportState;
-    pipelineInfo.pRasterizationState = &rasterization;
-    pipelineInfo.pMultisampleState = &multisample;
-    pipelineInfo.pColorBlendState = &blend;
-    pipelineInfo.layout = s.pipelineLayout;
-    pipelineInfo.renderPass = renderPass;
-    VkPipeline pipeline;
-    check(vkCreateGraphicsPipelines(s.device, VK_NULL_HANDLE, 1, &pipelineInfo, nullptr, &pipeline),
-        "vkCreateGraphicsPipelines");
 
     std::vector<Buffer> blockBuffers;
     Buffer* storage = nullptr;

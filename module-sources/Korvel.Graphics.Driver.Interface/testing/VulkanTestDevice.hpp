@@ -50,7 +50,6 @@ public:
     VulkanTestDevice(const VulkanTestDevice&) = delete;
     VulkanTestDevice& operator=(const VulkanTestDevice&) = delete;
 
-    VkPhysicalDevice physicalDevice() const { return physicalDevice_; }
     VkDevice device() const { return device_; }
     VkQueue queue() const { return queue_; }
     // Its command buffers may be reset one by one.
@@ -58,7 +57,6 @@ public:
     bool hasValidation() const { return validation_; }
     std::uint32_t validationErrors() const { return errors_; }
 
-    std::optional<std::uint32_t> memoryType(std::uint32_t allowedTypes, VkMemoryPropertyFlags required) const;
     VulkanBuffer createBuffer(VkDeviceSize size, VkBufferUsageFlags usage) const;
     void destroy(VulkanBuffer& buffer) const;
     // One level of optimal tiling in device-local memory; a cube view makes a cube-compatible image.
@@ -66,6 +64,15 @@ public:
         std::uint32_t layers, VkImageViewType viewType, VkImageAspectFlags aspect) const;
     void destroy(VulkanImage& image) const;
     VkShaderModule createShaderModule(const std::uint32_t* words, std::size_t byteSize) const;
+    // One colour attachment, cleared when the pass begins, stored, and left in finalLayout.
+    VkRenderPass createColorRenderPass(VkFormat format, VkImageLayout finalLayout) const;
+    VkFramebuffer createFramebuffer(
+        VkRenderPass renderPass, VkImageView view, std::uint32_t width, std::uint32_t height) const;
+    // Triangle lists of a vertex and a fragment stage into the pass's colour attachment over a
+    // fixed viewport of the extent: filled, neither culled nor blended, no depth.
+    VkPipeline createGraphicsPipeline(VkPipelineLayout layout, VkRenderPass renderPass,
+        const VkPipelineShaderStageCreateInfo (&stages)[2], const VkPipelineVertexInputStateCreateInfo& vertexInput,
+        std::uint32_t width, std::uint32_t height) const;
     // Records a new command buffer, submits it and waits until the queue is idle.
     void submit(const std::function<void(VkCommandBuffer)>& record) const;
 
@@ -73,6 +80,7 @@ private:
     VulkanTestDevice() = default;
     bool createInstance(const char* applicationName, bool validation);
     bool createDevice();
+    std::optional<std::uint32_t> memoryType(std::uint32_t allowedTypes, VkMemoryPropertyFlags required) const;
     VkDeviceMemory allocate(
         const VkMemoryRequirements& requirements, VkMemoryPropertyFlags required, const char* what) const;
 
@@ -322,6 +330,98 @@ inline VkShaderModule VulkanTestDevice::createShaderModule(const std::uint32_t* 
     VkShaderModule module;
     checkVulkan(vkCreateShaderModule(device_, &info, nullptr, &module), "vkCreateShaderModule");
     return module;
+}
+
+inline VkRenderPass VulkanTestDevice::createColorRenderPass(VkFormat format, VkImageLayout finalLayout) const
+{
+    VkAttachmentDescription attachment{};
+    attachment.format = format;
+    attachment.samples = VK_SAMPLE_COUNT_1_BIT;
+    attachment.loadOp = VK_ATTACHMENT_LOAD_OP_CLEAR;
+    attachment.storeOp = VK_ATTACHMENT_STORE_OP_STORE;
+    attachment.stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+    attachment.stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+    attachment.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+    attachment.finalLayout = finalLayout;
+    const VkAttachmentReference reference{0, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
+    VkSubpassDescription subpass{};
+    subpass.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
+    subpass.colorAttachmentCount = 1;
+    subpass.pColorAttachments = &reference;
+    VkRenderPassCreateInfo info{};
+    info.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
+    info.attachmentCount = 1;
+    info.pAttachments = &attachment;
+    info.subpassCount = 1;
+    info.pSubpasses = &subpass;
+    VkRenderPass renderPass;
+    checkVulkan(vkCreateRenderPass(device_, &info, nullptr, &renderPass), "vkCreateRenderPass");
+    return renderPass;
+}
+
+inline VkFramebuffer VulkanTestDevice::createFramebuffer(
+    VkRenderPass renderPass, VkImageView view, std::uint32_t width, std::uint32_t height) const
+{
+    VkFramebufferCreateInfo info{};
+    info.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
+    info.renderPass = renderPass;
+    info.attachmentCount = 1;
+    info.pAttachments = &view;
+    info.width = width;
+    info.height = height;
+    info.layers = 1;
+    VkFramebuffer framebuffer;
+    checkVulkan(vkCreateFramebuffer(device_, &info, nullptr, &framebuffer), "vkCreateFramebuffer");
+    return framebuffer;
+}
+
+inline VkPipeline VulkanTestDevice::createGraphicsPipeline(VkPipelineLayout layout, VkRenderPass renderPass,
+    const VkPipelineShaderStageCreateInfo (&stages)[2], const VkPipelineVertexInputStateCreateInfo& vertexInput,
+    std::uint32_t width, std::uint32_t height) const
+{
+    VkPipelineInputAssemblyStateCreateInfo inputAssembly{};
+    inputAssembly.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
+    inputAssembly.topology = VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
+    const VkViewport viewport{0.0f, 0.0f, float(width), float(height), 0.0f, 1.0f};
+    const VkRect2D scissor{{0, 0}, {width, height}};
+    VkPipelineViewportStateCreateInfo viewportState{};
+    viewportState.sType = VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO;
+    viewportState.viewportCount = 1;
+    viewportState.pViewports = &viewport;
+    viewportState.scissorCount = 1;
+    viewportState.pScissors = &scissor;
+    VkPipelineRasterizationStateCreateInfo rasterization{};
+    rasterization.sType = VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO;
+    rasterization.polygonMode = VK_POLYGON_MODE_FILL;
+    rasterization.cullMode = VK_CULL_MODE_NONE;
+    rasterization.frontFace = VK_FRONT_FACE_COUNTER_CLOCKWISE;
+    rasterization.lineWidth = 1.0f;
+    VkPipelineMultisampleStateCreateInfo multisample{};
+    multisample.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
+    multisample.rasterizationSamples = VK_SAMPLE_COUNT_1_BIT;
+    VkPipelineColorBlendAttachmentState blendAttachment{};
+    blendAttachment.colorWriteMask =
+        VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
+    VkPipelineColorBlendStateCreateInfo blend{};
+    blend.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
+    blend.attachmentCount = 1;
+    blend.pAttachments = &blendAttachment;
+    VkGraphicsPipelineCreateInfo info{};
+    info.sType = VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO;
+    info.stageCount = 2;
+    info.pStages = stages;
+    info.pVertexInputState = &vertexInput;
+    info.pInputAssemblyState = &inputAssembly;
+    info.pViewportState = &viewportState;
+    info.pRasterizationState = &rasterization;
+    info.pMultisampleState = &multisample;
+    info.pColorBlendState = &blend;
+    info.layout = layout;
+    info.renderPass = renderPass;
+    VkPipeline pipeline;
+    checkVulkan(
+        vkCreateGraphicsPipelines(device_, VK_NULL_HANDLE, 1, &info, nullptr, &pipeline), "vkCreateGraphicsPipelines");
+    return pipeline;
 }
 
 inline void VulkanTestDevice::submit(const std::function<void(VkCommandBuffer)>& record) const
