@@ -2,32 +2,21 @@
 // written against, declared the way that code uses them.
 #pragma once
 
+#include "Win32Windows/Win32Types.hpp"
+
 #include <cstddef>
 #include <cstdint>
 
-using BOOL = int;
 using INT = std::int32_t;
-using LONG = std::int32_t;
-using UINT = std::uint32_t;
 using UINT8 = std::uint8_t;
 using UINT16 = std::uint16_t;
 using UINT64 = std::uint64_t;
 using ULONG = std::uint32_t;
-using DWORD = std::uint32_t;
 using FLOAT = float;
 using SIZE_T = std::size_t;
 using HRESULT = std::int32_t;
-using LPCSTR = const char*;
 using LPCVOID = const void*;
 using HANDLE = void*;
-
-// Macros, as other C headers define the same two names.
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
 
 constexpr HRESULT S_OK = 0;
 constexpr HRESULT S_FALSE = 1;
@@ -81,13 +70,6 @@ BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 BOOL CloseHandle(HANDLE handle);
-
-struct RECT {
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
-};
 
 // A window is named by the Xlib display and window that show it; swap chains read the two when
 // they are created. A null window handle makes a swap chain without a window.

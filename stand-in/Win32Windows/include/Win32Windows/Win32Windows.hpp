@@ -4,28 +4,18 @@
 // Win32 windows. The style and message numbers are this table's own.
 #pragma once
 
+#include "Win32Windows/Win32Types.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-using BOOL = int;
-using UINT = std::uint32_t;
-using DWORD = std::uint32_t;
-using LONG = std::int32_t;
 using ATOM = std::uint16_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-using LPCSTR = const char*;
 using LPCWSTR = const wchar_t*;
-
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
 
 struct Win32Window;
 struct Win32Module;
@@ -75,13 +65,6 @@ struct WNDCLASSEXW {
     LPCWSTR menuName;
     LPCWSTR className;
     HICON smallIcon;
-};
-
-struct RECT {
-    LONG left;
-    LONG top;
-    LONG right;
-    LONG bottom;
 };
 
 struct PAINTSTRUCT {
