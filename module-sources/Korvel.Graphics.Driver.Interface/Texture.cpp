@@ -21,6 +21,21 @@ void Texture::uploadTextureData(
     uploadTextureSubData(level, layer, pitch, slicePitch, nullptr, nullptr, data);
 }
 
+TextureViewDescription fullViewDescription(const TextureDescription& description)
+{
+    TextureViewDescription view;
+    view.type = description.type;
+    view.format = description.format;
+    view.sampleCount = description.sampleCount;
+    view.swizzle = description.swizzle;
+    view.usageMode = description.mainUsageMode;
+    view.baseMipLevel = 0;
+    view.levelCount = description.mipLevels;
+    view.baseArrayLayer = 0;
+    view.layerCount = description.layers;
+    return view;
+}
+
 const Core::SharedPointer<TextureView>& Texture::getOrCreateFullView()
 {
     Core::onceInitialize(fullViewOnce, [this] { fullView = createView(getFullViewDescription()); });

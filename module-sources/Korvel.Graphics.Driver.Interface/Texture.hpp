@@ -51,4 +51,8 @@ private:
     Core::SharedPointer<TextureView> fullView;
 };
 
+// The view of every level and layer of a texture of this description, in its format, with its
+// swizzle and main usage.
+TextureViewDescription fullViewDescription(const TextureDescription& description);
+
 } // namespace Korvel::Graphics::Driver

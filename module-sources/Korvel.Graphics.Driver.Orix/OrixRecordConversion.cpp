@@ -113,20 +113,4 @@ orix_swap_chain_create_info orixSwapChainCreateInfo(
     return record;
 }
 
-TextureViewDescription fullViewDescription(const TextureDescription& description)
-{
-    TextureViewDescription view;
-    view.type = description.type;
-    view.format = description.format;
-    view.sampleCount = description.sampleCount;
-    view.swizzle = description.swizzle;
-    view.usageMode = description.mainUsageMode;
-    view.baseMipLevel = 0;
-    view.levelCount = description.mipLevels;
-    view.baseArrayLayer = 0;
-    // The C interface takes 0 for a single layer.
-    view.layerCount = description.layers > 1 ? description.layers : 0;
-    return view;
-}
-
 } // namespace Korvel::Graphics::Driver::Orix

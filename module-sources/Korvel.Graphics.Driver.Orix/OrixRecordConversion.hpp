@@ -29,7 +29,4 @@ orix_renderpass_depth_stencil_description orixDepthStencilDescription(
 orix_swap_chain_create_info orixSwapChainCreateInfo(
     const SwapChainCreateInfo& info, const char* windowSystemName, orix_swap_chain oldSwapChain);
 
-// The view of every level and layer of a texture, in its format.
-TextureViewDescription fullViewDescription(const TextureDescription& description);
-
 } // namespace Korvel::Graphics::Driver::Orix

@@ -22,7 +22,10 @@ void OrixTexture::uploadTextureData(
 
 TextureViewDescription OrixTexture::getFullViewDescription() const
 {
-    return fullViewDescription(description);
+    TextureViewDescription view = fullViewDescription(description);
+    // The C interface takes 0 for a single layer.
+    view.layerCount = description.layers > 1 ? description.layers : 0;
+    return view;
 }
 
 Core::SharedPointer<TextureView> OrixTexture::createView(const TextureViewDescription& viewDescription)

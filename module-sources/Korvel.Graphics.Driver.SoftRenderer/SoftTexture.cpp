@@ -136,17 +136,7 @@ void SoftTexture::uploadTextureSubData(std::uint32_t level, std::uint32_t layer,
 
 TextureViewDescription SoftTexture::getFullViewDescription() const
 {
-    TextureViewDescription view;
-    view.type = description.type;
-    view.format = description.format;
-    view.sampleCount = description.sampleCount;
-    view.swizzle = description.swizzle;
-    view.usageMode = description.mainUsageMode;
-    view.baseMipLevel = 0;
-    view.levelCount = description.mipLevels;
-    view.baseArrayLayer = 0;
-    view.layerCount = description.layers;
-    return view;
+    return fullViewDescription(description);
 }
 
 Core::SharedPointer<TextureView> SoftTexture::createView(const TextureViewDescription& viewDescription)
