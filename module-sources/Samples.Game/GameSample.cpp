@@ -94,9 +94,7 @@ GameSampleProgram::GameSampleProgram(std::unique_ptr<GameWorld> world)
 
 GameSampleProgram::~GameSampleProgram()
 {
-    handler_->forget();
-    if (window_ && window_->eventHandler() == handler_)
-        window_->setEventHandler({});
+    handler_->forget(window_.get());
 }
 
 std::unique_ptr<GameSampleProgram> GameSampleProgram::open(WindowSystem::WindowSystem& windowSystem)
@@ -183,46 +181,26 @@ void GameSampleProgram::quit()
         window_->destroy();
 }
 
-void GameEventHandler::onTick(const WindowSystem::TickEvent& event)
+void GameSampleProgram::onKeyDown(const WindowSystem::KeyDownEvent& event)
 {
-    if (game_)
-        game_->tick(event);
+    if (!event.isRepeat)
+        keyDown(event.keyCode);
 }
 
-void GameEventHandler::onKeyDown(const WindowSystem::KeyDownEvent& event)
+void GameSampleProgram::onKeyUp(const WindowSystem::KeyUpEvent& event)
 {
-    if (game_ && !event.isRepeat)
-        game_->keyDown(event.keyCode);
+    if (!event.isRepeat)
+        keyUp(event.keyCode);
 }
 
-void GameEventHandler::onKeyUp(const WindowSystem::KeyUpEvent& event)
+void GameSampleProgram::onGameControllerButtonDown(const WindowSystem::GameControllerButtonDownEvent& event)
 {
-    if (game_ && !event.isRepeat)
-        game_->keyUp(event.keyCode);
+    perform(actionForControllerButton(event.button));
 }
 
-void GameEventHandler::onWindowExposed(const WindowSystem::WindowExposedEvent&)
+void GameSampleProgram::onGameControllerButtonUp(const WindowSystem::GameControllerButtonUpEvent& event)
 {
-    if (game_)
-        game_->renderFrame();
-}
-
-void GameEventHandler::onWindowClose(const WindowSystem::WindowCloseEvent&)
-{
-    if (game_)
-        game_->quit();
-}
-
-void GameEventHandler::onGameControllerButtonDown(const WindowSystem::GameControllerButtonDownEvent& event)
-{
-    if (game_)
-        game_->perform(actionForControllerButton(event.button));
-}
-
-void GameEventHandler::onGameControllerButtonUp(const WindowSystem::GameControllerButtonUpEvent& event)
-{
-    if (game_)
-        game_->release(actionForControllerButton(event.button));
+    release(actionForControllerButton(event.button));
 }
 
 int runGameSample()

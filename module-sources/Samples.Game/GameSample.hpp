@@ -7,6 +7,7 @@
 
 #include "Samples.Audio/AudioDevice.hpp"
 
+#include "Korvel.Graphics.WindowSystem/EventForwarder.hpp"
 #include "Korvel.Graphics.WindowSystem/Events.hpp"
 #include "Korvel.Graphics.WindowSystem/WindowSystem.hpp"
 
@@ -25,7 +26,8 @@ GameAction actionForControllerButton(std::uint8_t button);
 // The three sound effects as playbacks of the device: a square-wave shot and two noise bursts.
 GameSounds createGameSounds(Audio::AudioDevice& device);
 
-class GameEventHandler;
+class GameSampleProgram;
+using GameEventHandler = WindowSystem::EventForwarder<GameSampleProgram>;
 
 class GameSampleProgram {
 public:
@@ -47,6 +49,16 @@ public:
     // Closes the window, which ends the main loop.
     void quit();
 
+    // The window's events, which its event handler passes on while the program lives: ticks,
+    // keys, controller buttons, exposure and closing.
+    void onTick(const WindowSystem::TickEvent& event) { tick(event); }
+    void onKeyDown(const WindowSystem::KeyDownEvent& event);
+    void onKeyUp(const WindowSystem::KeyUpEvent& event);
+    void onWindowExposed(const WindowSystem::WindowExposedEvent&) { renderFrame(); }
+    void onWindowClose(const WindowSystem::WindowCloseEvent&) { quit(); }
+    void onGameControllerButtonDown(const WindowSystem::GameControllerButtonDownEvent& event);
+    void onGameControllerButtonUp(const WindowSystem::GameControllerButtonUpEvent& event);
+
     GameWorld& world() { return *world_; }
     const Core::SharedPointer<WindowSystem::Window>& window() const { return window_; }
     const Core::SharedPointer<WindowSystem::CanvasRenderer>& canvasRenderer() const { return renderer_; }
@@ -63,27 +75,6 @@ private:
     Core::SharedPointer<Audio::AudioDevice> audio_;
     Core::SharedPointer<GameEventHandler> handler_;
     GameTimings timings_;
-};
-
-// The window's event handler: ticks, keys, controller buttons, exposure and closing.
-class GameEventHandler final : public WindowSystem::EventHandler {
-    KORVEL_CLASS(GameEventHandler, WindowSystem::EventHandler)
-
-public:
-    explicit GameEventHandler(GameSampleProgram& game) : game_(&game) { }
-    // The program is going: later events do nothing.
-    void forget() { game_ = nullptr; }
-
-    void onTick(const WindowSystem::TickEvent& event) override;
-    void onKeyDown(const WindowSystem::KeyDownEvent& event) override;
-    void onKeyUp(const WindowSystem::KeyUpEvent& event) override;
-    void onWindowExposed(const WindowSystem::WindowExposedEvent& event) override;
-    void onWindowClose(const WindowSystem::WindowCloseEvent& event) override;
-    void onGameControllerButtonDown(const WindowSystem::GameControllerButtonDownEvent& event) override;
-    void onGameControllerButtonUp(const WindowSystem::GameControllerButtonUpEvent& event) override;
-
-private:
-    GameSampleProgram* game_;
 };
 
 // The program: the default window system at 60 frames per second and the game until its

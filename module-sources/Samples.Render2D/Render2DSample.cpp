@@ -103,7 +103,7 @@ std::unique_ptr<Render2DSampleProgram> Render2DSampleProgram::open(WindowSystem:
             Korvel::Graphics::Raster::defaultFontFamily();
         family && family->regular)
         program->font_ = family->regular->faceForSize(fontSize);
-    program->handler_ = Core::makeSharedObject<Sample2DEventHandler>(*program);
+    program->handler_ = Core::makeSharedObject<WindowSystem::EventForwarder<Render2DSampleProgram>>(*program);
     program->window_->setEventHandler(program->handler_);
     return program;
 }
@@ -111,9 +111,7 @@ std::unique_ptr<Render2DSampleProgram> Render2DSampleProgram::open(WindowSystem:
 Render2DSampleProgram::~Render2DSampleProgram()
 {
     if (handler_)
-        handler_->forget();
-    if (window_ && window_->eventHandler() == handler_)
-        window_->setEventHandler({});
+        handler_->forget(window_.get());
 }
 
 void Render2DSampleProgram::tick(const WindowSystem::TickEvent& tick)
@@ -139,30 +137,6 @@ void Render2DSampleProgram::mouseMoved(const WindowSystem::MouseMoveEvent& event
 void Render2DSampleProgram::close()
 {
     window_->destroy();
-}
-
-void Sample2DEventHandler::onTick(const WindowSystem::TickEvent& event)
-{
-    if (program_)
-        program_->tick(event);
-}
-
-void Sample2DEventHandler::onMouseMove(const WindowSystem::MouseMoveEvent& event)
-{
-    if (program_)
-        program_->mouseMoved(event);
-}
-
-void Sample2DEventHandler::onWindowExposed(const WindowSystem::WindowExposedEvent&)
-{
-    if (program_)
-        program_->renderFrame();
-}
-
-void Sample2DEventHandler::onWindowClose(const WindowSystem::WindowCloseEvent&)
-{
-    if (program_)
-        program_->close();
 }
 
 int runRender2DSample()

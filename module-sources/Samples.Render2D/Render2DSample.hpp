@@ -4,6 +4,7 @@
 // mouse pointer is over it.
 #pragma once
 
+#include "Korvel.Graphics.WindowSystem/EventForwarder.hpp"
 #include "Korvel.Graphics.WindowSystem/Events.hpp"
 #include "Korvel.Graphics.WindowSystem/WindowSystem.hpp"
 
@@ -49,8 +50,6 @@ Basl::String timingText(float currentTime, float renderingSeconds);
 Core::SharedPointer<Scene2D::Scene2DNode> buildFrameScene(
     const Sample2DState& state, const Core::SharedPointer<Korvel::Graphics::Raster::FontFace>& font);
 
-class Sample2DEventHandler;
-
 class Render2DSampleProgram {
 public:
     // The window "Sample Native Rendering 2D" (640 x 480, resizable) with its canvas renderer and
@@ -63,6 +62,12 @@ public:
     void mouseMoved(const WindowSystem::MouseMoveEvent& event);
     void close();
 
+    // The window's events, which its event handler passes on while the program lives.
+    void onTick(const WindowSystem::TickEvent& event) { tick(event); }
+    void onMouseMove(const WindowSystem::MouseMoveEvent& event) { mouseMoved(event); }
+    void onWindowExposed(const WindowSystem::WindowExposedEvent&) { renderFrame(); }
+    void onWindowClose(const WindowSystem::WindowCloseEvent&) { close(); }
+
     Sample2DState& state() { return state_; }
     const Core::SharedPointer<WindowSystem::Window>& window() const { return window_; }
     const Core::SharedPointer<WindowSystem::CanvasRenderer>& canvasRenderer() const { return canvasRenderer_; }
@@ -73,24 +78,8 @@ private:
     Core::SharedPointer<WindowSystem::Window> window_;
     Core::SharedPointer<WindowSystem::CanvasRenderer> canvasRenderer_;
     Core::SharedPointer<Korvel::Graphics::Raster::FontFace> font_;
-    Core::SharedPointer<Sample2DEventHandler> handler_;
+    Core::SharedPointer<WindowSystem::EventForwarder<Render2DSampleProgram>> handler_;
     Sample2DState state_;
-};
-
-class Sample2DEventHandler final : public WindowSystem::EventHandler {
-    KORVEL_CLASS(Sample2DEventHandler, WindowSystem::EventHandler)
-
-public:
-    explicit Sample2DEventHandler(Render2DSampleProgram& program) : program_(&program) { }
-    void forget() { program_ = nullptr; }
-
-    void onTick(const WindowSystem::TickEvent& event) override;
-    void onMouseMove(const WindowSystem::MouseMoveEvent& event) override;
-    void onWindowExposed(const WindowSystem::WindowExposedEvent& event) override;
-    void onWindowClose(const WindowSystem::WindowCloseEvent& event) override;
-
-private:
-    Render2DSampleProgram* program_;
 };
 
 // The program: the default window system at 60 frames per second until the window is closed;

@@ -73,7 +73,7 @@ std::unique_ptr<Render3DSampleProgram> Render3DSampleProgram::open(WindowSystem:
             Korvel::Graphics::Raster::defaultFontFamily();
         family && family->regular)
         program->font_ = family->regular->faceForSize(fontSize);
-    program->handler_ = Core::makeSharedObject<Sample3DEventHandler>(*program);
+    program->handler_ = Core::makeSharedObject<WindowSystem::EventForwarder<Render3DSampleProgram>>(*program);
     program->window_->setEventHandler(program->handler_);
     return program;
 }
@@ -81,9 +81,7 @@ std::unique_ptr<Render3DSampleProgram> Render3DSampleProgram::open(WindowSystem:
 Render3DSampleProgram::~Render3DSampleProgram()
 {
     if (handler_)
-        handler_->forget();
-    if (window_ && window_->eventHandler() == handler_)
-        window_->setEventHandler({});
+        handler_->forget(window_.get());
 }
 
 void Render3DSampleProgram::tick(const WindowSystem::TickEvent& tick)
@@ -125,36 +123,6 @@ void Render3DSampleProgram::wheelTurned(const WindowSystem::MouseWheelEvent& eve
 void Render3DSampleProgram::close()
 {
     window_->destroy();
-}
-
-void Sample3DEventHandler::onTick(const WindowSystem::TickEvent& event)
-{
-    if (program_)
-        program_->tick(event);
-}
-
-void Sample3DEventHandler::onMouseMove(const WindowSystem::MouseMoveEvent& event)
-{
-    if (program_)
-        program_->mouseMoved(event);
-}
-
-void Sample3DEventHandler::onMouseWheel(const WindowSystem::MouseWheelEvent& event)
-{
-    if (program_)
-        program_->wheelTurned(event);
-}
-
-void Sample3DEventHandler::onWindowExposed(const WindowSystem::WindowExposedEvent&)
-{
-    if (program_)
-        program_->renderFrame();
-}
-
-void Sample3DEventHandler::onWindowClose(const WindowSystem::WindowCloseEvent&)
-{
-    if (program_)
-        program_->close();
 }
 
 int runRender3DSample()

@@ -7,6 +7,7 @@
 
 #include "Sample3DScene.hpp"
 
+#include "Korvel.Graphics.WindowSystem/EventForwarder.hpp"
 #include "Korvel.Graphics.WindowSystem/Events.hpp"
 #include "Korvel.Graphics.WindowSystem/WindowSystem.hpp"
 
@@ -15,8 +16,6 @@
 namespace Render3DSample {
 
 namespace WindowSystem = Korvel::Graphics::WindowSystem;
-
-class Sample3DEventHandler;
 
 // "Current time <s>\r\nRendering 3D time <ms> ms\r\nRendering time <ms> ms\r\n".
 Basl::String timingText(float currentTime, float render3DSeconds, float renderingSeconds);
@@ -36,6 +35,13 @@ public:
     void wheelTurned(const WindowSystem::MouseWheelEvent& event);
     void close();
 
+    // The window's events, which its event handler passes on while the program lives.
+    void onTick(const WindowSystem::TickEvent& event) { tick(event); }
+    void onMouseMove(const WindowSystem::MouseMoveEvent& event) { mouseMoved(event); }
+    void onMouseWheel(const WindowSystem::MouseWheelEvent& event) { wheelTurned(event); }
+    void onWindowExposed(const WindowSystem::WindowExposedEvent&) { renderFrame(); }
+    void onWindowClose(const WindowSystem::WindowCloseEvent&) { close(); }
+
     SampleCamera& camera() { return camera_; }
     Sample3DScene& scene() { return *scene_; }
     const Core::SharedPointer<WindowSystem::Window>& window() const { return window_; }
@@ -49,27 +55,10 @@ private:
     Core::SharedPointer<WindowSystem::CanvasRenderer> canvasRenderer_;
     Core::SharedPointer<Korvel::Graphics::Raster::FontFace> font_;
     std::unique_ptr<Sample3DScene> scene_;
-    Core::SharedPointer<Sample3DEventHandler> handler_;
+    Core::SharedPointer<WindowSystem::EventForwarder<Render3DSampleProgram>> handler_;
     SampleCamera camera_;
     float currentTime_ = 0.0f;
     float renderingTime_ = 0.0f;
-};
-
-class Sample3DEventHandler final : public WindowSystem::EventHandler {
-    KORVEL_CLASS(Sample3DEventHandler, WindowSystem::EventHandler)
-
-public:
-    explicit Sample3DEventHandler(Render3DSampleProgram& program) : program_(&program) { }
-    void forget() { program_ = nullptr; }
-
-    void onTick(const WindowSystem::TickEvent& event) override;
-    void onMouseMove(const WindowSystem::MouseMoveEvent& event) override;
-    void onMouseWheel(const WindowSystem::MouseWheelEvent& event) override;
-    void onWindowExposed(const WindowSystem::WindowExposedEvent& event) override;
-    void onWindowClose(const WindowSystem::WindowCloseEvent& event) override;
-
-private:
-    Render3DSampleProgram* program_;
 };
 
 // The program: the default window system at 60 frames per second until the window is closed;
