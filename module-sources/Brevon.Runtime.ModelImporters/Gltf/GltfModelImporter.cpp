@@ -1,6 +1,7 @@
 #include "Brevon.Runtime.ModelImporters/Gltf/GltfModelImporter.hpp"
 
 #include "Brevon.Runtime.ModelImporters/Gltf/GltfDocument.hpp"
+#include "Brevon.Runtime.ModelImporters/Gltf/GltfTextDocument.hpp"
 #include "Brevon.Runtime.ModelImporters/Gltf/StreamReading.hpp"
 
 #include "Korvel.Core/BinaryReader.hpp"
@@ -61,7 +62,7 @@ SharedPointer<ModelAsset> readGltfTextFile(GltfImportContext& context, const Kor
     Korvel::Core::OwnedPointer<Korvel::Core::BufferedFileStream> stream = file.openBufferedForRead();
     if (!stream)
         return {};
-    const SharedPointer<JsonDictionary> document = Korvel::Serialization::JSON::parseJsonFromStream(*stream).asObject();
+    const SharedPointer<JsonDictionary> document = parseGltfTextDocument(*stream).asObject();
     return readGltfDocument(context, *document);
 }
 
