@@ -3,6 +3,7 @@
 #include "Brevon.Runtime.ModelImporters/Gltf/GltfDocument.hpp"
 #include "Brevon.Runtime.ModelImporters/Gltf/GltfTextDocument.hpp"
 #include "Brevon.Runtime.ModelImporters/Gltf/StreamReading.hpp"
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelFolder.hpp"
 
 #include "Korvel.Core/BinaryReader.hpp"
 #include "Korvel.Core/BufferedFileStream.hpp"
@@ -26,7 +27,7 @@ bool extensionIs(Basl::ByteSlice extension, const char* text)
 
 SharedPointer<ModelAsset> readGlbFile(GltfImportContext& context, const Korvel::Core::FileReference& file)
 {
-    context.folder = file.parent();
+    context.folder = modelFolderOf(file);
     Korvel::Core::OwnedPointer<Korvel::Core::BufferedFileStream> stream = file.openBufferedForRead();
     if (!stream)
         return {};
@@ -58,7 +59,7 @@ SharedPointer<ModelAsset> readGlbFile(GltfImportContext& context, const Korvel::
 
 SharedPointer<ModelAsset> readGltfTextFile(GltfImportContext& context, const Korvel::Core::FileReference& file)
 {
-    context.folder = file.parent();
+    context.folder = modelFolderOf(file);
     Korvel::Core::OwnedPointer<Korvel::Core::BufferedFileStream> stream = file.openBufferedForRead();
     if (!stream)
         return {};

@@ -1,6 +1,7 @@
 #include "Brevon.Runtime.ModelImporters/Obj/ObjModelBuilder.hpp"
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
+#include "Brevon.Runtime.ModelImporters/ModelAsset/ModelFolder.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/LineReader.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/TextTokens.hpp"
 
@@ -107,7 +108,7 @@ SharedPointer<ModelAsset> ObjModelBuilder::loadFile(const Korvel::Core::FileRefe
     Korvel::Core::OwnedPointer<Korvel::Core::BufferedFileStream> stream = file.openBufferedForRead();
     if (!stream)
         return {};
-    SharedPointer<ModelAsset> asset = loadStream(*stream, file.parent());
+    SharedPointer<ModelAsset> asset = loadStream(*stream, modelFolderOf(file));
     stream->close();
     return asset;
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -127,6 +128,29 @@ TEST(GltfImporter, AnEmptyDocumentGivesAnEmptyAsset)
                 gltf.asset->nodes.isEmpty() && gltf.asset->meshes.isEmpty());
     KorvelTest::TemporaryFolder folder;
     EXPECT_FALSE(GltfModelImporter::create()->importFile(fileReference(folder.file("none.gltf"))));
+}
+
+// Models opened by a bare file name from their own folder find their buffers and material
+// libraries there, not one folder up.
+TEST(GltfImporter, ABareFileNameIsInTheCurrentFolder)
+{
+    KorvelTest::TemporaryFolder folder;
+    KorvelTest::writeFile(folder.file("m.gltf"), triangleDocument("m.bin"));
+    KorvelTest::writeFile(folder.file("m.bin"), triangleBytes());
+    KorvelTest::writeFile(folder.file("m.obj"), "mtllib m.mtl\nusemtl red\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    KorvelTest::writeFile(folder.file("m.mtl"), "newmtl red\nKd 1 0 0\n");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const SharedPointer<ModelAsset> gltf = GltfModelImporter::create()->importFile(fileReference("m.gltf"));
+    const SharedPointer<ModelAsset> obj = ObjModelBuilder().loadFile(fileReference("m.obj"));
+    std::filesystem::current_path(previous);
+
+    ASSERT_TRUE(gltf && obj);
+    EXPECT_EQ(gltf->folder.path().view(), ".");
+    EXPECT_TRUE(gltf->binaryBufferAt(0)->data.data());
+    EXPECT_EQ(obj->folder.path().view(), ".");
+    ASSERT_EQ(obj->materials.size(), 1u);
+    EXPECT_EQ(obj->meshAt(0)->primitives.at(0)->material.get(), obj->materialAt(0).get());
 }
 
 TEST(GltfImporter, AccessorFormats)
