@@ -5,6 +5,11 @@
 
 #include "Korvel.Core/FileStream.hpp"
 #include "Korvel.Core/Raise.hpp"
+#include "Korvel.Core/StandardErrorStream.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/DiagnosticLine.hpp"
+
+#include <string>
+#include <string_view>
 
 namespace Brevon::Runtime {
 
@@ -14,25 +19,52 @@ using namespace GltfReading;
 
 namespace {
 
-// The buffer file's bytes when the file holds all of them: a file shorter than the buffer, or
-// one that fails while being read, gives no data rather than zeros in place of the missing part,
-// and nothing is allocated for a length that the file does not have.
-Korvel::Graphics::Raster::ByteBlock readBufferFile(const Korvel::Core::FileReference& file, std::uint64_t size)
-{
-    if (!file.exists())
+// A buffer file that gives no data leaves the meshes over it empty, so the reason goes to
+// standard error; not for a data URI, which is taken as a file name like any URI but names no
+// file anyone expects, in a text that may be megabytes long.
+class BufferFileReading {
+public:
+    BufferFileReading(const Korvel::Core::FileReference& file, const Basl::String& uri)
+        : file_(file), reportsFailures_(!uri.view().starts_with("data:"))
+    {
+    }
+
+    // The file's bytes when it holds all of them: a file shorter than the buffer, or one that
+    // fails while being read, gives no data rather than zeros in place of the missing part, and
+    // nothing is allocated for a length that the file does not have.
+    Korvel::Graphics::Raster::ByteBlock read(std::uint64_t size) const
+    {
+        if (!file_.exists())
+            return failed("is missing");
+        Korvel::Core::OwnedPointer<Korvel::Core::FileStream> stream = file_.openForRead();
+        if (!stream)
+            return failed("does not open");
+        const std::int64_t fileSize = bytesLeftIn(*stream);
+        if (fileSize < 0)
+            return failed("could not be read");
+        if (static_cast<std::uint64_t>(fileSize) < size)
+            return failed("holds " + std::to_string(fileSize) + " of the buffer's " + std::to_string(size) + " bytes");
+        // Read in full or not used at all, so it need not be zeroed first.
+        Korvel::Graphics::Raster::ByteBlock data = Korvel::Graphics::Raster::ByteBlock::uninitialized(size);
+        if (!data.holds(size))
+            return failed("does not fit in memory");
+        if (!readFully(*stream, data.data(), size))
+            return failed("could not be read");
+        return data;
+    }
+
+private:
+    Korvel::Graphics::Raster::ByteBlock failed(std::string_view reason) const
+    {
+        if (reportsFailures_)
+            Korvel::Graphics::Raster::writeDiagnosticLine(Korvel::Core::standardErrorStream(),
+                {"glTF buffer file ", reason, ", the buffer has no data: ", file_.path().view()});
         return {};
-    Korvel::Core::OwnedPointer<Korvel::Core::FileStream> stream = file.openForRead();
-    if (!stream)
-        return {};
-    const std::int64_t fileSize = bytesLeftIn(*stream);
-    if (fileSize < 0 || static_cast<std::uint64_t>(fileSize) < size)
-        return {};
-    // Read in full or not used at all, so it need not be zeroed first.
-    Korvel::Graphics::Raster::ByteBlock data = Korvel::Graphics::Raster::ByteBlock::uninitialized(size);
-    if (!data.holds(size) || !readFully(*stream, data.data(), size))
-        return {};
-    return data;
-}
+    }
+
+    const Korvel::Core::FileReference& file_;
+    bool reportsFailures_;
+};
 
 struct AccessorLayout {
     PixelFormat::Number format;
@@ -128,7 +160,8 @@ void readGltfBuffer(GltfImportContext& context, const JsonDictionary& object)
     if (const JsonValue* uri = object.find(GltfKeys::uri)) {
         // The URI is a plain relative path: a data URI names no file and gives no data.
         const Basl::String& path = uri->asString();
-        buffer->data = readBufferFile(context.folder.resolvePath(path.data(), path.size()), buffer->size);
+        const Korvel::Core::FileReference file = context.folder.resolvePath(path.data(), path.size());
+        buffer->data = BufferFileReading(file, path).read(buffer->size);
     } else if (context.binaryChunk.data() != nullptr && context.binaryChunkSize >= buffer->size) {
         buffer->data = std::move(context.binaryChunk);
         context.binaryChunkSize = 0;

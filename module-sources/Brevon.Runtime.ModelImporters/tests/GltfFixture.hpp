@@ -1,5 +1,5 @@
 // glTF documents and GLB containers written into a temporary folder and imported, with what
-// the import raised and what it wrote to standard output.
+// the import raised and what it wrote to standard output and standard error.
 #pragma once
 
 #include "ObjFixture.hpp"
@@ -41,6 +41,7 @@ struct GltfImport {
     SharedPointer<ModelAsset> asset;
     std::string raised;
     std::string output;
+    std::string errors;
 
     // Writes the files (name, bytes) and imports the first one.
     explicit GltfImport(const std::vector<std::pair<std::string, std::string>>& files)
@@ -48,9 +49,11 @@ struct GltfImport {
         for (const auto& [name, bytes] : files)
             KorvelTest::writeFile(folder.file(name), bytes);
         CapturedStandardOutput captured;
+        CapturedStandardError capturedErrors;
         raised = raisedBy(
             [&] { asset = GltfModelImporter::create()->importFile(fileReference(folder.file(files.at(0).first))); });
         output = captured.text();
+        errors = capturedErrors.text();
     }
     explicit GltfImport(const std::string& document)
         : GltfImport(std::vector<std::pair<std::string, std::string>>{{"model.gltf", document}})

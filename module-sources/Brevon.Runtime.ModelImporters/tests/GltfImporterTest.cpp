@@ -53,6 +53,8 @@ TEST(GltfImporter, ATextDocumentWithItsBufferFile)
     EXPECT_EQ(asset.nodeAt(0)->mesh.get(), asset.meshAt(0).get());
 }
 
+// A buffer file that cannot give all its bytes leaves the buffer without data and says so on
+// standard error; a data URI is not decoded, as documented, and is not reported.
 TEST(GltfImporter, BufferFilesGiveDataOnlyWhenTheyHoldAllOfIt)
 {
     const struct {
@@ -60,12 +62,16 @@ TEST(GltfImporter, BufferFilesGiveDataOnlyWhenTheyHoldAllOfIt)
         std::string uri;
         std::string fileBytes;
         bool hasData;
+        std::string error;
     } cases[] = {
-        {"exact file", "triangle.bin", triangleBytes(), true},
-        {"longer file", "triangle.bin", triangleBytes() + "more", true},
-        {"truncated file", "triangle.bin", triangleBytes().substr(0, 40), false},
-        {"missing file", "other.bin", triangleBytes(), false},
-        {"data URI", "data:application/octet-stream;base64,AAAA", triangleBytes(), false},
+        {"exact file", "triangle.bin", triangleBytes(), true, ""},
+        {"longer file", "triangle.bin", triangleBytes() + "more", true, ""},
+        {"truncated file", "triangle.bin", triangleBytes().substr(0, 40), false,
+            "glTF buffer file holds 40 of the buffer's 44 bytes, the buffer has no data: @/triangle.bin\r\n"},
+        {"missing file", "other.bin", triangleBytes(), false,
+            "glTF buffer file is missing, the buffer has no data: @/other.bin\r\n"},
+        {"folder", ".", triangleBytes(), false, "glTF buffer file does not open, the buffer has no data: @/.\r\n"},
+        {"data URI", "data:application/octet-stream;base64,AAAA", triangleBytes(), false, ""},
     };
     for (const auto& c : cases) {
         GltfImport gltf({{"model.gltf", triangleDocument(c.uri)}, {"triangle.bin", c.fileBytes}});
@@ -75,6 +81,10 @@ TEST(GltfImporter, BufferFilesGiveDataOnlyWhenTheyHoldAllOfIt)
         EXPECT_EQ(buffer.data.data() != nullptr, c.hasData) << c.name;
         // Geometry without data reads as absent: no normals are made for it.
         EXPECT_EQ(gltf.asset->binaryBuffers.size(), c.hasData ? 2u : 1u) << c.name;
+        std::string error = c.error;
+        if (const auto at = error.find('@'); at != std::string::npos)
+            error.replace(at, 1, gltf.folder.path().string());
+        EXPECT_EQ(gltf.errors, error) << c.name;
     }
 }
 

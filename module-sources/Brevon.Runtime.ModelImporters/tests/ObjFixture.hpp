@@ -6,10 +6,10 @@
 
 #include "Brevon.Runtime.ModelImporters/Obj/ObjModelBuilder.hpp"
 
-#include "Korvel.Core/GrowableMemoryStream.hpp"
-#include "Korvel.Core/NativeFileSystem.hpp"
-#include "Korvel.Core/StandardStreams.hpp"
+#include "Korvel.Core/testing/CapturedStandardError.hpp"
 #include "Korvel.Core/testing/TemporaryFolder.hpp"
+
+#include "Korvel.Core/NativeFileSystem.hpp"
 
 #include <string>
 #include <vector>
@@ -20,18 +20,6 @@ inline Korvel::Core::FileReference fileReference(const std::string& path)
 {
     return Korvel::Core::FileReference::make(*Korvel::Core::nativeFileSystem(), path.data(), path.size());
 }
-
-// Standard output goes to memory while the capture lives.
-class CapturedStandardOutput {
-public:
-    CapturedStandardOutput() : previous_(Korvel::Core::replaceStandardOutputStream(stream_)) { }
-    ~CapturedStandardOutput() { Korvel::Core::replaceStandardOutputStream(previous_); }
-    std::string text() const { return {stream_.bytes().begin(), stream_.bytes().end()}; }
-
-private:
-    Korvel::Core::GrowableMemoryStream stream_;
-    Korvel::Core::Stream& previous_;
-};
 
 struct ObjImport {
     KorvelTest::TemporaryFolder folder;
