@@ -1,15 +1,20 @@
 // The lines of a text stream, read a large block at a time and handed out in place. Lines end
 // at a carriage return, a line feed or the pair of both, which is not part of the line; a last
 // line without a line end counts too. A line longer than TextReader's limit ends the reading
-// there, without being handed out, so an endless line cannot exhaust memory.
+// there, without being handed out, so an endless line cannot exhaust memory; the reader can say
+// so on standard error.
 #pragma once
 
+#include "Korvel.Core/StandardErrorStream.hpp"
 #include "Korvel.Core/Stream.hpp"
 #include "Korvel.Core/TextReader.hpp"
+#include "Korvel.Graphics.Core.Raster/Raster/DiagnosticLine.hpp"
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -25,6 +30,21 @@ public:
 
     // True once a line was too long.
     bool failed() const { return failed_; }
+    // The number of the line that was too long, counted from 1; 0 while none was.
+    std::uint64_t stoppedAtLine() const { return failed_ ? linesRead_ + 1 : 0; }
+
+    // After a line that was too long, one line on standard error naming the file (kind is what
+    // it holds, such as "OBJ") and the line where the reading stopped; nothing otherwise.
+    void reportStop(std::string_view kind, std::string_view fileName) const
+    {
+        if (!failed_)
+            return;
+        const std::string line = std::to_string(stoppedAtLine());
+        const std::string limit = std::to_string(maximumLineLength);
+        Korvel::Graphics::Raster::writeDiagnosticLine(
+            Korvel::Core::standardErrorStream(), {kind, " file line ", line, " is longer than ", limit,
+                                                     " bytes, the lines from it on are not read: ", fileName});
+    }
 
     // Calls line(bytes, length) for every line in order.
     template <class Line>
@@ -41,8 +61,10 @@ public:
                     return;
                 }
                 if (!refill()) {
-                    if (end_ > start_)
+                    if (end_ > start_) {
                         line(buffer_.get() + start_, end_ - start_);
+                        ++linesRead_;
+                    }
                     return;
                 }
                 continue;
@@ -59,6 +81,7 @@ public:
                 return;
             }
             line(begin, length);
+            ++linesRead_;
             std::uint64_t consumed = length + 1;
             if (*cursor == '\r' && cursor + 1 < end && cursor[1] == '\n')
                 ++consumed;
@@ -123,6 +146,7 @@ private:
     std::uint64_t start_ = 0;
     std::uint64_t end_ = 0;
     std::uint64_t scanned_ = 0;
+    std::uint64_t linesRead_ = 0;
     bool atEnd_ = false;
     bool failed_ = false;
 };

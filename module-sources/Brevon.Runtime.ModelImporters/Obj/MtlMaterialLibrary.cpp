@@ -23,6 +23,7 @@ void ObjModelBuilder::loadMaterialLibrary(const Korvel::Core::FileReference& fil
     SharedPointer<ModelAssetMetallicRoughnessMaterial> current;
     LineReader lines(*stream);
     lines.linesDo([&](const char* bytes, std::uint64_t length) { parseMtlLine(bytes, length, current); });
+    lines.reportStop("MTL", file.path().view());
     stream->close();
 }
 

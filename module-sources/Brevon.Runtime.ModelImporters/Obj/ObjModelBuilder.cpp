@@ -108,13 +108,13 @@ SharedPointer<ModelAsset> ObjModelBuilder::loadFile(const Korvel::Core::FileRefe
     Korvel::Core::OwnedPointer<Korvel::Core::BufferedFileStream> stream = file.openBufferedForRead();
     if (!stream)
         return {};
-    SharedPointer<ModelAsset> asset = loadStream(*stream, modelFolderOf(file));
+    SharedPointer<ModelAsset> asset = loadStream(*stream, modelFolderOf(file), file.path().view());
     stream->close();
     return asset;
 }
 
 SharedPointer<ModelAsset> ObjModelBuilder::loadStream(
-    Korvel::Core::Stream& stream, const Korvel::Core::FileReference& folder)
+    Korvel::Core::Stream& stream, const Korvel::Core::FileReference& folder, std::string_view fileName)
 {
     modelAsset_ = ModelAsset::create();
     modelAsset_->folder = folder;
@@ -123,6 +123,7 @@ SharedPointer<ModelAsset> ObjModelBuilder::loadStream(
 
     LineReader lines(stream);
     lines.linesDo([&](const char* bytes, std::uint64_t length) { parseObjLine(bytes, length); });
+    lines.reportStop("OBJ", fileName);
     closePrimitive();
 
     if (!positions_.isEmpty()) {

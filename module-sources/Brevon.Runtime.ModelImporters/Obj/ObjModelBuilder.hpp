@@ -14,6 +14,7 @@
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Brevon::Runtime {
 
@@ -23,9 +24,10 @@ class ObjModelBuilder {
 public:
     // The asset of the file, or an empty reference when it does not open.
     Korvel::Core::SharedPointer<ModelAsset> loadFile(const Korvel::Core::FileReference& file);
-    // The asset of OBJ text read from the stream; material libraries are found in the folder.
+    // The asset of OBJ text read from the stream; material libraries are found in the folder. A
+    // line too long to read ends the text there, and standard error names the file and the line.
     Korvel::Core::SharedPointer<ModelAsset> loadStream(
-        Korvel::Core::Stream& stream, const Korvel::Core::FileReference& folder);
+        Korvel::Core::Stream& stream, const Korvel::Core::FileReference& folder, std::string_view fileName = {});
 
     // Reads one library into the material and texture tables and the asset; nothing happens
     // when it does not open.

@@ -1,5 +1,5 @@
-// OBJ and MTL files written into a temporary folder and imported, with standard output
-// captured for the importer's messages.
+// OBJ and MTL files written into a temporary folder and imported, with standard output and
+// standard error captured for the importer's messages.
 #pragma once
 
 #include "ModelAssetFixture.hpp"
@@ -25,6 +25,7 @@ struct ObjImport {
     KorvelTest::TemporaryFolder folder;
     SharedPointer<ModelAsset> asset;
     std::string output;
+    std::string errors;
 
     // Writes the files (name, text) and imports the first one.
     explicit ObjImport(const std::vector<std::pair<std::string, std::string>>& files)
@@ -32,8 +33,10 @@ struct ObjImport {
         for (const auto& [name, text] : files)
             KorvelTest::writeFile(folder.file(name), text);
         CapturedStandardOutput captured;
+        CapturedStandardError capturedErrors;
         asset = ObjModelBuilder().loadFile(fileReference(folder.file(files.at(0).first)));
         output = captured.text();
+        errors = capturedErrors.text();
     }
     explicit ObjImport(const std::string& obj)
         : ObjImport(std::vector<std::pair<std::string, std::string>>{{"model.obj", obj}})

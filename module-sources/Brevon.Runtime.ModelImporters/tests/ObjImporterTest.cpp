@@ -1,6 +1,6 @@
 // The OBJ importer: vertices shared by corner, fan triangulation, meshes and primitives, the
-// buffer layout, face indices of every form, generated normals and the message for commands it
-// does not read.
+// buffer layout, face indices of every form, generated normals and tangents, and the messages
+// for commands it does not read and lines too long to read.
 #include "ObjFixture.hpp"
 
 #include "Brevon.Runtime.ModelImporters/Obj/ObjModelImporter.hpp"
@@ -181,6 +181,25 @@ TEST(ObjImporter, LineEndsAndDegenerateFaces)
     ASSERT_EQ(indices.size(), 6u);
     EXPECT_EQ(indices[3], indices[4]);
     EXPECT_EQ(indices[4], indices[5]);
+}
+
+// A line longer than the reader takes ends the reading of its file: what came before it stays,
+// and standard error names the file and the line.
+TEST(ObjImporter, ALineTooLongToReadEndsTheFileAndIsReported)
+{
+    const std::string longComment = "# " + std::string(std::size_t{1} << 20, 'x') + "\n";
+    ObjImport obj({{"model.obj", "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\r\nf 1 2 3\n" + longComment +
+                                     "usemtl red\nf 3 2 1\n"},
+        {"model.mtl", "newmtl red\n\n" + longComment + "newmtl blue\n"}});
+    ASSERT_TRUE(obj.asset);
+    EXPECT_EQ(obj.indices(obj.primitive(0, 0)), (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(obj.asset->meshAt(0)->primitives.size(), 1u);
+    EXPECT_EQ(obj.asset->materials.size(), 1u);
+    const std::string folder = obj.folder.path().string();
+    EXPECT_EQ(obj.errors, "MTL file line 3 is longer than 1048576 bytes, the lines from it on are not read: " + folder +
+                              "/model.mtl\r\n" +
+                              "OBJ file line 6 is longer than 1048576 bytes, the lines from it on are not read: " +
+                              folder + "/model.obj\r\n");
 }
 
 TEST(ObjImporter, AFileThatDoesNotOpenGivesNoAsset)

@@ -98,7 +98,7 @@ std::vector<std::string> linesOf(const std::string& text)
     std::vector<std::string> lines;
     reader.linesDo([&](const char* bytes, std::uint64_t length) { lines.emplace_back(bytes, length); });
     if (reader.failed())
-        lines.push_back("<failed>");
+        lines.push_back("<failed at line " + std::to_string(reader.stoppedAtLine()) + ">");
     return lines;
 }
 
@@ -114,7 +114,8 @@ TEST(LineReader, LinesEndAtEitherByteOrThePair)
     const std::string block(1 << 20, 'x');
     EXPECT_EQ(linesOf(block.substr(1) + "\r\nz"), (std::vector<std::string>{block.substr(1), "z"}));
     EXPECT_EQ(linesOf("ab\n" + block + "\ncd"), (std::vector<std::string>{"ab", block, "cd"}));
-    EXPECT_EQ(linesOf("ab\n" + block + "y\ncd"), (std::vector<std::string>{"ab", "<failed>"}));
+    EXPECT_EQ(linesOf("ab\n" + block + "y\ncd"), (std::vector<std::string>{"ab", "<failed at line 2>"}));
+    EXPECT_EQ(linesOf("a\r\n\r\n" + block + "yz"), (std::vector<std::string>{"a", "", "<failed at line 3>"}));
 }
 
 } // namespace
