@@ -3,14 +3,13 @@
 // ends with one buffer, one view and one accessor per binding that got data.
 #include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAsset.hpp"
+#include "Brevon.Runtime.ModelImporters/ModelAsset/TangentFrame.hpp"
 
 #include "Brevon.Runtime.Core/PackedFloat3.hpp"
 
 #include "Korvel.Core/Assertion.hpp"
 #include "Korvel.Core/Basl-Nofreestanding-Collections/Dictionary.hpp"
-#include "Korvel.Graphics.Core.Math/CloseTo.hpp"
 
-#include <cmath>
 #include <cstring>
 
 namespace Brevon::Runtime {
@@ -78,13 +77,6 @@ void requireBelow(std::uint64_t index, std::uint64_t size)
         Korvel::Core::raiseGeneratedCheckFailure();
 }
 
-// A unit vector perpendicular to n (any, when n has no direction).
-Float3 perpendicularTo(Float3 n)
-{
-    const Float3 axis = std::fabs(n.x) < 0.9f ? Float3{1.0f, 0.0f, 0.0f} : Float3{0.0f, 1.0f, 0.0f};
-    return normalizedOr(Korvel::Graphics::Math::cross(n, axis), Float3{1.0f, 0.0f, 0.0f});
-}
-
 // One run: a view made first, the groups' data appended to one vector, and a buffer holding a
 // copy of it when there is any.
 template <class Value, class Generate>
@@ -148,8 +140,6 @@ void generateNormalsForBinding(ModelAsset& asset, const BindingGroup& group, Bas
 void generateTangentsForBinding(ModelAsset& asset, const BindingGroup& group, Basl::Vector<Float4>& data,
     const SharedPointer<ModelAssetBufferView>& view)
 {
-    using Korvel::Graphics::Math::cross;
-    using Korvel::Graphics::Math::dot;
     ModelAssetVertexBinding& binding = *group.binding;
     SharedPointer<ModelAssetAccessor> positionAccessor =
         binding.getAccessorWithLocation(VertexAttributeLocation::Position);
@@ -167,52 +157,27 @@ void generateTangentsForBinding(ModelAsset& asset, const BindingGroup& group, Ba
     if (positions.isEmpty() || normals.isEmpty() || texcoords.isEmpty())
         return;
 
-    Basl::Vector<Float3> tangentSums;
-    Basl::Vector<Float3> bitangentSums;
-    tangentSums.resize(positions.size());
-    bitangentSums.resize(positions.size());
+    Basl::Vector<TangentDirections> sums;
+    sums.resize(positions.size());
     forEachTriangle(group, [&](std::uint64_t i0, std::uint64_t i1, std::uint64_t i2) {
         for (std::uint64_t i : {i0, i1, i2}) {
             requireBelow(i, positions.size());
             requireBelow(i, texcoords.size());
         }
-        const Float3 e1 = positions[i1] - positions[i0];
-        const Float3 e2 = positions[i2] - positions[i0];
-        const Float2 d1 = texcoords[i1] - texcoords[i0];
-        const Float2 d2 = texcoords[i2] - texcoords[i0];
-        const float det = d1.x * d2.y - d2.x * d1.y;
-        if (Korvel::Graphics::Math::closeTo(det, 0.0f))
+        const std::optional<TangentDirections> directions = triangleTangentDirections(
+            positions[i0], positions[i1], positions[i2], texcoords[i0], texcoords[i1], texcoords[i2]);
+        if (!directions)
             return;
-        const float r = 1.0f / det;
-        const Float3 tangent = r * (d2.y * e1 - d1.y * e2);
-        const Float3 bitangent = r * (d1.x * e2 - d2.x * e1);
         for (std::uint64_t i : {i0, i1, i2}) {
-            tangentSums[i] = tangentSums[i] + tangent;
-            bitangentSums[i] = bitangentSums[i] + bitangent;
+            sums[i].tangent = sums[i].tangent + directions->tangent;
+            sums[i].bitangent = sums[i].bitangent + directions->bitangent;
         }
     });
 
-    const Float3 zero{};
     const std::uint64_t base = data.size();
     data.reserveAdditional(positions.size());
-    for (std::uint64_t i = 0; i < positions.size(); ++i) {
-        const Float3 n = normals[i];
-        Float3 t = tangentSums[i];
-        Float3 b = bitangentSums[i];
-        if (Float3::closeTo(t, zero) && Float3::closeTo(b, zero)) {
-            t = {1.0f, 0.0f, 0.0f};
-            b = {0.0f, 1.0f, 0.0f};
-        }
-        // Gram-Schmidt against the normal; a frame without direction falls back to one that is
-        // perpendicular to the normal and right-handed, so no component is ever not a number.
-        const Float3 tangent = normalizedOr(t - n * dot(n, t), perpendicularTo(n));
-        const Float3 bitangent = normalizedOr(
-            b - n * dot(n, b) - tangent * dot(b, tangent), normalizedOr(cross(n, tangent), Float3{0.0f, 1.0f, 0.0f}));
-        float handedness = dot(cross(n, tangent), bitangent);
-        if (!std::isfinite(handedness))
-            handedness = 1.0f;
-        data.add({tangent.x, tangent.y, tangent.z, handedness});
-    }
+    for (std::uint64_t i = 0; i < positions.size(); ++i)
+        data.add(tangentFrame(normals[i], sums[i]));
     SharedPointer<ModelAssetAccessor> accessor = asset.createAccessor();
     accessor->bufferView = view;
     accessor->byteOffset = sizeof(Float4) * base;
