@@ -38,8 +38,11 @@ std::optional<TangentDirections> triangleTangentDirections(
     return TangentDirections{r * (d2.y * e1 - d1.y * e2), r * (d1.x * e2 - d2.x * e1)};
 }
 
-Float4 tangentFrame(Float3 n, TangentDirections sums)
+Float4 tangentFrame(Float3 normal, TangentDirections sums)
 {
+    // Normals as files write them need not be unit: made unit, the tangent is perpendicular to
+    // them and the handedness is 1 or -1.
+    const Float3 n = normalizedOr(normal, normal);
     const Float3 zero{};
     Float3 t = sums.tangent;
     Float3 b = sums.bitangent;

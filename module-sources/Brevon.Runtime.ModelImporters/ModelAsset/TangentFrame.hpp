@@ -24,8 +24,8 @@ std::optional<TangentDirections> triangleTangentDirections(Korvel::Graphics::Mat
 
 // The vertex's (tangent, handedness) from its sums and its normal. Sums without direction are
 // taken as the texture's own axes; a frame that still has none falls back to a tangent
-// perpendicular to the normal and right-handed, so no component is ever not a number.
-Korvel::Graphics::Math::Float4 tangentFrame(
-    Korvel::Graphics::Math::Float3 normal, TangentDirections sums);
+// perpendicular to the normal and right-handed, so no component is ever not a number. The
+// normal need not be unit.
+Korvel::Graphics::Math::Float4 tangentFrame(Korvel::Graphics::Math::Float3 normal, TangentDirections sums);
 
 } // namespace Brevon::Runtime

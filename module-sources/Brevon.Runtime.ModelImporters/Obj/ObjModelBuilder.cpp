@@ -2,6 +2,7 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelFolder.hpp"
+#include "Brevon.Runtime.ModelImporters/ModelAsset/TangentFrame.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/LineReader.hpp"
 #include "Brevon.Runtime.ModelImporters/Obj/TextTokens.hpp"
 
@@ -10,6 +11,7 @@
 #include "Korvel.Core/StandardStreams.hpp"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -133,6 +135,7 @@ SharedPointer<ModelAsset> ObjModelBuilder::loadStream(
         sharedVertexBinding_->setPositionBounds(bounds);
     }
     generateMissingVertexNormals();
+    generateVertexTangents();
     flushBuffers();
     modelAsset_->generateMissingNormalsAndTangents();
     return std::move(modelAsset_);
@@ -344,13 +347,15 @@ std::uint32_t ObjModelBuilder::makeVertex(const ObjCornerKey& key)
     vertex.color = {1.0f, 1.0f, 1.0f, 1.0f};
     if (key.position < positions_.size())
         vertex.setPosition(positions_[key.position]);
-    if (key.texcoord < texcoords_.size())
+    const bool hasTexcoord = key.texcoord < texcoords_.size();
+    if (hasTexcoord)
         vertex.texcoord = texcoords_[key.texcoord];
     const bool hasNormal = key.normal < normals_.size();
     if (hasNormal)
         vertex.setNormal(normals_[key.normal]);
     vertices_.add(vertex);
     vertexHasNormal_.add(hasNormal);
+    vertexHasTexcoord_.add(hasTexcoord);
     return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
@@ -380,6 +385,41 @@ void ObjModelBuilder::generateMissingVertexNormals()
         if (vertexHasNormal_[v])
             continue;
         vertices_[v].setNormal(normalizedOr(sums[v], Float3{0.0f, 0.0f, 1.0f}));
+    }
+}
+
+void ObjModelBuilder::generateVertexTangents()
+{
+    // The binding always has a tangent attribute, so the asset's tangent generation leaves OBJ
+    // geometry alone: a bump map needs its frames made here. Vertices with texture coordinates
+    // get them from the triangles whose corners all have some; the others keep a zero tangent.
+    bool anyTexcoord = false;
+    for (bool hasTexcoord : vertexHasTexcoord_)
+        anyTexcoord = anyTexcoord || hasTexcoord;
+    if (!anyTexcoord)
+        return;
+    std::vector<TangentDirections> sums(vertices_.size());
+    for (std::uint64_t t = 0; t + 2 < triangleIndices_.size(); t += 3) {
+        const std::uint32_t i0 = triangleIndices_[t];
+        const std::uint32_t i1 = triangleIndices_[t + 1];
+        const std::uint32_t i2 = triangleIndices_[t + 2];
+        if (!vertexHasTexcoord_[i0] || !vertexHasTexcoord_[i1] || !vertexHasTexcoord_[i2])
+            continue;
+        const GenericVertex& v0 = vertices_[i0];
+        const GenericVertex& v1 = vertices_[i1];
+        const GenericVertex& v2 = vertices_[i2];
+        const std::optional<TangentDirections> directions = triangleTangentDirections(v0.position.unpacked(),
+            v1.position.unpacked(), v2.position.unpacked(), v0.texcoord, v1.texcoord, v2.texcoord);
+        if (!directions)
+            continue;
+        for (std::uint32_t i : {i0, i1, i2}) {
+            sums[i].tangent = sums[i].tangent + directions->tangent;
+            sums[i].bitangent = sums[i].bitangent + directions->bitangent;
+        }
+    }
+    for (std::uint64_t v = 0; v < vertices_.size(); ++v) {
+        if (vertexHasTexcoord_[v])
+            vertices_[v].tangent4 = tangentFrame(vertices_[v].normal.unpacked(), sums[v]);
     }
 }
 

@@ -48,6 +48,7 @@ private:
     std::uint32_t vertexIndexFor(const ObjCornerKey& key);
     std::uint32_t makeVertex(const ObjCornerKey& key);
     void generateMissingVertexNormals();
+    void generateVertexTangents();
     void flushBuffers();
     Korvel::Core::SharedPointer<ModelAssetTexture> textureFor(Basl::ByteSlice name);
     Korvel::Core::SharedPointer<ModelAssetTexture> makeTexture(const Basl::String& name);
@@ -58,8 +59,9 @@ private:
     Basl::Vector<ObjCornerKey> faceKeys_;
     Basl::Vector<std::uint32_t> faceVertices_;
     Basl::Vector<GenericVertex> vertices_;
-    // Whether each vertex took its normal from the file.
+    // Whether each vertex took its normal, and its texture coordinate, from the file.
     Basl::Vector<bool> vertexHasNormal_;
+    Basl::Vector<bool> vertexHasTexcoord_;
     Basl::Vector<std::uint32_t> triangleIndices_;
     ObjVertexMap vertexMap_;
     Basl::Dictionary<Basl::String, Korvel::Core::SharedPointer<ModelAssetMetallicRoughnessMaterial>, ObjNameKeys>

@@ -16,6 +16,7 @@ namespace {
 
 using namespace Brevon::Runtime;
 using namespace Brevon::Runtime::ModelTesting;
+using Korvel::Graphics::Math::Float3;
 
 TEST(ObjImporter, ATriangleBecomesOneMeshOneBufferAndTheGenericVertexBinding)
 {
@@ -124,6 +125,45 @@ TEST(ObjImporter, MissingNormalsAreGeneratedFromTheFaces)
     EXPECT_EQ(obj.vertices()[7].normal.z, 1.0f);
     // The binding already describes normals and tangents: the asset's own generation adds none.
     EXPECT_EQ(obj.primitive(0, 0).vertexBinding->attributes.size(), 5u);
+}
+
+// A bump-mapped mesh gets tangent frames wherever it has texture coordinates: unit tangents
+// perpendicular to the normals, handedness +1 or -1; vertices without texture coordinates
+// keep a zero tangent.
+TEST(ObjImporter, TextureCoordinatesGiveTangentFrames)
+{
+    // A roof of two slopes over a flat square, the normals of the slopes unnormalised as written,
+    // a fan of distorted texture coordinates, and one triangle without them.
+    ObjImport obj({{"roof.obj", "mtllib roof.mtl\nusemtl bumpy\n"
+                                "v 0 0 0\nv 2 0 0\nv 2 2 0\nv 0 2 0\nv 1 1 1\nv 3 3 3\n"
+                                "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvt 0.4 0.7\n"
+                                "vn 0 0 1\nvn 0 -2 2\nvn 3 0 3\n"
+                                "f 1/1/1 2/2/1 3/3/1 4/4/1\n"
+                                "f 1/1/2 2/2/2 5/5/2\n"
+                                "f 2/2/3 3/3/3 5/5/3\n"
+                                "f 3//1 4//1 6//1\n"},
+        {"roof.mtl", "newmtl bumpy\nmap_Kd roof.png\nbump roof-normal.png\n"}});
+    const ModelAssetMeshPrimitive& primitive = obj.primitive(0, 0);
+    ASSERT_TRUE(primitive.material && primitive.material->normalTexture);
+    ASSERT_EQ(obj.vertexCount(), 13u);
+    for (std::uint64_t v = 0; v < obj.vertexCount(); ++v) {
+        const GenericVertex& vertex = obj.vertices()[v];
+        const Float3 tangent{vertex.tangent4.x, vertex.tangent4.y, vertex.tangent4.z};
+        const Float3 normal = vertex.normal.unpacked();
+        if (v >= 10) { // the three corners without texture coordinates
+            EXPECT_EQ(vertex.tangent4, (Korvel::Graphics::Math::Float4{})) << v;
+            continue;
+        }
+        EXPECT_NEAR(std::sqrt(Korvel::Graphics::Math::dot(tangent, tangent)), 1.0f, 1e-5f) << v;
+        EXPECT_NEAR(
+            Korvel::Graphics::Math::dot(tangent, normal) / std::sqrt(Korvel::Graphics::Math::dot(normal, normal)), 0.0f,
+            1e-5f)
+            << v;
+        EXPECT_NEAR(std::fabs(vertex.tangent4.w), 1.0f, 1e-5f) << v;
+    }
+    // On the flat square u runs along +x, and v (stored flipped) against +y.
+    EXPECT_NEAR(obj.vertices()[0].tangent4.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(obj.vertices()[0].tangent4.w, -1.0f, 1e-5f);
 }
 
 TEST(ObjImporter, MeshesAndPrimitivesFollowObjectsAndMaterials)
