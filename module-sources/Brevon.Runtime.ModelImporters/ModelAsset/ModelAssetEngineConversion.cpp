@@ -51,21 +51,35 @@ SharedPointer<TextureData> ModelAssetImage::getTextureData(const SharedPointer<E
     return withMips ? withMips : data;
 }
 
+SharedPointer<Korvel::Graphics::Driver::TextureImage> ModelAssetImage::getEngineTexture(
+    const SharedPointer<Engine>& engine)
+{
+    const SharedPointer<Korvel::Graphics::Driver::RenderingDevice>& device = engine->getDevice();
+    // Every material of a model may show one image: decoding it for each of them would hold as
+    // many copies of its pixels and mips on the device.
+    if (SharedPointer<Korvel::Graphics::Driver::TextureImage> made = engineTexture_.lock()) {
+        if (engineTextureUsage_ == usage && engineTextureDevice_.lock().get() == device.get())
+            return made;
+    }
+    const SharedPointer<TextureData> data = getTextureData(engine);
+    if (!data)
+        return {};
+    const SharedPointer<Korvel::Graphics::Driver::Texture> texture = usage == ModelAssetImageUsage::Color
+                                                                         ? device->createSrgbTextureFromData(*data)
+                                                                         : device->createTextureFromData(*data);
+    if (!texture)
+        return {};
+    SharedPointer<Korvel::Graphics::Driver::TextureImage> made = texture->createTextureImage();
+    engineTexture_ = made;
+    engineTextureDevice_ = device;
+    engineTextureUsage_ = usage;
+    return made;
+}
+
 SharedPointer<Korvel::Graphics::Driver::TextureImage> ModelAssetTexture::toEngine(
     const SharedPointer<Engine>& engine) const
 {
-    if (!image)
-        return {};
-    const SharedPointer<TextureData> data = image->getTextureData(engine);
-    if (!data)
-        return {};
-    Korvel::Graphics::Driver::RenderingDevice& device = *engine->getDevice();
-    const SharedPointer<Korvel::Graphics::Driver::Texture> texture = image->usage == ModelAssetImageUsage::Color
-                                                                         ? device.createSrgbTextureFromData(*data)
-                                                                         : device.createTextureFromData(*data);
-    if (!texture)
-        return {};
-    return texture->createTextureImage();
+    return image ? image->getEngineTexture(engine) : SharedPointer<Korvel::Graphics::Driver::TextureImage>();
 }
 
 SharedPointer<MetallicRoughnessMaterial> ModelAssetMetallicRoughnessMaterial::toEngine(

@@ -3,11 +3,18 @@
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/ModelAssetBufferView.hpp"
 
+#include "Korvel.Core/WeakPointer.hpp"
+
 #include <cstdint>
 
 namespace Korvel::Graphics::Raster {
 struct TextureData;
 } // namespace Korvel::Graphics::Raster
+
+namespace Korvel::Graphics::Driver {
+class RenderingDevice;
+class TextureImage;
+} // namespace Korvel::Graphics::Driver
 
 namespace Brevon::Runtime {
 
@@ -35,6 +42,12 @@ public:
         const Korvel::Core::SharedPointer<Engine>& engine) const;
     // The view's bytes decoded by the reader of the MIME type; empty without a MIME type.
     Korvel::Core::SharedPointer<Korvel::Graphics::Raster::TextureData> readTextureDataFromBufferView() const;
+    // The device texture of the image, with its full view, on the engine's device (sRGB for
+    // colour): decoded and made once for the device and the usage, and shared by every texture
+    // and material that shows the image for as long as one of them holds it. Empty when there
+    // is nothing to decode or the device makes no texture.
+    Korvel::Core::SharedPointer<Korvel::Graphics::Driver::TextureImage> getEngineTexture(
+        const Korvel::Core::SharedPointer<Engine>& engine);
 
     // Path of the image file relative to the asset's folder; empty for an image in a buffer view.
     Basl::String uri;
@@ -43,6 +56,12 @@ public:
     Korvel::Core::SharedPointer<ModelAssetBufferView> bufferView;
     // When one image serves textures of different roles, the role applied last decides.
     ModelAssetImageUsage usage = ModelAssetImageUsage::Color;
+
+private:
+    // Held weakly: the materials own the texture, the image only finds it again.
+    Korvel::Core::WeakPointer<Korvel::Graphics::Driver::TextureImage> engineTexture_;
+    Korvel::Core::WeakPointer<Korvel::Graphics::Driver::RenderingDevice> engineTextureDevice_;
+    ModelAssetImageUsage engineTextureUsage_ = ModelAssetImageUsage::Color;
 };
 
 } // namespace Brevon::Runtime

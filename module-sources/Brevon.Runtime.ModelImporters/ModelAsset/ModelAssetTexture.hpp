@@ -20,8 +20,9 @@ public:
     void useAsNormalMap() { setImageUsage(ModelAssetImageUsage::NormalMap); }
     void useAsLinearData() { setImageUsage(ModelAssetImageUsage::Linear); }
 
-    // A new device texture of the engine with its full view (sRGB for colour images), made
-    // from the image every time it is called; empty without an image or its pixels.
+    // The image's device texture on the engine's device, with its full view (sRGB for colour
+    // images), shared with every other texture of the image; empty without an image or its
+    // pixels.
     Korvel::Core::SharedPointer<Korvel::Graphics::Driver::TextureImage> toEngine(
         const Korvel::Core::SharedPointer<Engine>& engine) const;
 

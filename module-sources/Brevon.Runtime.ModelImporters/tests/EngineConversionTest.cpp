@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Brevon::Runtime;
@@ -112,7 +116,7 @@ TEST_F(EngineConversion, MaterialFactorsAndFlags)
     }
 }
 
-TEST_F(EngineConversion, TexturesAreFoundByTheEnginesSearchAndMadeAnewEachTime)
+TEST_F(EngineConversion, TexturesAreFoundByTheEnginesSearch)
 {
     // "stone.png" does not exist, "stone.dds" does: the search finds the DDS file.
     KorvelTest::writeFile(folder.file("stone.dds"), ddsBytes());
@@ -132,12 +136,51 @@ TEST_F(EngineConversion, TexturesAreFoundByTheEnginesSearchAndMadeAnewEachTime)
     EXPECT_FALSE(a->baseColorTexture);
     EXPECT_FALSE(a->normalTexture);
     ASSERT_TRUE(a->emissiveTexture && b->emissiveTexture);
-    // A shared asset texture still gives each material a device texture of its own.
-    EXPECT_NE(a->emissiveTexture->texture().get(), b->emissiveTexture->texture().get());
 
     const SharedPointer<Korvel::Graphics::Raster::TextureData> data = stone->image->getTextureData(engine);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->width, 4u);
+}
+
+// Materials that show one image, through textures of their own, share one device texture made
+// from it while they are materials of their own; the image in another role is another texture.
+TEST_F(EngineConversion, MaterialsShowingOneImageShareItsTexture)
+{
+    PngPicture picture;
+    picture.width = 64;
+    picture.height = 64;
+    picture.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    picture.rows.assign(64 * 64 * 4, 200);
+    const std::vector<std::uint8_t> png = encodePng(picture);
+    KorvelTest::writeFile(folder.file("shared.png"), std::string(png.begin(), png.end()));
+
+    std::vector<SharedPointer<MetallicRoughnessMaterial>> converted;
+    SharedPointer<ModelAssetTexture> first = textureOfFile("shared.png");
+    for (int i = 0; i < 50; ++i) {
+        SharedPointer<ModelAssetTexture> texture = asset->createTexture();
+        texture->image = first->image;
+        SharedPointer<ModelAssetMetallicRoughnessMaterial> material = asset->createMetallicRoughnessMaterial();
+        material->baseColorTexture = texture;
+        material->emissiveTexture = first;
+        converted.push_back(material->toEngine(engine));
+    }
+    const SharedPointer<Korvel::Graphics::Driver::TextureImage> shared = converted[0]->baseColorTexture;
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->texture()->getDescription().format, PixelFormat::R8G8B8A8_UNORM_SRGB);
+    std::set<const MetallicRoughnessMaterial*> materials;
+    for (const auto& material : converted) {
+        EXPECT_EQ(material->baseColorTexture.get(), shared.get());
+        EXPECT_EQ(material->emissiveTexture.get(), shared.get());
+        materials.insert(material.get());
+    }
+    EXPECT_EQ(materials.size(), 50u);
+
+    first->useAsLinearData();
+    const SharedPointer<Korvel::Graphics::Driver::TextureImage> linear = first->toEngine(engine);
+    ASSERT_TRUE(linear);
+    EXPECT_NE(linear.get(), shared.get());
+    EXPECT_EQ(linear->texture()->getDescription().format, PixelFormat::R8G8B8A8_UNORM);
+    EXPECT_EQ(first->toEngine(engine).get(), linear.get());
 }
 
 // The image's role picks the mip filter and whether the device reads the texture as sRGB:
