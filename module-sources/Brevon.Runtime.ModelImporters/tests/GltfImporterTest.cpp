@@ -222,6 +222,8 @@ TEST(GltfImporter, BadDocumentsRaiseTheirErrors)
         {"negative index", R"({"buffers": [{"byteLength": 1}], "bufferViews": [{"buffer": -1, "byteLength": 1}]})",
             "AssertionFailure: Assertion x >= 0 FAILED in JSON-DOM\\Value:17:22"},
         {"name not a string", R"({"nodes": [{"name": 3}]})", "BadVariantAccess"},
+        {"NUL byte in a uri", R"({"images": [{}, {"uri": "a\u0000.png"}]})",
+            "Error: Unsupported JSON escape \\u0000 in a string at images[1].uri"},
         {"triangle fan", "{" + view + R"(, "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "mode": 6}]}]})",
             "UnreachableCase"},
         {"line loop", "{" + view + R"(, "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "mode": 2}]}]})",

@@ -2,8 +2,11 @@
 
 #include "Korvel.Serialization.JSON/Reader/JsonBufferBytes.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonDomBuilder.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonEscapeError.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonParser.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonStreamBytes.hpp"
+
+#include "Korvel.Core/Error.hpp"
 
 namespace Korvel::Serialization::JSON {
 
@@ -19,6 +22,21 @@ struct ThreadBuilder {
 };
 
 thread_local ThreadBuilder threadBuilder;
+
+template <class Bytes>
+JsonValue parseWithThreadBuilder(Bytes bytes);
+
+// An unsupported escape's error gets its message, naming where the escape is, once it has
+// unwound through the whole parse.
+template <class Bytes>
+JsonValue parseNamingEscapes(Bytes bytes)
+{
+    try {
+        return parseWithThreadBuilder(bytes);
+    } catch (const Core::UnsupportedFeature&) {
+        JsonEscapeError::raiseAgainWithPath();
+    }
+}
 
 template <class Bytes>
 JsonValue parseWithThreadBuilder(Bytes bytes)
@@ -52,12 +70,12 @@ JsonValue parseWithThreadBuilder(Bytes bytes)
 // results, without a call per byte.
 JsonValue parseJsonFromBuffer(const Basl::String& bytes)
 {
-    return parseWithThreadBuilder(JsonBufferBytes(bytes.data(), bytes.size()));
+    return parseNamingEscapes(JsonBufferBytes(bytes.data(), bytes.size()));
 }
 
 JsonValue parseJsonFromStream(Core::Stream& stream)
 {
-    return parseWithThreadBuilder(JsonStreamBytes(stream));
+    return parseNamingEscapes(JsonStreamBytes(stream));
 }
 
 } // namespace Korvel::Serialization::JSON

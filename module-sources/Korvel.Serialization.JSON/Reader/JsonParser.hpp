@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Korvel.Core/Basl-Nofreestanding-Collections/String.hpp"
+#include "Korvel.Core/Error.hpp"
 #include "Korvel.Serialization.JSON/JSON-DOM/JsonValue.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonBuilder.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonEscapeError.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonTokenizer.hpp"
 
 #include <cstddef>
@@ -95,6 +97,18 @@ private:
 
     // In line in the loops of arrays and objects, so that only containers cost a call.
     [[gnu::always_inline]] JsonValue parseValueHere();
+    // The same, with note() called when an unsupported escape unwinds through it, so that its
+    // error can say where the escape is.
+    template <class Note>
+    [[gnu::always_inline]] JsonValue parseValueHere(Note note)
+    {
+        try {
+            return parseValueHere();
+        } catch (const Core::UnsupportedFeature&) {
+            note();
+            throw;
+        }
+    }
     JsonValue parsePendingValue();
     [[gnu::noinline]] JsonValue parseArrayAfterBracket();
     [[gnu::noinline]] JsonValue parseObjectAfterBracket();
@@ -244,8 +258,8 @@ JsonValue JsonParser<Bytes, Builder>::parseArrayAfterBracket()
     if (tokenizer_.peekAfterBlanks() == ']') {
         tokenizer_.takePeekedByte();
     } else {
-        for (;;) {
-            JsonValue element = parseValueHere();
+        for (std::uint64_t index = 0;; ++index) {
+            JsonValue element = parseValueHere([index] { JsonEscapeError::noteElement(index); });
             builder_.append(element, array);
             const AfterValue next = afterValue(JsonTokenKind::EndArray, ']');
             if (next == AfterValue::End) {
@@ -317,7 +331,7 @@ inline bool JsonParser<Bytes, Builder>::parseMember(JsonValue& object)
     if (!tokenizer_.takePunctuation(':')) {
         return false;
     }
-    JsonValue value = parseValueHere();
+    JsonValue value = parseValueHere([keyBytes, keyLength] { JsonEscapeError::noteMember(keyBytes, keyLength); });
     builder_.put(keyBytes, keyLength, true, value, object);
     return true;
 }
@@ -330,7 +344,13 @@ bool JsonParser<Bytes, Builder>::parseMemberWithKeyCopy(JsonValue& object)
     if (!tokenizer_.takePunctuation(':')) {
         return false;
     }
-    JsonValue value = parseValue();
+    JsonValue value;
+    try {
+        value = parseValue();
+    } catch (const Core::UnsupportedFeature&) {
+        JsonEscapeError::noteMember(key.data(), key.size());
+        throw;
+    }
     builder_.put(key.data(), key.size(), false, value, object);
     return true;
 }

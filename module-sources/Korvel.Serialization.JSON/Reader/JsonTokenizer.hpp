@@ -4,6 +4,7 @@
 #include "Korvel.Core/NumberParsing.hpp"
 #include "Korvel.Core/Raise.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonByteScan.hpp"
+#include "Korvel.Serialization.JSON/Reader/JsonEscapeError.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonFloatText.hpp"
 #include "Korvel.Serialization.JSON/Reader/JsonTokenKind.hpp"
 
@@ -560,12 +561,15 @@ bool JsonTokenizer<Bytes>::scanEscape()
     case 'u': {
         // The four bytes are taken whatever they are; only a well-formed escape is unsupported.
         bool allHexadecimal = true;
-        for (int i = 0; i < 4; ++i) {
-            allHexadecimal = isHexadecimalDigit(bytes_.peek()) && allHexadecimal;
+        char digits[4];
+        for (char& digit : digits) {
+            const int next = bytes_.peek();
+            allHexadecimal = isHexadecimalDigit(next) && allHexadecimal;
+            digit = static_cast<char>(next);
             bytes_.consume();
         }
         if (allHexadecimal) {
-            Core::raiseUnsupportedFeature();
+            JsonEscapeError::raise(digits);
         }
         return false;
     }

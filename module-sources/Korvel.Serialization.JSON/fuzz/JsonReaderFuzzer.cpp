@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fromBuffer != "error: JSON parse error") {
             fail("unexpected error", fromBuffer);
         }
-    } else if (fromBuffer != "unsupported") {
+    } else if (fromBuffer.rfind("unsupported: ", 0) != 0) {
         checkLookups(parseJsonFromBuffer(Basl::String::fromBytes(text.data(), text.size())));
     }
     return 0;

@@ -14,14 +14,14 @@ namespace Korvel::Serialization::JSON::Testing {
 std::string describe(const JsonValue& value);
 
 // The rendering of the value that parse() returns, or "error: <message>" for Error,
-// "unsupported" for UnsupportedFeature.
+// "unsupported: <message>" for UnsupportedFeature.
 template <class Parse>
 std::string outcomeOf(Parse&& parse)
 {
     try {
         return describe(parse());
-    } catch (const Core::UnsupportedFeature&) {
-        return "unsupported";
+    } catch (const Core::UnsupportedFeature& unsupported) {
+        return "unsupported: " + std::string(unsupported.messageView());
     } catch (const Core::Error& error) {
         return "error: " + std::string(error.messageView());
     }

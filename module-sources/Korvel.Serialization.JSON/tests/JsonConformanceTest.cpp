@@ -129,7 +129,7 @@ const std::map<std::string, Ruling> rulings = {
 
 Outcome outcomeOf(const std::string& rendered)
 {
-    if (rendered == "unsupported") {
+    if (rendered.starts_with("unsupported: ")) {
         return Outcome::Unsupported;
     }
     if (rendered == "error: JSON parse error") {
@@ -203,13 +203,16 @@ TEST(JsonConformance, TransformSuite)
         {"object_same_key_different_values.json", R"({"a":u2})"},
         {"object_same_key_same_value.json", R"({"a":u1})"},
         {"object_same_key_unclear_values.json", R"({"a":i0})"},
-        {"string_1_escaped_invalid_codepoint.json", R"(unsupported)"},
+        {"string_1_escaped_invalid_codepoint.json",
+            R"(unsupported: Unsupported JSON escape \uD800 in a string at [0])"},
         {"string_1_invalid_codepoint.json", R"(["\xed\xa0\x80"])"},
-        {"string_2_escaped_invalid_codepoints.json", R"(unsupported)"},
+        {"string_2_escaped_invalid_codepoints.json",
+            R"(unsupported: Unsupported JSON escape \uD800 in a string at [0])"},
         {"string_2_invalid_codepoints.json", R"(["\xed\xa0\x80\xed\xa0\x80"])"},
-        {"string_3_escaped_invalid_codepoints.json", R"(unsupported)"},
+        {"string_3_escaped_invalid_codepoints.json",
+            R"(unsupported: Unsupported JSON escape \uD800 in a string at [0])"},
         {"string_3_invalid_codepoints.json", R"(["\xed\xa0\x80\xed\xa0\x80\xed\xa0\x80"])"},
-        {"string_with_escaped_NULL.json", R"(unsupported)"},
+        {"string_with_escaped_NULL.json", R"(unsupported: Unsupported JSON escape \u0000 in a string at [0])"},
 
     };
     std::size_t cases = 0;

@@ -180,12 +180,21 @@ TEST(JsonReader, MalformedInputIsAParseError)
     });
 }
 
+// The error names the escape and where it is: the members and elements down to its value, or
+// to the object whose key holds it. Keys are shown up to 64 bytes, control bytes as "?".
 TEST(JsonReader, WellFormedUnicodeEscapeIsUnsupported)
 {
+    const std::string unsupported = "unsupported: Unsupported JSON escape \\u";
+    const std::string longKey(70, 'k');
+    const std::string longKeyDocument = "{\"" + longKey + "\": \"\\u1234\"}";
     expectOutcomes({
-        {"\"\\u0041\"", "unsupported"},
-        {"[\"a\", {\"\\uFFfe\": 1}]", "unsupported"},
-        {"\"unterminated \\u0041", "unsupported"},
+        {"\"\\u0041\"", unsupported + "0041 in a string of the top-level value"},
+        {"[\"a\", {\"\\uFFfe\": 1}]", unsupported + "FFfe in a string at [1]"},
+        {"\"unterminated \\u0041", unsupported + "0041 in a string of the top-level value"},
+        {R"({"buffers": [{"byteLength": 4}, {"byteLength": 4, "uri": "a\u0000b"}]})",
+            unsupported + "0000 in a string at buffers[1].uri"},
+        {R"([[1, {"a\tb": [2, "\u00e9"]}]])", unsupported + "00e9 in a string at [0][1].a?b[1]"},
+        {longKeyDocument, unsupported + "1234 in a string at " + std::string(64, 'k') + "..."},
     });
 }
 
