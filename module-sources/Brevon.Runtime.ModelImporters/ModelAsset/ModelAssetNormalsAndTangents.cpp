@@ -168,10 +168,8 @@ void generateTangentsForBinding(ModelAsset& asset, const BindingGroup& group, Ba
             positions[i0], positions[i1], positions[i2], texcoords[i0], texcoords[i1], texcoords[i2]);
         if (!directions)
             return;
-        for (std::uint64_t i : {i0, i1, i2}) {
-            sums[i].tangent = sums[i].tangent + directions->tangent;
-            sums[i].bitangent = sums[i].bitangent + directions->bitangent;
-        }
+        for (std::uint64_t i : {i0, i1, i2})
+            sums[i].add(*directions);
     });
 
     const std::uint64_t base = data.size();

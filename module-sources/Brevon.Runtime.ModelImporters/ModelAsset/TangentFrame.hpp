@@ -15,6 +15,12 @@ namespace Brevon::Runtime {
 struct TangentDirections {
     Korvel::Graphics::Math::Float3 tangent;
     Korvel::Graphics::Math::Float3 bitangent;
+
+    void add(const TangentDirections& other)
+    {
+        tangent = tangent + other.tangent;
+        bitangent = bitangent + other.bitangent;
+    }
 };
 
 // Nothing for a triangle whose texture coordinates span (almost) no area.

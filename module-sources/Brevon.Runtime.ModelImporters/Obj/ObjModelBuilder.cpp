@@ -412,10 +412,8 @@ void ObjModelBuilder::generateVertexTangents()
             v1.position.unpacked(), v2.position.unpacked(), v0.texcoord, v1.texcoord, v2.texcoord);
         if (!directions)
             continue;
-        for (std::uint32_t i : {i0, i1, i2}) {
-            sums[i].tangent = sums[i].tangent + directions->tangent;
-            sums[i].bitangent = sums[i].bitangent + directions->bitangent;
-        }
+        for (std::uint32_t i : {i0, i1, i2})
+            sums[i].add(*directions);
     }
     for (std::uint64_t v = 0; v < vertices_.size(); ++v) {
         if (vertexHasTexcoord_[v])
