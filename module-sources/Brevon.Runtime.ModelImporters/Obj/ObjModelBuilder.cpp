@@ -415,9 +415,12 @@ void ObjModelBuilder::generateVertexTangents()
         for (std::uint32_t i : {i0, i1, i2})
             sums[i].add(*directions);
     }
+    // Normals are kept as the file writes them, which need not be unit.
     for (std::uint64_t v = 0; v < vertices_.size(); ++v) {
-        if (vertexHasTexcoord_[v])
-            vertices_[v].tangent4 = tangentFrame(vertices_[v].normal.unpacked(), sums[v]);
+        if (!vertexHasTexcoord_[v])
+            continue;
+        const Float3 normal = vertices_[v].normal.unpacked();
+        vertices_[v].tangent4 = tangentFrame(normalizedOr(normal, normal), sums[v]);
     }
 }
 
