@@ -6,12 +6,12 @@
 
 #include <cstddef>
 
-// Put at the top of a class body: names the superclass and makes the class's descriptor
-// reachable from its objects. Leaves the access at private, in classes and structs alike, so
-// the class states its own access after it.
+// Put at the top of a class body: names the superclass (which a class local to a function may
+// never use) and makes the class's descriptor reachable from its objects. Leaves the access at
+// private, in classes and structs alike, so the class states its own access after it.
 #define KORVEL_CLASS(Name, Base)                                          \
 public:                                                                   \
-    using Superclass = Base;                                              \
+    using Superclass [[maybe_unused]] = Base;                             \
     static const ::Korvel::Core::TypeDescriptor& staticTypeDescriptor()   \
     {                                                                     \
         return ::Korvel::Core::typeDescriptorFor<Name>();                 \

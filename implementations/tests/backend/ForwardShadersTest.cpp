@@ -151,8 +151,9 @@ TEST_F(ForwardShaders, EveryEntryPointTranslatesAndVertexAndComputeStagesBuild)
             ++expectedPipelines;
             EXPECT_NE(pipeline, nullptr);
             builtPipelines += pipeline != nullptr;
-            if (pipeline != nullptr)
+            if (pipeline != nullptr) {
                 EXPECT_EQ(orixReleasePipelineState(pipeline), ORIX_OK);
+            }
         }
         EXPECT_EQ(orixReleaseShader(shader), ORIX_OK);
         EXPECT_EQ(orixReleaseShaderSignature(signature), ORIX_OK);

@@ -177,13 +177,18 @@ public:
     // finalized and zeroed, the storage is kept.
     void resize(std::uint64_t n)
     {
+        // Shrinking and growing are apart: after the growth's loop the compiler cannot see that
+        // the size is n, and took the drop loop behind it for one of up to 2^64 steps.
+        if (n <= size_) {
+            while (size_ > n)
+                destroySlot(--size_);
+            return;
+        }
         reserve(n);
         while (size_ < n) {
             ::new (static_cast<void*>(storage_ + size_)) T();
             ++size_;
         }
-        while (size_ > n)
-            destroySlot(--size_);
     }
 
     // Size 0, storage kept.

@@ -88,10 +88,11 @@ ComPointer<ID3D12RootSignature> RenderingTest::createRootSignature(const D3D12_R
     HRESULT result = D3D12SerializeRootSignature(&desc, D3D_ROOT_SIGNATURE_VERSION_1, blob.put(), error.put());
     EXPECT_EQ(result, S_OK) << (error ? static_cast<const char*>(error->GetBufferPointer()) : "");
     ComPointer<ID3D12RootSignature> signature;
-    if (blob)
+    if (blob) {
         EXPECT_EQ(device->CreateRootSignature(
                       0, blob->GetBufferPointer(), blob->GetBufferSize(), IID_PPV_ARGS(signature.put())),
             S_OK);
+    }
     return signature;
 }
 

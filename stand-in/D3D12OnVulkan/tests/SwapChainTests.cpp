@@ -68,8 +68,9 @@ protected:
         ComPointer<IDXGISwapChain> swapChain;
         EXPECT_EQ(factory->CreateSwapChain(queue.get(), &desc, swapChain.put()), S_OK);
         ComPointer<IDXGISwapChain3> swapChain3;
-        if (swapChain)
+        if (swapChain) {
             EXPECT_EQ(swapChain.as(swapChain3), S_OK);
+        }
         swapChains.push_back(swapChain3);
         return swapChain3;
     }
