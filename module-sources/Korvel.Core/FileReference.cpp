@@ -2,7 +2,10 @@
 
 #include "Korvel.Core/NativeFileSystem.hpp"
 #include "Korvel.Core/PathText.hpp"
+#include "Korvel.Core/PosixFiles.hpp"
 #include "Korvel.Core/Shareable.hpp"
+
+#include <string>
 
 namespace Korvel::Core {
 
@@ -72,7 +75,20 @@ OwnedPointer<FileStream> FileReference::openForWrite() const
 
 FileReference resourcesDirectory()
 {
-    return FileReference::make(*nativeFileSystem(), "resources", 9);
+    FileSystem& files = *nativeFileSystem();
+    if (!files.isDirectory("resources", 9)) {
+        std::string folder = PosixFiles::executablePath();
+        for (int level = 0; level < 2; ++level) {
+            const std::size_t separator = folder.rfind('/');
+            if (separator == std::string::npos)
+                break;
+            folder.resize(separator);
+            const std::string candidate = folder + "/resources";
+            if (files.isDirectory(candidate.data(), candidate.size()))
+                return FileReference::make(files, candidate.data(), candidate.size());
+        }
+    }
+    return FileReference::make(files, "resources", 9);
 }
 
 } // namespace Korvel::Core

@@ -47,7 +47,10 @@ private:
     Basl::String path_;
 };
 
-// The "resources" folder of the current directory on the native file system.
+// The "resources" folder that programs read their fonts, textures and models from, on the
+// native file system: the current directory's when it has one, else the one beside the program's
+// file (in its folder, then in the folder above, where the build puts it), so that a program
+// started from any folder finds its files. "resources" when there is none at all.
 FileReference resourcesDirectory();
 
 } // namespace Korvel::Core

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Korvel::Core::PosixFiles {
 namespace {
@@ -49,6 +50,25 @@ void entryNamesDo(std::string_view directory, const std::function<void(std::stri
             continue;
         action(name);
     }
+}
+
+std::string executablePath()
+{
+    // The link's length is unknown beforehand and readlink does not say when it cut the text:
+    // a reading that fills the buffer is tried again in a larger one.
+    constexpr std::size_t largestPath = std::size_t{1} << 16;
+    std::string path(256, '\0');
+    while (path.size() <= largestPath) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length <= 0)
+            return {};
+        if (std::size_t(length) < path.size()) {
+            path.resize(std::size_t(length));
+            return path.front() == '/' ? path : std::string();
+        }
+        path.resize(path.size() * 2);
+    }
+    return {};
 }
 
 } // namespace Korvel::Core::PosixFiles

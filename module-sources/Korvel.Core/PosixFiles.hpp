@@ -21,4 +21,7 @@ EntryKind entryKind(std::string_view path);
 // closed also when the action raises.
 void entryNamesDo(std::string_view directory, const std::function<void(std::string_view name)>& action);
 
+// The absolute path of the running program's file; empty when the system does not tell it.
+std::string executablePath();
+
 } // namespace Korvel::Core::PosixFiles

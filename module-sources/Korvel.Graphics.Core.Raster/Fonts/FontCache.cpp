@@ -2,9 +2,11 @@
 
 #include "Korvel.Graphics.Core.Raster/Fonts/FontLoaderRegistry.hpp"
 
+#include "Korvel.Core/FileReference.hpp"
 #include "Korvel.Core/ObjectFactory.hpp"
 #include "Korvel.Core/OnceFlag.hpp"
 
+#include <string_view>
 #include <utility>
 
 namespace Korvel::Graphics::Raster {
@@ -15,11 +17,15 @@ FontCache* theCache = nullptr;
 
 void fillDefaultFamily(FontCache& cache, FontFamily& family)
 {
-    family.regular = cache.faceForPath(Basl::String::fromCString("resources/fonts/dejavu/ttf/DejaVuSans.ttf"));
-    family.bold = cache.faceForPath(Basl::String::fromCString("resources/fonts/dejavu/ttf/DejaVuSans-Bold.ttf"));
-    family.oblique = cache.faceForPath(Basl::String::fromCString("resources/fonts/dejavu/ttf/DejaVuSans-Oblique.ttf"));
-    family.boldOblique =
-        cache.faceForPath(Basl::String::fromCString("resources/fonts/dejavu/ttf/DejaVuSans-BoldOblique.ttf"));
+    constexpr std::string_view folder = "fonts/dejavu/ttf";
+    const Core::FileReference fonts = Core::resourcesDirectory().resolvePath(folder.data(), folder.size());
+    auto face = [&](std::string_view name) {
+        return cache.faceForPath(fonts.resolvePath(name.data(), name.size()).path());
+    };
+    family.regular = face("DejaVuSans.ttf");
+    family.bold = face("DejaVuSans-Bold.ttf");
+    family.oblique = face("DejaVuSans-Oblique.ttf");
+    family.boldOblique = face("DejaVuSans-BoldOblique.ttf");
 }
 
 } // namespace

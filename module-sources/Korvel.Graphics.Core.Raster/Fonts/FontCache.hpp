@@ -45,7 +45,7 @@ private:
 // Created on the first call.
 FontCache& fontCache();
 
-// "DejaVuSans", read from resources/fonts/dejavu/ttf/ under the working directory.
+// "DejaVuSans", read from fonts/dejavu/ttf/ in the resources folder (Core::resourcesDirectory).
 Core::SharedPointer<FontFamily> defaultFontFamily(FontCache& cache);
 Core::SharedPointer<FontFamily> defaultFontFamily();
 
