@@ -3,6 +3,7 @@
 #include "Glimra/LayoutPolicy.hpp"
 #include "Glimra/MenuItem.hpp"
 #include "Glimra/MenuSeparator.hpp"
+#include "Glimra/MorphMouseEvents.hpp"
 #include "Glimra/ScopedFlag.hpp"
 #include "Glimra/Theme.hpp"
 
@@ -25,6 +26,17 @@ void Menu::initialize()
 Math::Color Menu::defaultColor()
 {
     return Theme::current().menuColor;
+}
+
+void Menu::onMouseButtonDown(MorphMouseButtonDownEvent& event)
+{
+    event.handled = true;
+}
+
+void Menu::onMouseButtonUp(MorphMouseButtonUpEvent& event)
+{
+    BorderedMorph::onMouseButtonUp(event);
+    event.handled = true;
 }
 
 void Menu::popupClosed(const Core::SharedPointer<Morph>&)

@@ -1,6 +1,7 @@
 // A pull-down menu: a bordered column of items and separators that the world shows as a popup.
 // The item under the pointer is highlighted; pressing an item closes the open popups and fires
-// the item's action.
+// the item's action. Presses and releases on the menu (its border and separators too) stay in
+// it: the morphs it covers see none.
 #pragma once
 
 #include "Glimra/BorderedMorph.hpp"
@@ -20,6 +21,8 @@ public:
     void initialize() override;
 
     Math::Color defaultColor() override;
+    void onMouseButtonDown(MorphMouseButtonDownEvent& event) override;
+    void onMouseButtonUp(MorphMouseButtonUpEvent& event) override;
     // A submenu closed: no item stays highlighted (unless the menu is changing it).
     void popupClosed(const Core::SharedPointer<Morph>& popup) override;
     Popup* asPopup() override { return this; }

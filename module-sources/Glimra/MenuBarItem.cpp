@@ -2,6 +2,7 @@
 
 #include "Glimra/Menu.hpp"
 #include "Glimra/MenuBar.hpp"
+#include "Glimra/MorphMouseEvents.hpp"
 #include "Glimra/WorldMorph.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
@@ -18,8 +19,9 @@ MenuBar* MenuBarItem::bar()
     return dynamic_cast<MenuBar*>(owner().get());
 }
 
-void MenuBarItem::onMouseButtonDown(MorphMouseButtonDownEvent&)
+void MenuBarItem::onMouseButtonDown(MorphMouseButtonDownEvent& event)
 {
+    event.handled = true;
     if (MenuBar* owningBar = bar())
         owningBar->setOpenItem(this);
 }

@@ -1,5 +1,5 @@
 // An entry of a menu bar with the menu it opens. A press with any button opens or closes the
-// menu through the bar, and leaves the event unhandled.
+// menu through the bar; the item keeps the press and its release.
 #pragma once
 
 #include "Glimra/MenuEntry.hpp"

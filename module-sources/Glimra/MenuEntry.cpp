@@ -2,7 +2,9 @@
 
 #include "Glimra/Label.hpp"
 #include "Glimra/LayoutPolicy.hpp"
+#include "Glimra/MorphMouseEvents.hpp"
 #include "Glimra/Theme.hpp"
+#include "Glimra/WorldMorph.hpp"
 
 namespace Glimra {
 
@@ -27,6 +29,14 @@ Math::Color MenuEntry::color()
 NodePointer MenuEntry::buildOwnNode(const NodeBuilder& builder)
 {
     return isHighlighted() ? Morph::buildOwnNode(builder) : NodePointer();
+}
+
+void MenuEntry::onMouseButtonUp(MorphMouseButtonUpEvent& event)
+{
+    event.handled = true;
+    WorldMorph* theWorld = world();
+    if (theWorld && theWorld->mouseCapture() == this)
+        theWorld->setMouseCapture(nullptr);
 }
 
 void MenuEntry::setText(const Basl::String& text)

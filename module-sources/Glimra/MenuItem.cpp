@@ -1,6 +1,7 @@
 #include "Glimra/MenuItem.hpp"
 
 #include "Glimra/Menu.hpp"
+#include "Glimra/MorphMouseEvents.hpp"
 #include "Glimra/WorldMorph.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
@@ -17,15 +18,20 @@ Menu* MenuItem::menu()
     return dynamic_cast<Menu*>(owner().get());
 }
 
-void MenuItem::onMouseButtonDown(MorphMouseButtonDownEvent&)
+void MenuItem::onMouseButtonDown(MorphMouseButtonDownEvent& event)
 {
+    event.handled = true;
     if (submenu_) {
         openSubmenu();
         return;
     }
     const Core::SharedPointer<Morph> keepAlive = Core::strongFromSelf(this);
-    if (WorldMorph* theWorld = world())
+    if (WorldMorph* theWorld = world()) {
+        // The item holds the mouse until the release, which would otherwise go to whatever the
+        // closed menu uncovers.
+        theWorld->setMouseCapture(this);
         theWorld->closeAllPopups();
+    }
     fireActivated();
 }
 

@@ -1,6 +1,6 @@
 // An entry of a menu. A press with any button closes the open popups and fires the item's
 // action (listeners of MorphActivatedEvent), or opens the item's submenu when it has one; the
-// event stays unhandled.
+// item keeps the press and its release, also once its menu has closed.
 #pragma once
 
 #include "Glimra/MenuEntry.hpp"

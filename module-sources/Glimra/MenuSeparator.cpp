@@ -1,5 +1,6 @@
 #include "Glimra/MenuSeparator.hpp"
 
+#include "Glimra/MorphMouseEvents.hpp"
 #include "Glimra/Theme.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
@@ -14,6 +15,16 @@ Core::SharedPointer<MenuSeparator> MenuSeparator::create()
 Math::Color MenuSeparator::defaultColor()
 {
     return Theme::current().separatorColor;
+}
+
+void MenuSeparator::onMouseButtonDown(MorphMouseButtonDownEvent& event)
+{
+    event.handled = true;
+}
+
+void MenuSeparator::onMouseButtonUp(MorphMouseButtonUpEvent& event)
+{
+    event.handled = true;
 }
 
 } // namespace Glimra

@@ -1,4 +1,5 @@
-// A black line one pixel high between the items of a menu, as wide as the menu.
+// A black line one pixel high between the items of a menu, as wide as the menu. It keeps the
+// presses and releases on it: the item it borders, whose edge it shares, gets none of them.
 #pragma once
 
 #include "Glimra/Morph.hpp"
@@ -13,6 +14,8 @@ public:
 
     Math::Color defaultColor() override;
     Math::Float2 ownMinimalExtent() override { return {0.0f, 1.0f}; }
+    void onMouseButtonDown(MorphMouseButtonDownEvent& event) override;
+    void onMouseButtonUp(MorphMouseButtonUpEvent& event) override;
 };
 
 } // namespace Glimra

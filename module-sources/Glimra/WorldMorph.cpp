@@ -56,8 +56,12 @@ void WorldMorph::dispatchMouseEventToSubmorphs(MorphMouseEvent& event)
         return;
     }
     const Core::SharedPointer<Morph> captured = mouseCapture_;
-    ScopedMousePosition local(event, event.position - (captured->absolutePosition() - absolutePosition()));
-    captured->processMouseEvent(event);
+    {
+        ScopedMousePosition local(event, event.position - (captured->absolutePosition() - absolutePosition()));
+        captured->processMouseEvent(event);
+    }
+    if (event.is<MorphMouseButtonUpEvent>() && mouseCapture_ == captured && captured->world() != this)
+        setMouseCapture(nullptr);
 }
 
 void WorldMorph::processKeyboardEventAsFocus(MorphKeyboardEvent& event)

@@ -35,7 +35,8 @@ public:
     Morph* mouseCapture() override { return mouseCapture_.get(); }
     WorldMorph* world() override { return this; }
     // While a morph has captured the mouse, it alone gets every mouse event, with the position
-    // in its own coordinates (possibly outside its bounds).
+    // in its own coordinates (possibly outside its bounds). A button release ends the capture of
+    // a morph that has left the world meanwhile, which can no longer find the world to end it.
     void dispatchMouseEventToSubmorphs(MorphMouseEvent& event) override;
     // Keyboard and text input start at the focus, or at the world itself without one; bubbling
     // ends below the world.

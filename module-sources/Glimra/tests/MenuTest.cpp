@@ -1,6 +1,7 @@
 // The menu bar and its pull-down menus.
 #include "GlimraTestSupport.hpp"
 
+#include "Glimra/Button.hpp"
 #include "Glimra/Label.hpp"
 #include "Glimra/LayoutBuilder.hpp"
 #include "Glimra/Menu.hpp"
@@ -15,10 +16,12 @@
 namespace Glimra::Testing {
 namespace {
 
-// A world whose content is a bar with "File" (New, a separator, Exit) and "Help" (About).
+// A world whose content is a bar with "File" (New, a separator, Exit) and "Help" (About), over
+// the morph beneath when there is one.
 struct MenuWorld {
-    MenuWorld() : bar(MenuBar::create())
+    explicit MenuWorld(const Core::SharedPointer<Morph>& beneath = {}) : bar(MenuBar::create())
     {
+        test.world->addSubmorph(beneath);
         file = bar->addMenu("File");
         file->addItem("New");
         file->addSeparator();
@@ -111,6 +114,52 @@ TEST(MenuTest, TheHighlightedEntryIsFilledAndASeparatorIsOneLineAsWideAsTheMenu)
     EXPECT_TRUE(picture.is(2, 2, {102, 102, 102, 255})) << "the open bar item";
     const Float2 line = separator.absolutePosition() + Float2{3, 0};
     EXPECT_TRUE(picture.is(int(line.x), int(line.y), {0, 0, 0, 255}));
+}
+
+// A button under the whole world, so under the bar and under the open menu, counting its firings.
+struct MenusOverAButton {
+    MenusOverAButton()
+    {
+        button->setBounds(Rectangle::extentOnly({200.0f, 150.0f}));
+        button->setAction([this](MorphEvent&) { ++buttonFired; }, MorphActivatedEvent::staticTypeDescriptor());
+        menus.exit->setAction([this](MorphEvent&) { ++exitFired; }, MorphActivatedEvent::staticTypeDescriptor());
+    }
+
+    Core::SharedPointer<Button> button = Button::create();
+    MenuWorld menus{button};
+    int buttonFired = 0;
+    int exitFired = 0;
+};
+
+TEST(MenuTest, PressesAndReleasesOnTheBarsItemsStayThere)
+{
+    MenusOverAButton world;
+    MenuWorld& menus = world.menus;
+    const Float2 file = menus.centreOf(menus.item(0));
+    menus.test.click(file);
+    EXPECT_EQ(menus.bar->openItem(), &menus.item(0));
+    menus.test.click(file);
+    EXPECT_EQ(menus.bar->openItem(), nullptr);
+    EXPECT_EQ(world.buttonFired, 0);
+
+    menus.test.click({190.0f, 140.0f});
+    EXPECT_EQ(world.buttonFired, 1) << "the button itself still takes its clicks";
+}
+
+TEST(MenuTest, PressesAndReleasesOnAnOpenMenuStayInItAlsoWhenThePressClosesIt)
+{
+    MenusOverAButton world;
+    MenuWorld& menus = world.menus;
+    menus.test.click(menus.centreOf(menus.item(0)));
+    Morph& separator = *menus.file->submorphs()[1];
+    const Float2 line = separator.absolutePosition();
+    menus.test.click({line.x + 3.0f, line.y}); // the top row of the line is also the bottom one of New
+    EXPECT_EQ(menus.file->owner(), menus.test.world) << "the separator keeps the menu open";
+    menus.test.click(menus.centreOf(*menus.exit));
+    EXPECT_FALSE(menus.file->owner());
+    EXPECT_EQ(world.exitFired, 1);
+    EXPECT_EQ(menus.test.world->mouseCapture(), nullptr) << "the item left the world; its release ends its hold";
+    EXPECT_EQ(world.buttonFired, 0) << "neither the press nor the release that the closed menu uncovered";
 }
 
 TEST(MenuTest, AWorldThatGoesWithAMenuOpenFreesTheBar)
