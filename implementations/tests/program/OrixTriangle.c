@@ -371,8 +371,13 @@ static int runWindow(const char* screenshotPath)
         return skipped;
     }
     uint32_t width = 64, height = 64;
-    // Away from the corner where other programs' windows open.
-    Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 900, 700, width, height, 0, 0, 0);
+    /* In the bottom-right corner, away from the top-left one where other programs' windows open,
+       with room for the largest size below: the server reads back only what lies on the screen. */
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    const int x = screenWidth > 128 ? screenWidth - 128 : 0;
+    const int y = screenHeight > 104 ? screenHeight - 104 : 0;
+    Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, width, height, 0, 0, 0);
     XMapWindow(display, window);
     XSync(display, False);
 

@@ -87,10 +87,9 @@ TEST_F(GuiSampleGpuTest, TheWindowShowsWhatTheSoftwareRendererDrawsOfIt)
 {
     const WindowPicture recorded = Sdl::readRecordedPicture(recordedWindowPicture);
     ASSERT_EQ(recorded.width, 640) << "the recorded picture beside the tests";
-    // Away from where other programs' windows open. Presentation runs on its own and a busy
-    // display shows it late: the world is drawn again until the window shows it, for five
-    // seconds at most.
-    SDL_SetWindowPosition(sdlWindow, 600, 500);
+    // Presentation runs on its own and a busy display shows it late: the world is drawn again
+    // until the window shows it, for five seconds at most.
+    Sdl::moveToScreenCorner(sdlWindow);
     WindowPicture shown;
     std::uint64_t differing = ~std::uint64_t{0};
     for (int attempt = 0; attempt < 50 && !sameWindow(differing); ++attempt) {

@@ -20,7 +20,7 @@
 #include <string>
 
 // Last: Xlib's macros (None, Always, ...) would stand for names in the headers above.
-#include "Korvel.Graphics.Driver.Orix/testing/X11WindowReading.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/XWindowPicture.hpp"
 
 namespace Korvel::Graphics::Driver::Orix {
 namespace {
@@ -39,9 +39,11 @@ public:
     bool readWindow(Runtime::ViewWindow& window, Snapshot& shot) override
     {
         SDL_Window* handle = static_cast<Sdl::SdlWindow&>(*window.window()).sdlWindow();
+        // Grown to 800 x 600 where it opened, the window would reach past a small screen.
+        Sdl::moveToScreenCorner(handle);
         const Runtime::ViewExtent extent = window.getExtent();
         shot = {};
-        for (std::uint32_t pixel : Testing::readX11Window(handle, extent.width, extent.height))
+        for (std::uint32_t pixel : Sdl::readXWindowPixels(handle, int(extent.width), int(extent.height)))
             shot.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
         if (!shot.pixels.empty()) {
             shot.width = extent.width;
@@ -49,7 +51,7 @@ public:
         }
         if (shot.showsTheScene() || ++failedReads >= readLimit)
             return true;
-        Testing::raiseX11Window(handle);
+        Sdl::raiseXWindow(handle);
         shot = {};
         return false;
     }

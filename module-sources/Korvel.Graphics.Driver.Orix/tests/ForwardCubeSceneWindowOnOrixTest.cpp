@@ -22,7 +22,7 @@
 #include <vector>
 
 // Last: Xlib's macros (None, Always, ...) would stand for names in the headers above.
-#include "Korvel.Graphics.Driver.Orix/testing/X11WindowReading.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/XWindowPicture.hpp"
 
 namespace Korvel::Graphics::Driver::Orix {
 namespace {
@@ -59,7 +59,7 @@ public:
     bool snapshot(Brevon::Runtime::ViewWindow& window) override
     {
         SDL_Window* handle = static_cast<Sdl::SdlWindow&>(*window.window()).sdlWindow();
-        const std::vector<std::uint32_t> pixels = Testing::readX11Window(handle, 640, 480);
+        const std::vector<std::uint32_t> pixels = Sdl::readXWindowPixels(handle, 640, 480);
         if (!pixels.empty()) {
             const auto read = [&pixels](int x, int y) {
                 const std::uint32_t pixel = pixels[std::size_t(y) * 640 + std::size_t(x)];
@@ -79,7 +79,7 @@ public:
         // Up to one and a half seconds of frames before the application's tick limit.
         if ((near(centre, litSquareCentre, tolerance) && textPixels > 20) || attempts == 90)
             return true;
-        Testing::raiseX11Window(handle);
+        Sdl::raiseXWindow(handle);
         return false;
     }
 

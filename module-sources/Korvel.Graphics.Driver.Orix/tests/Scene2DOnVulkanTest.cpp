@@ -28,9 +28,6 @@
 
 #include "Korvel.Graphics.Core.Raster/PixelFormat.hpp"
 
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,6 +36,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Last: Xlib's macros (None, Always, ...) would stand for names in the headers above.
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/XWindowPicture.hpp"
 
 namespace Korvel::Graphics::Driver::Orix {
 namespace {
@@ -300,34 +300,14 @@ protected:
         Scene2DOnVulkanTest::TearDown();
     }
 
-    // What the X server shows of the window.
+    // What the X server shows of the window, as BGRA bytes.
     Picture screenshot()
     {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
         Picture picture{window->getSize(), {}};
-        if (!SDL_GetWindowWMInfo(window->sdlWindow(), &info) || info.subsystem != SDL_SYSWM_X11)
-            return picture;
-        XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, unsigned(picture.extent.x),
-            unsigned(picture.extent.y), AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return picture;
-        auto channel = [](unsigned long pixel, unsigned long mask) {
-            int shift = 0;
-            while (mask != 0 && (mask & 1) == 0) {
-                mask >>= 1;
-                ++shift;
-            }
-            return std::uint8_t((pixel >> shift) & mask);
-        };
-        for (int y = 0; y < picture.extent.y; ++y)
-            for (int x = 0; x < picture.extent.x; ++x) {
-                const unsigned long pixel = XGetPixel(image, x, y);
-                picture.bytes.insert(
-                    picture.bytes.end(), {channel(pixel, image->blue_mask), channel(pixel, image->green_mask),
-                                             channel(pixel, image->red_mask), 255});
-            }
-        XDestroyImage(image);
+        for (std::uint32_t pixel :
+            WindowSystem::SDL2::readXWindowPixels(window->sdlWindow(), picture.extent.x, picture.extent.y))
+            picture.bytes.insert(picture.bytes.end(),
+                {std::uint8_t(pixel), std::uint8_t(pixel >> 8), std::uint8_t(pixel >> 16), std::uint8_t(255)});
         return picture;
     }
 
@@ -339,8 +319,8 @@ TEST_F(Scene2DInAWindowTest, TheWindowShowsWhatTheSoftwareCanvasDrawsOfTheSameTr
 {
     window = WindowSystem::SDL2::openWindow(*system, {160, 120}, false);
     ASSERT_TRUE(window);
-    // Away from where other programs' windows open; other tests of this suite take turns.
-    SDL_SetWindowPosition(window->sdlWindow(), 1060, 860);
+    // Other tests of this suite take turns in the corner.
+    WindowSystem::SDL2::moveToScreenCorner(window->sdlWindow());
     window->setDevice(device);
     const auto canvas = window->createCanvasRenderer();
     ASSERT_TRUE(canvas) << "the GPU driver hands out the window's canvas renderer";

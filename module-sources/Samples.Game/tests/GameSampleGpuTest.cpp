@@ -38,7 +38,7 @@ protected:
         ASSERT_EQ(dynamic_cast<Sdl::SdlCanvasRenderer*>(game->canvasRenderer().get()), nullptr)
             << "the GPU driver is preferred to the software renderer";
         sdlWindow = static_cast<Sdl::SdlWindow&>(*game->window()).sdlWindow();
-        SDL_SetWindowPosition(sdlWindow, 600, 500);
+        Sdl::moveToScreenCorner(sdlWindow);
         WindowSystem::TickEvent settle;
         settle.step = 1000000 / 60;
         settle.stepCount = 120;

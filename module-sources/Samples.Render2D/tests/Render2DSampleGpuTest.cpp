@@ -52,8 +52,7 @@ protected:
         ASSERT_EQ(dynamic_cast<Sdl::SdlCanvasRenderer*>(program->canvasRenderer().get()), nullptr)
             << "the GPU driver is preferred to the software renderer";
         sdlWindow = static_cast<Sdl::SdlWindow&>(*program->window()).sdlWindow();
-        // Away from where other programs' windows open.
-        SDL_SetWindowPosition(sdlWindow, 600, 500);
+        Sdl::moveToScreenCorner(sdlWindow);
     }
 
     void TearDown() override
