@@ -12,7 +12,8 @@ public:
     static void acquire();
     static void release();
     // Video, joysticks and game controllers; raises "Failed to initialize SDL2 video." when SDL
-    // refuses them.
+    // refuses them, or when, asked for no video driver in particular, it finds no display and
+    // takes one that shows nothing. The reason goes to standard error first.
     static void acquireVideo();
     static void releaseVideo();
     // Audio playback; raises "Failed to initialize SDL2 audio." when SDL refuses it.

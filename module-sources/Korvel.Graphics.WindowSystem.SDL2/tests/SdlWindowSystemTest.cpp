@@ -6,7 +6,14 @@
 
 #include "Korvel.Graphics.WindowSystem/WindowSystemRegistry.hpp"
 
+#include "Korvel.Core/GrowableMemoryStream.hpp"
+#include "Korvel.Core/StandardStreams.hpp"
+
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace Korvel::Graphics::WindowSystem::SDL2 {
 namespace {
@@ -74,17 +81,72 @@ TEST(SdlWindowSystemTest, VideoStartsOnceAndStopsWithItsLastUser)
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 
-TEST(SdlWindowSystemTest, AFailedVideoStartRaisesAndLeavesNoUser)
+// A window system made while standard error is captured: empty when its video did not start,
+// and what it wrote.
+struct VideoStart {
+    VideoStart()
+    {
+        Core::Stream& previous = Core::replaceStandardErrorStream(captured);
+        try {
+            system = Core::makeSharedObject<SdlWindowSystem>();
+        } catch (const Core::Error& error) {
+            message = error.message();
+        }
+        Core::replaceStandardErrorStream(previous);
+    }
+    std::string written() const { return {captured.bytes().begin(), captured.bytes().end()}; }
+
+    Core::GrowableMemoryStream captured;
+    Core::SharedPointer<SdlWindowSystem> system;
+    std::string message;
+};
+
+TEST(SdlWindowSystemTest, AFailedVideoStartRaisesSaysWhyAndLeavesNoUser)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
-    try {
-        Core::makeSharedObject<SdlWindowSystem>();
-        ADD_FAILURE() << "video started on a driver that does not exist";
-    } catch (const Core::Error& error) {
-        EXPECT_STREQ(error.message(), "Failed to initialize SDL2 video.");
-    }
+    const VideoStart start;
+    EXPECT_FALSE(start.system) << "video started on a driver that does not exist";
+    EXPECT_EQ(start.message, "Failed to initialize SDL2 video.");
+    EXPECT_THAT(start.written(), testing::StartsWith("SDL's video did not start: no-such-driver not available.\r\n"));
+    EXPECT_THAT(start.written(), testing::HasSubstr("The program opens a window and needs a display"));
     EXPECT_EQ(SdlLibraryContext::videoUsers(), 0);
     EXPECT_EQ(SdlLibraryContext::sdlUsers(), 0);
+}
+
+// Sets an environment variable, or removes it for null, until it goes.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SdlWindowSystemTest, WithoutADisplayNoWindowSystemStartsOnADriverThatShowsNothing)
+{
+    const ScopedVariable noDisplay("DISPLAY", nullptr);
+    const ScopedVariable noWayland("WAYLAND_DISPLAY", nullptr);
+    const ScopedVariable noDriver("SDL_VIDEODRIVER", nullptr);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    const VideoStart start;
+    if (start.system)
+        GTEST_SKIP() << "SDL found a screen of its own: " << SDL_GetCurrentVideoDriver();
+    EXPECT_EQ(start.message, "Failed to initialize SDL2 video.");
+    EXPECT_THAT(start.written(), testing::StartsWith("SDL found no display to show windows on and took its \""));
+    EXPECT_THAT(start.written(), testing::HasSubstr("(DISPLAY is not set)"));
+    EXPECT_EQ(SdlLibraryContext::videoUsers(), 0);
+    EXPECT_EQ(SdlLibraryContext::sdlUsers(), 0);
+
+    // Asked for by name, the same driver starts: tests open windows nobody sees on it.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    EXPECT_TRUE(VideoStart().system);
 }
 
 TEST(SdlWindowSystemTest, OpenWindowsKeepTheLoopGoingUntilTheLastIsDestroyed)
