@@ -1,16 +1,19 @@
 // The GUI sample's window as the program opens it when the GPU driver is there: drawn through
 // the driver library (on lavapipe where there is no GPU) into a window on the display, read
 // back from the X server and compared with the software renderer's picture of the same window,
-// recorded beside the tests.
+// recorded beside the tests. Then the program itself, started from another folder.
 #include "GuiSampleRecordedWindow.hpp"
 #include "GuiSampleWindow.hpp"
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlCanvasRenderer.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlWindow.hpp"
+#include "Korvel.Graphics.WindowSystem.SDL2/testing/ProgramWindow.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/SdlTestSupport.hpp"
 #include "Korvel.Graphics.WindowSystem.SDL2/testing/XWindowPicture.hpp"
 
 #include "Korvel.Graphics.Driver.Interface/RenderingDevice.hpp"
+
+#include "Korvel.Core/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,30 @@ TEST_F(GuiSampleGpuTest, TheWindowShowsWhatTheSoftwareRendererDrawsOfIt)
     EXPECT_TRUE(sameWindow(differing)) << differing << " pixels differ";
     if (!sameWindow(differing))
         Sdl::writePngPicture(shown, "GuiSampleWindow.gpu.png");
+}
+
+// Started from a folder without resources, as a user may start it, the program finds the build's
+// fonts beside its file: the window shows its menus and labels as recorded, and closing it ends
+// the program with 0.
+TEST(GuiSampleProgram, StartedFromAnotherFolderItShowsItsTextAndEndsWithItsWindow)
+{
+    const KorvelTest::TemporaryFolder folder;
+    Sdl::ProgramWindow program(GUI_SAMPLE_PROGRAM, folder.path().string(), folder.file("output.txt"));
+    if (!program.hasDisplay())
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(program.waitForWindow(640, 480)) << program.output();
+    const WindowPicture recorded = Sdl::readRecordedPicture(recordedWindowPicture);
+    WindowPicture shown;
+    std::uint64_t differing = ~std::uint64_t{0};
+    for (int attempt = 0; attempt < 10 && !sameWindow(differing); ++attempt) {
+        shown = program.picture();
+        differing = differingPixels(shown, recorded);
+    }
+    EXPECT_TRUE(sameWindow(differing)) << differing << " pixels differ";
+    if (!sameWindow(differing))
+        Sdl::writePngPicture(shown, "GuiSampleWindow.program.png");
+    EXPECT_EQ(program.close(), 0);
+    EXPECT_EQ(program.output(), "") << "nothing missing, nothing to report";
 }
 
 } // namespace

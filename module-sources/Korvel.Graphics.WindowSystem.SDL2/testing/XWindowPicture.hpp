@@ -61,6 +61,20 @@ inline std::vector<std::uint32_t> readXWindowPixels(Display* display, ::Window w
     return pixels;
 }
 
+// The same pixels as a picture; empty when the window is not viewable.
+inline WindowPicture readXWindowPicture(Display* display, ::Window window, int width, int height)
+{
+    WindowPicture picture;
+    const std::vector<std::uint32_t> pixels = readXWindowPixels(display, window, width, height);
+    if (pixels.empty())
+        return picture;
+    picture.width = width;
+    picture.height = height;
+    for (std::uint32_t pixel : pixels)
+        picture.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
+    return picture;
+}
+
 // The window's X display and window; both null when it is not an X11 window.
 inline SDL_SysWMinfo x11WindowOf(SDL_Window* window)
 {
@@ -82,14 +96,13 @@ inline std::vector<std::uint32_t> readXWindowPixels(SDL_Window* window, int widt
 // The whole window; empty when it is not an X11 window or the server gives no image.
 inline WindowPicture readXWindowPicture(SDL_Window* window)
 {
-    WindowPicture picture;
-    SDL_GetWindowSize(window, &picture.width, &picture.height);
-    const std::vector<std::uint32_t> pixels = readXWindowPixels(window, picture.width, picture.height);
-    if (pixels.empty())
+    const SDL_SysWMinfo info = x11WindowOf(window);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (info.info.x11.display == nullptr)
         return {};
-    for (std::uint32_t pixel : pixels)
-        picture.pixels.push_back({int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)});
-    return picture;
+    return readXWindowPicture(info.info.x11.display, info.info.x11.window, width, height);
 }
 
 // Puts the window above the others on the display.
