@@ -1,7 +1,8 @@
 // Heap blocks of the runtime: every object, control block and container storage starts zeroed,
 // unless its maker writes every byte it later reads (the uninitialized allocations below).
-// Outside the sanitizer builds they come from a small-block allocator (mimalloc) rather than the
-// C library's: every block from here goes back through freeAllocation, and nothing else does.
+// Outside the sanitizer builds and the builds with KORVEL_SYSTEM_ALLOCATOR (the debug preset's)
+// they come from a small-block allocator (mimalloc) rather than the C library's: every block
+// from here goes back through freeAllocation, and nothing else does.
 #pragma once
 
 #include <cstdint>
