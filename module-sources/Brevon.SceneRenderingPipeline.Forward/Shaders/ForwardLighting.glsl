@@ -3,6 +3,12 @@
 // lights with a metallic-roughness Cook-Torrance model (GGX distribution) and filtered shadow
 // maps. Included by the fragment shaders after ForwardShaderResources.glsl.
 
+// The light count comes from the vertex stage, which reads lighting.numberOfLights. lavapipe
+// specialises a fragment shader whose loop runs to a constant-buffer value and reads that buffer
+// by the loop's counter on the buffer's contents: it compiles a new copy each time the buffer is
+// bound, here once a frame, and keeps every one. A stage input is no constant to it.
+layout(location = LIGHT_COUNT_LOCATION) flat in int lightCount;
+
 const vec2 shadowDisk[SHADOW_TAP_COUNT] =
     vec2[](vec2(SHADOW_DISK_0), vec2(SHADOW_DISK_1), vec2(SHADOW_DISK_2), vec2(SHADOW_DISK_3));
 
@@ -80,7 +86,7 @@ vec4 computeForwardLightingWith(vec3 P, vec3 V, vec3 N, vec3 SN, vec4 albedo, ve
     result = result + emission;
     float outputAlpha = albedo.a + (1.0f - albedo.a) * pow5(1.0f - NdotV);
 
-    for (int i = 0; i < lighting.numberOfLights && i < MAXIMUM_LIGHT_COUNT; ++i) {
+    for (int i = 0; i < lightCount && i < MAXIMUM_LIGHT_COUNT; ++i) {
         LightSourceData light = lighting.lightSources[i];
         bool directional = light.position.w == 0.0f;
         vec3 L;

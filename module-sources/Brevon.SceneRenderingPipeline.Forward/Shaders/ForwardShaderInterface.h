@@ -50,6 +50,10 @@
 #define JOINTS_LOCATION 6
 #define WEIGHTS_LOCATION 7
 
+// The stage interface location at which the lit surfaces' vertex shaders hand the light count
+// to their fragment shaders (ForwardLighting.glsl says why).
+#define LIGHT_COUNT_LOCATION 6
+
 // Block sizes in bytes.
 #define CAMERA_STATE_SIZE 320
 #define CAMERA_POST_PROCESSING_STATE_SIZE 4

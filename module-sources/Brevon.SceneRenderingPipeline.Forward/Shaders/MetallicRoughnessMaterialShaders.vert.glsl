@@ -29,6 +29,7 @@ layout(location = 3) out vec3 viewNormal;
 layout(location = 4) out vec3 viewTangent;
 layout(location = 5) out vec3 viewBitangent;
 #endif
+layout(location = LIGHT_COUNT_LOCATION) flat out int lightCount;
 
 // The weights are used as they are, without renormalising.
 vec4 skin(vec4 v)
@@ -68,4 +69,5 @@ void main()
     viewBitangent = cross(viewNormal, viewTangent) * tangent4.w;
 #endif
     outTexcoord = texcoord;
+    lightCount = lighting.numberOfLights;
 }

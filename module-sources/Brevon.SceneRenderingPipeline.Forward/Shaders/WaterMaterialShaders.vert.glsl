@@ -11,6 +11,7 @@ layout(location = 0) out vec3 viewPosition;
 layout(location = 1) out vec2 outTexcoord;
 layout(location = 2) out vec4 outColor;
 layout(location = 3) out vec2 surfacePosition;
+layout(location = LIGHT_COUNT_LOCATION) flat out int lightCount;
 
 void main()
 {
@@ -23,4 +24,5 @@ void main()
     outTexcoord = texcoord;
     outColor = material.albedo * object.color;
     surfacePosition = sp;
+    lightCount = lighting.numberOfLights;
 }
