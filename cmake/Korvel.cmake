@@ -5,13 +5,15 @@
 #       headers of the modules it links, as "<Module>/<path>"; nothing else is on the path.
 #       INITIALIZER: the module defines extern "C" void korvelInitializeModule_<Name_with_underscores>(),
 #       run before main by every program that links the module.
-#   korvel_test(<exe> MODULE <label> [VULKAN] [RESOURCE_LOCK <name>] SOURCES ... [LINK ...])
+#   korvel_test(<exe> MODULE <label> [VULKAN] [ISOLATED] [RESOURCE_LOCK <name>] SOURCES ... [LINK ...])
 #       GoogleTest suite labelled by module;
 #       VULKAN: the suite runs Vulkan, whose drivers' own leaks the sanitizer builds pass over;
 #       RESOURCE_LOCK: none of its tests runs while another test holding that lock runs (tests
 #       that read their windows back from the display, where a window over them would show);
 #       each test runs alone, and the whole suite runs once more as <exe>.Shuffled, twice over
-#       in a shuffled order in one process
+#       in a shuffled order in one process;
+#       ISOLATED: the tests run their work in child processes of their own (long soaks), so the
+#       shuffled run would only repeat them: there is none
 #   korvel_benchmark(<exe> SOURCES ... [LINK ...])                   Google Benchmark program
 #   korvel_fuzzer(<exe> SOURCES ... [LINK ...])                      libFuzzer target (KORVEL_BUILD_FUZZERS)
 #   korvel_program(<exe> SOURCES ... [LINK ...])                     a program; its entry is int korvelMain(int, char**)
@@ -75,7 +77,7 @@ function(_korvel_register_startup target entry)
 endfunction()
 
 function(korvel_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "VULKAN" "MODULE;TIMEOUT;RESOURCE_LOCK" "SOURCES;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "VULKAN;ISOLATED" "MODULE;TIMEOUT;RESOURCE_LOCK" "SOURCES;LINK")
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
@@ -97,6 +99,9 @@ function(korvel_test target)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS ${ARG_MODULE} TIMEOUT ${ARG_TIMEOUT} ${lock})
+  if(ARG_ISOLATED)
+    return()
+  endif()
   # Every test must own its state: the whole suite once more in one process, twice over in a
   # shuffled order, fails a test that only passes when it runs first or alone.
   add_test(NAME ${target}.Shuffled COMMAND ${target} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1
