@@ -10,6 +10,15 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's quarantine keeps up to 256 MiB of freed blocks resident: none here, so that
+// resident memory is what the program holds.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=0";
+}
+#endif
+
 namespace Korvel::Graphics::Driver::Orix {
 namespace {
 
