@@ -13,7 +13,7 @@
 #       each test runs alone, and the whole suite runs once more as <exe>.Shuffled, twice over
 #       in a shuffled order in one process;
 #       ISOLATED: the tests run their work in child processes of their own (long soaks), so the
-#       shuffled run would only repeat them: there is none
+#       shuffled run would only repeat them: there is none, and the tests are started first
 #   korvel_benchmark(<exe> SOURCES ... [LINK ...])                   Google Benchmark program
 #   korvel_fuzzer(<exe> SOURCES ... [LINK ...])                      libFuzzer target (KORVEL_BUILD_FUZZERS)
 #   korvel_program(<exe> SOURCES ... [LINK ...])                     a program; its entry is int korvelMain(int, char**)
@@ -95,10 +95,15 @@ function(korvel_test target)
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
+  # The long isolated tests start first, so that the rest of the suite runs beside them.
+  set(cost "")
+  if(ARG_ISOLATED)
+    set(cost COST 1000)
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS ${ARG_MODULE} TIMEOUT ${ARG_TIMEOUT} ${lock})
+    PROPERTIES LABELS ${ARG_MODULE} TIMEOUT ${ARG_TIMEOUT} ${lock} ${cost})
   if(ARG_ISOLATED)
     return()
   endif()
