@@ -14,6 +14,8 @@
 #include "Direct3D12/ODXVertexLayout.hpp"
 #include "Direct3D12/ResourceStates.hpp"
 
+#include <algorithm>
+
 namespace OrixD3D12 {
 namespace {
 
@@ -77,22 +79,48 @@ orix_error ODXCommandList::setShaderSignature(const orix::ref<orix::shader_signa
         list->SetGraphicsRootSignature(odxSignature->rootSignature());
     if (computeCapable())
         list->SetComputeRootSignature(odxSignature->rootSignature());
-    const std::vector<ID3D12DescriptorHeap*>& heaps = odxSignature->descriptorHeaps();
-    if (!heaps.empty() && computeCapable())
-        list->SetDescriptorHeaps(static_cast<UINT>(heaps.size()), heaps.data());
+    const auto lock = odxSignature->lockHeaps();
+    // A bank without elements has no table to bind.
     const std::vector<ShaderSignatureBindingBank>& banks = odxSignature->banks();
-    for (size_t bank = 0; bank < banks.size(); ++bank) {
-        // A bank without elements has no table to bind.
+    const size_t bankCount = banks.size();
+    setTables.graphics.assign(bankCount, noTable);
+    setTables.compute.assign(bankCount, noTable);
+    for (size_t bank = 0; bank < bankCount; ++bank) {
         if (banks[bank].elements.empty())
             continue;
-        const auto index = static_cast<UINT>(bank);
         if (graphicsCapable())
-            list->SetGraphicsRootDescriptorTable(index, odxSignature->spareTable(bank));
+            setTables.graphics[bank] = spareTable;
         if (computeCapable())
-            list->SetComputeRootDescriptorTable(index, odxSignature->spareTable(bank));
+            setTables.compute[bank] = spareTable;
     }
+    setHeapsAndTables(*odxSignature);
     currentSignature = signature;
     return ORIX_OK;
+}
+
+void ODXCommandList::setHeapsAndTables(const ODXShaderSignature& signature)
+{
+    const std::vector<ID3D12DescriptorHeap*>& heaps = signature.descriptorHeaps();
+    if (!heaps.empty() && computeCapable()) {
+        list->SetDescriptorHeaps(static_cast<UINT>(heaps.size()), heaps.data());
+        // The GPU reads the heaps until the list has run; the signature may let them go before.
+        for (ID3D12DescriptorHeap* heap : heaps)
+            if (std::find_if(heldHeaps.begin(), heldHeaps.end(),
+                    [&](const auto& held) { return held.get() == heap; }) == heldHeaps.end())
+                heldHeaps.emplace_back(heap);
+    }
+    setTables.heapGeneration = signature.heapGeneration();
+    const auto handle = [&](size_t bank, int32_t table) {
+        return table == spareTable ? signature.spareTable(bank)
+                                   : signature.tableGpu(static_cast<uint32_t>(bank), table);
+    };
+    for (size_t bank = 0; bank < setTables.graphics.size(); ++bank) {
+        const auto index = static_cast<UINT>(bank);
+        if (setTables.graphics[bank] != noTable)
+            list->SetGraphicsRootDescriptorTable(index, handle(bank, setTables.graphics[bank]));
+        if (setTables.compute[bank] != noTable)
+            list->SetComputeRootDescriptorTable(index, handle(bank, setTables.compute[bank]));
+    }
 }
 
 orix_error ODXCommandList::setViewport(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -164,8 +192,7 @@ orix_error ODXCommandList::useShaderResources(const orix::ref<orix::shader_resou
 {
     if (!binding)
         return ORIX_NULL_POINTER;
-    auto* resources = binding.as<ODXShaderResourceBinding>();
-    list->SetGraphicsRootDescriptorTable(resources->bank(), resources->gpuHandle());
+    setTable(*binding.as<ODXShaderResourceBinding>(), false);
     return ORIX_OK;
 }
 
@@ -173,9 +200,28 @@ orix_error ODXCommandList::useComputeShaderResources(const orix::ref<orix::shade
 {
     if (!binding)
         return ORIX_NULL_POINTER;
-    auto* resources = binding.as<ODXShaderResourceBinding>();
-    list->SetComputeRootDescriptorTable(resources->bank(), resources->gpuHandle());
+    setTable(*binding.as<ODXShaderResourceBinding>(), true);
     return ORIX_OK;
+}
+
+void ODXCommandList::setTable(const ODXShaderResourceBinding& binding, bool compute)
+{
+    ODXShaderSignature& signature = binding.shaderSignature();
+    const auto lock = signature.lockHeaps();
+    const uint32_t bank = binding.bank();
+    const bool ofCurrentSignature =
+        currentSignature && currentSignature.as<ODXShaderSignature>() == &signature && bank < setTables.graphics.size();
+    // Tables of the list's signature moved since its heaps were set: the new heaps, and every
+    // table set so far again in them.
+    if (ofCurrentSignature && setTables.heapGeneration != signature.heapGeneration())
+        setHeapsAndTables(signature);
+    const D3D12_GPU_DESCRIPTOR_HANDLE handle = signature.tableGpu(bank, binding.table());
+    if (compute)
+        list->SetComputeRootDescriptorTable(bank, handle);
+    else
+        list->SetGraphicsRootDescriptorTable(bank, handle);
+    if (ofCurrentSignature && (compute ? computeCapable() : graphicsCapable()))
+        (compute ? setTables.compute : setTables.graphics)[bank] = binding.table();
 }
 
 orix_error ODXCommandList::drawArrays(
@@ -238,6 +284,7 @@ orix_error ODXCommandList::close()
     while (!transitionStack.empty())
         popBufferTransitionBarrier();
     currentSignature.reset();
+    setTables = {};
     closed = SUCCEEDED(list->Close());
     return closed ? ORIX_OK : ORIX_ERROR;
 }
@@ -256,6 +303,7 @@ orix_error ODXCommandList::reset(
     closed = false;
     currentFramebuffer.reset();
     transitionStack.clear();
+    heldHeaps.clear();
     return ORIX_OK;
 }
 

@@ -10,6 +10,7 @@
 
 namespace OrixD3D12 {
 
+class ODXShaderResourceBinding;
 class ODXShaderSignature;
 
 class ODXCommandList final : public orix::command_list {
@@ -88,6 +89,20 @@ private:
     bool computeCapable() const { return graphicsCapable() || type == ORIX_COMMAND_LIST_TYPE_COMPUTE; }
     // The usage of the buffer's most recent pushed transition, else its main usage.
     orix_buffer_usage_mask currentUsage(const orix::ref<orix::buffer>& buffer) const;
+    // The signature's heaps and, in them, every table set since the signature; its heap lock is
+    // held.
+    void setHeapsAndTables(const ODXShaderSignature& signature);
+    void setTable(const ODXShaderResourceBinding& binding, bool compute);
+
+    // The table of each bank of the current signature set on the list, per bind point, and the
+    // signature's heap generation they were set in.
+    static constexpr int32_t noTable = -2;
+    static constexpr int32_t spareTable = -1;
+    struct SetTables {
+        std::vector<int32_t> graphics;
+        std::vector<int32_t> compute;
+        uint64_t heapGeneration = 0;
+    };
 
     orix::ref<orix::device> device;
     ComPointer<ID3D12GraphicsCommandList> list;
@@ -98,6 +113,9 @@ private:
     // Bound by setShaderSignature until closing; held, so that a signature released meanwhile
     // is still there for pushConstants.
     orix::ref<orix::shader_signature> currentSignature;
+    SetTables setTables;
+    // Every descriptor heap set since the list was last reset.
+    std::vector<ComPointer<ID3D12DescriptorHeap>> heldHeaps;
     std::vector<PushedTransition> transitionStack;
 };
 

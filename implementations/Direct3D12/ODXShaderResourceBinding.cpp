@@ -11,8 +11,7 @@
 namespace OrixD3D12 {
 
 orix::ref<orix::shader_resource_binding> ODXShaderResourceBinding::create(const orix::ref<orix::device>& device,
-    const orix::ref<orix::shader_signature>& signature, uint32_t bank, int32_t tableIndex,
-    D3D12_CPU_DESCRIPTOR_HANDLE cpuHandle, D3D12_GPU_DESCRIPTOR_HANDLE gpuHandle)
+    const orix::ref<orix::shader_signature>& signature, uint32_t bank, int32_t tableIndex)
 {
     orix::ref<orix::shader_resource_binding> created = orix::makeObject<ODXShaderResourceBinding>();
     auto* binding = created.as<ODXShaderResourceBinding>();
@@ -20,8 +19,6 @@ orix::ref<orix::shader_resource_binding> ODXShaderResourceBinding::create(const 
     binding->signature = signature;
     binding->bankIndex = bank;
     binding->tableIndex = tableIndex;
-    binding->tableCpu = cpuHandle;
-    binding->tableGpu = gpuHandle;
     return created;
 }
 
@@ -29,7 +26,12 @@ ODXShaderResourceBinding::~ODXShaderResourceBinding()
 {
     // The table serves the bank's next binding.
     if (signature && tableIndex >= 0)
-        signature.as<ODXShaderSignature>()->releaseTable(bankIndex, tableIndex);
+        shaderSignature().releaseTable(bankIndex, tableIndex);
+}
+
+ODXShaderSignature& ODXShaderResourceBinding::shaderSignature() const
+{
+    return *signature.as<ODXShaderSignature>();
 }
 
 ID3D12Device* ODXShaderResourceBinding::d3dDevice() const
@@ -43,7 +45,7 @@ orix_error ODXShaderResourceBinding::element(int32_t index, orix_shader_binding_
     found = nullptr;
     if (index < 0)
         return ORIX_OK;
-    const ShaderSignatureBindingBank& bank = signature.as<ODXShaderSignature>()->banks()[bankIndex];
+    const ShaderSignatureBindingBank& bank = shaderSignature().banks()[bankIndex];
     if (static_cast<size_t>(index) >= bank.elements.size())
         return ORIX_OUT_OF_BOUNDS;
     const ShaderSignatureBindingBankElement& candidate = bank.elements[static_cast<size_t>(index)];
@@ -51,7 +53,7 @@ orix_error ODXShaderResourceBinding::element(int32_t index, orix_shader_binding_
     if (candidate.type != type)
         return ORIX_INVALID_PARAMETER;
     found = &candidate;
-    destination = {tableCpu.ptr + static_cast<SIZE_T>(candidate.byteOffset)};
+    destination = {shaderSignature().tableCpu(bankIndex, tableIndex).ptr + static_cast<SIZE_T>(candidate.byteOffset)};
     return ORIX_OK;
 }
 
@@ -69,6 +71,7 @@ orix_error ODXShaderResourceBinding::bindUniformBufferRange(
         return ORIX_NULL_POINTER;
     const ShaderSignatureBindingBankElement* target = nullptr;
     D3D12_CPU_DESCRIPTOR_HANDLE destination{};
+    const auto lock = shaderSignature().lockHeaps();
     if (const orix_error result = element(index, ORIX_SHADER_BINDING_TYPE_UNIFORM_BUFFER, target, destination);
         result != ORIX_OK || target == nullptr)
         return result;
@@ -93,6 +96,7 @@ orix_error ODXShaderResourceBinding::bindStorageBufferRange(
         return ORIX_NULL_POINTER;
     const ShaderSignatureBindingBankElement* target = nullptr;
     D3D12_CPU_DESCRIPTOR_HANDLE destination{};
+    const auto lock = shaderSignature().lockHeaps();
     if (const orix_error result = element(index, ORIX_SHADER_BINDING_TYPE_STORAGE_BUFFER, target, destination);
         result != ORIX_OK || target == nullptr)
         return result;
@@ -110,6 +114,7 @@ orix_error ODXShaderResourceBinding::bindSampledTextureView(int32_t index, const
         return ORIX_NULL_POINTER;
     const ShaderSignatureBindingBankElement* target = nullptr;
     D3D12_CPU_DESCRIPTOR_HANDLE destination{};
+    const auto lock = shaderSignature().lockHeaps();
     if (const orix_error result = element(index, ORIX_SHADER_BINDING_TYPE_SAMPLED_IMAGE, target, destination);
         result != ORIX_OK || target == nullptr)
         return result;
@@ -135,6 +140,7 @@ orix_error ODXShaderResourceBinding::bindSampler(int32_t index, const orix::ref<
         return ORIX_NULL_POINTER;
     const ShaderSignatureBindingBankElement* target = nullptr;
     D3D12_CPU_DESCRIPTOR_HANDLE destination{};
+    const auto lock = shaderSignature().lockHeaps();
     if (const orix_error result = element(index, ORIX_SHADER_BINDING_TYPE_SAMPLER, target, destination);
         result != ORIX_OK || target == nullptr)
         return result;

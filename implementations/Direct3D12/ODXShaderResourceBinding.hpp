@@ -1,4 +1,5 @@
-// One descriptor table of a signature's bank, filled with buffers, texture views and samplers.
+// One descriptor table of a signature's bank, filled with buffers, texture views and samplers. The
+// table is named by its index: where it lies is the signature's to say, as a bank's growth moves it.
 #pragma once
 
 #include "CInterface/Ref.hpp"
@@ -13,8 +14,7 @@ struct ShaderSignatureBindingBankElement;
 class ODXShaderResourceBinding final : public orix::shader_resource_binding {
 public:
     static orix::ref<orix::shader_resource_binding> create(const orix::ref<orix::device>& device,
-        const orix::ref<orix::shader_signature>& signature, uint32_t bank, int32_t tableIndex,
-        D3D12_CPU_DESCRIPTOR_HANDLE cpuHandle, D3D12_GPU_DESCRIPTOR_HANDLE gpuHandle);
+        const orix::ref<orix::shader_signature>& signature, uint32_t bank, int32_t tableIndex);
     ~ODXShaderResourceBinding() override;
 
     orix_error bindUniformBuffer(int32_t index, const orix::ref<orix::buffer>& buffer) override;
@@ -27,12 +27,14 @@ public:
     orix_error bindStorageImageView(int32_t index, const orix::ref<orix::texture_view>& view) override;
     orix_error bindSampler(int32_t index, const orix::ref<orix::sampler>& sampler) override;
 
+    ODXShaderSignature& shaderSignature() const;
     uint32_t bank() const { return bankIndex; }
-    D3D12_GPU_DESCRIPTOR_HANDLE gpuHandle() const { return tableGpu; }
+    int32_t table() const { return tableIndex; }
 
 private:
     // The element at the index when it takes descriptors of the type; else the code that refuses
-    // (a negative index gives 0 and no element: nothing is written).
+    // (a negative index gives 0 and no element: nothing is written). The caller holds the
+    // signature's heap lock while it writes at the destination.
     orix_error element(int32_t index, orix_shader_binding_type type, const ShaderSignatureBindingBankElement*& found,
         D3D12_CPU_DESCRIPTOR_HANDLE& destination) const;
     ID3D12Device* d3dDevice() const;
@@ -41,8 +43,6 @@ private:
     orix::ref<orix::shader_signature> signature;
     uint32_t bankIndex = 0;
     int32_t tableIndex = -1;
-    D3D12_CPU_DESCRIPTOR_HANDLE tableCpu{};
-    D3D12_GPU_DESCRIPTOR_HANDLE tableGpu{};
 };
 
 } // namespace OrixD3D12

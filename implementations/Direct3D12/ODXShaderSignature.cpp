@@ -4,6 +4,8 @@
 #include "Direct3D12/ODXDevice.hpp"
 #include "Direct3D12/ODXShaderResourceBinding.hpp"
 
+#include <algorithm>
+
 namespace OrixD3D12 {
 namespace {
 
@@ -34,52 +36,121 @@ orix::ref<orix::shader_signature> ODXShaderSignature::create(const orix::ref<ori
     return created;
 }
 
+D3D12_DESCRIPTOR_HEAP_TYPE ODXShaderSignature::heapTypeOf(size_t kind)
+{
+    return kind == samplerHeapKind ? D3D12_DESCRIPTOR_HEAP_TYPE_SAMPLER : D3D12_DESCRIPTOR_HEAP_TYPE_CBV_SRV_UAV;
+}
+
 bool ODXShaderSignature::initialize()
 {
-    ID3D12Device* d3dDevice = deviceOf(device)->d3dDevice();
     // Every bank holds its tables and one spare table, bound while no binding is.
-    uint64_t samplerBytes = 0, viewBytes = 0;
     allocators.resize(bindingBanks.size());
+    std::vector<uint32_t> tableCounts;
+    for (size_t i = 0; i < bindingBanks.size(); ++i) {
+        allocators[i].initialize(bindingBanks[i].maxBindings);
+        tableCounts.push_back(bindingBanks[i].maxBindings);
+    }
+    bankOffsets.assign(bindingBanks.size(), 0);
+    // The sampler heap is made first.
+    for (size_t kind : {samplerHeapKind, viewHeapKind})
+        if (!createHeap(kind, tableCounts, kindHeaps[kind], bankOffsets))
+            return false;
+    collectHeaps();
+    for (size_t i = 0; i < bindingBanks.size(); ++i)
+        if (!writeNullDescriptors(
+                bindingBanks[i], offsetBy(kindHeaps[kindOf(bindingBanks[i])].cpuStart, bankOffsets[i])))
+            return false;
+    return true;
+}
+
+bool ODXShaderSignature::createHeap(
+    size_t kind, const std::vector<uint32_t>& tableCounts, Heap& heap, std::vector<uint64_t>& offsets) const
+{
+    uint64_t bytes = 0;
     for (size_t i = 0; i < bindingBanks.size(); ++i) {
         const ShaderSignatureBindingBank& bank = bindingBanks[i];
-        allocators[i].initialize(bank.maxBindings);
-        (bank.isSamplerBank ? samplerBytes : viewBytes) += (uint64_t{bank.maxBindings} + 1) * bank.tableSize;
+        if (kindOf(bank) != kind)
+            continue;
+        offsets[i] = bytes;
+        bytes += (uint64_t{tableCounts[i]} + 1) * bank.tableSize;
     }
-    auto createHeap = [&](D3D12_DESCRIPTOR_HEAP_TYPE type, uint64_t bytes, ComPointer<ID3D12DescriptorHeap>& heap) {
-        if (bytes == 0)
-            return true;
-        const uint64_t count = bytes / d3dDevice->GetDescriptorHandleIncrementSize(type);
-        if (count > UINT32_MAX)
-            return false;
-        const D3D12_DESCRIPTOR_HEAP_DESC description{
-            type, static_cast<UINT>(count), D3D12_DESCRIPTOR_HEAP_FLAG_SHADER_VISIBLE, 0};
-        return SUCCEEDED(d3dDevice->CreateDescriptorHeap(&description, IID_PPV_ARGS(heap.put())));
-    };
-    if (!createHeap(D3D12_DESCRIPTOR_HEAP_TYPE_SAMPLER, samplerBytes, samplerHeap) ||
-        !createHeap(D3D12_DESCRIPTOR_HEAP_TYPE_CBV_SRV_UAV, viewBytes, viewHeap))
+    heap = {};
+    if (bytes == 0)
+        return true;
+    ID3D12Device* d3dDevice = deviceOf(device)->d3dDevice();
+    const D3D12_DESCRIPTOR_HEAP_TYPE type = heapTypeOf(kind);
+    const uint64_t count = bytes / d3dDevice->GetDescriptorHandleIncrementSize(type);
+    if (count > UINT32_MAX)
         return false;
-    if (viewHeap)
-        heaps.push_back(viewHeap.get());
-    if (samplerHeap)
-        heaps.push_back(samplerHeap.get());
-
-    uint64_t samplerOffset = 0, viewOffset = 0;
-    for (const ShaderSignatureBindingBank& bank : bindingBanks) {
-        ID3D12DescriptorHeap* heap = bank.isSamplerBank ? samplerHeap.get() : viewHeap.get();
-        uint64_t& offset = bank.isSamplerBank ? samplerOffset : viewOffset;
-        const D3D12_CPU_DESCRIPTOR_HANDLE cpuStart =
-            heap ? heap->GetCPUDescriptorHandleForHeapStart() : D3D12_CPU_DESCRIPTOR_HANDLE{};
-        const D3D12_GPU_DESCRIPTOR_HANDLE gpuStart =
-            heap ? heap->GetGPUDescriptorHandleForHeapStart() : D3D12_GPU_DESCRIPTOR_HANDLE{};
-        if (!writeNullDescriptors(bank, offsetBy(cpuStart, offset)))
-            return false;
-        spareTables.push_back(offsetBy(gpuStart, offset));
-        offset += bank.tableSize;
-        firstTablesCpu.push_back(offsetBy(cpuStart, offset));
-        firstTablesGpu.push_back(offsetBy(gpuStart, offset));
-        offset += uint64_t{bank.maxBindings} * bank.tableSize;
-    }
+    const D3D12_DESCRIPTOR_HEAP_DESC description{
+        type, static_cast<UINT>(count), D3D12_DESCRIPTOR_HEAP_FLAG_SHADER_VISIBLE, 0};
+    if (FAILED(d3dDevice->CreateDescriptorHeap(&description, IID_PPV_ARGS(heap.heap.put()))))
+        return false;
+    heap.cpuStart = heap.heap->GetCPUDescriptorHandleForHeapStart();
+    heap.gpuStart = heap.heap->GetGPUDescriptorHandleForHeapStart();
     return true;
+}
+
+bool ODXShaderSignature::growBank(uint32_t bank)
+{
+    const size_t kind = kindOf(bindingBanks[bank]);
+    std::vector<uint32_t> tableCounts;
+    for (const DescriptorTableMemoryAllocator& allocator : allocators)
+        tableCounts.push_back(allocator.tableCount());
+    const uint32_t current = tableCounts[bank];
+    // Table indices are 32-bit signed numbers.
+    const uint32_t room = static_cast<uint32_t>(INT32_MAX) - current;
+    for (uint32_t added = std::min(std::max(current, 1u), room); added > 0; added /= 2) {
+        std::vector<uint32_t> grown = tableCounts;
+        grown[bank] = current + added;
+        Heap heap;
+        std::vector<uint64_t> offsets = bankOffsets;
+        if (!createHeap(kind, grown, heap, offsets))
+            continue;
+        // Every table of the kind, spare ones included, keeps its descriptors at its new place.
+        ID3D12Device* d3dDevice = deviceOf(device)->d3dDevice();
+        const D3D12_DESCRIPTOR_HEAP_TYPE type = heapTypeOf(kind);
+        for (size_t i = 0; i < bindingBanks.size(); ++i) {
+            const ShaderSignatureBindingBank& other = bindingBanks[i];
+            const uint64_t descriptors = (uint64_t{tableCounts[i]} + 1) * other.descriptorCount;
+            if (kindOf(other) != kind || descriptors == 0)
+                continue;
+            d3dDevice->CopyDescriptorsSimple(static_cast<UINT>(descriptors), offsetBy(heap.cpuStart, offsets[i]),
+                offsetBy(kindHeaps[kind].cpuStart, bankOffsets[i]), type);
+        }
+        kindHeaps[kind] = std::move(heap);
+        bankOffsets = std::move(offsets);
+        allocators[bank].grow(grown[bank]);
+        collectHeaps();
+        ++generation;
+        return true;
+    }
+    return false;
+}
+
+void ODXShaderSignature::collectHeaps()
+{
+    heaps.clear();
+    for (size_t kind : {viewHeapKind, samplerHeapKind})
+        if (kindHeaps[kind].heap)
+            heaps.push_back(kindHeaps[kind].heap.get());
+}
+
+D3D12_GPU_DESCRIPTOR_HANDLE ODXShaderSignature::spareTable(size_t bank) const
+{
+    return offsetBy(kindHeaps[kindOf(bindingBanks[bank])].gpuStart, bankOffsets[bank]);
+}
+
+D3D12_CPU_DESCRIPTOR_HANDLE ODXShaderSignature::tableCpu(uint32_t bank, int32_t table) const
+{
+    const ShaderSignatureBindingBank& layout = bindingBanks[bank];
+    return offsetBy(kindHeaps[kindOf(layout)].cpuStart, bankOffsets[bank] + (uint64_t(table) + 1) * layout.tableSize);
+}
+
+D3D12_GPU_DESCRIPTOR_HANDLE ODXShaderSignature::tableGpu(uint32_t bank, int32_t table) const
+{
+    const ShaderSignatureBindingBank& layout = bindingBanks[bank];
+    return offsetBy(kindHeaps[kindOf(layout)].gpuStart, bankOffsets[bank] + (uint64_t(table) + 1) * layout.tableSize);
 }
 
 bool ODXShaderSignature::writeNullDescriptors(
@@ -110,26 +181,25 @@ bool ODXShaderSignature::writeNullDescriptors(
 
 orix_shader_resource_binding ODXShaderSignature::createShaderResourceBinding(uint32_t bank)
 {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(heapMutex);
     if (bank >= bindingBanks.size())
         return nullptr;
-    const int32_t table = allocators[bank].allocate();
+    int32_t table = allocators[bank].allocate();
+    if (table < 0 && growBank(bank))
+        table = allocators[bank].allocate();
     if (table < 0)
         return nullptr;
-    const uint64_t offset = uint64_t(table) * bindingBanks[bank].tableSize;
-    const D3D12_CPU_DESCRIPTOR_HANDLE cpu = offsetBy(firstTablesCpu[bank], offset);
-    const D3D12_GPU_DESCRIPTOR_HANDLE gpu = offsetBy(firstTablesGpu[bank], offset);
-    if (!writeNullDescriptors(bindingBanks[bank], cpu)) {
+    if (!writeNullDescriptors(bindingBanks[bank], tableCpu(bank, table))) {
         allocators[bank].release(table);
         return nullptr;
     }
-    return ODXShaderResourceBinding::create(device, orix::selfRef<orix::shader_signature>(this), bank, table, cpu, gpu)
+    return ODXShaderResourceBinding::create(device, orix::selfRef<orix::shader_signature>(this), bank, table)
         .disownHandle();
 }
 
 void ODXShaderSignature::releaseTable(uint32_t bank, int32_t tableIndex)
 {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(heapMutex);
     allocators[bank].release(tableIndex);
 }
 

@@ -6,10 +6,21 @@ namespace OrixD3D12 {
 
 void DescriptorTableMemoryAllocator::initialize(uint32_t tableCount)
 {
+    next.clear();
+    freeHead = -1;
+    grow(tableCount);
+}
+
+void DescriptorTableMemoryAllocator::grow(uint32_t tableCount)
+{
+    const uint32_t first = this->tableCount();
+    if (tableCount <= first)
+        return;
     next.resize(tableCount);
-    for (uint32_t i = 0; i < tableCount; ++i)
-        next[i] = i + 1 < tableCount ? static_cast<int32_t>(i + 1) : -1;
-    freeHead = tableCount > 0 ? 0 : -1;
+    // The new tables are taken first, lowest index first; the free ones from before follow.
+    for (uint32_t i = first; i < tableCount; ++i)
+        next[i] = i + 1 < tableCount ? static_cast<int32_t>(i + 1) : freeHead;
+    freeHead = static_cast<int32_t>(first);
 }
 
 int32_t DescriptorTableMemoryAllocator::allocate()

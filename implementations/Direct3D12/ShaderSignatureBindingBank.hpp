@@ -20,7 +20,7 @@ struct ShaderSignatureBindingBankElement {
 };
 
 struct ShaderSignatureBindingBank {
-    uint32_t maxBindings = 0;
+    uint32_t maxBindings = 0; // the tables made at first; a full bank gets more
     uint32_t descriptorCount = 0;
     bool isSamplerBank = false;
     uint64_t descriptorSize = 0;
@@ -33,6 +33,9 @@ struct ShaderSignatureBindingBank {
 class DescriptorTableMemoryAllocator {
 public:
     void initialize(uint32_t tableCount);
+    // Adds the tables from the current count up to tableCount to the free ones.
+    void grow(uint32_t tableCount);
+    uint32_t tableCount() const { return static_cast<uint32_t>(next.size()); }
     // -1 when every table is taken.
     int32_t allocate();
     void release(int32_t descriptorTableIndex);

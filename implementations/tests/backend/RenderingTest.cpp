@@ -275,6 +275,81 @@ TEST_F(Rendering, DispatchesWriteStorageBuffers)
     EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
 }
 
+// A bank that starts with one table grows for every binding past it, so its tables move to
+// larger heaps: a list closed before the move, and one that the move catches half-recorded,
+// still reach the buffers their bindings held.
+TEST_F(Rendering, AFullBankGrowsAndListsRecordedBeforeKeepTheirTables)
+{
+    orix_shader_signature_builder signatureBuilder = orixCreateShaderSignatureBuilder(device);
+    EXPECT_EQ(orixBeginShaderSignatureBindingBank(signatureBuilder, 1), ORIX_OK);
+    EXPECT_EQ(orixAddShaderSignatureBindingBankElement(signatureBuilder, ORIX_SHADER_BINDING_TYPE_STORAGE_BUFFER, 1),
+        ORIX_OK);
+    EXPECT_EQ(orixAddShaderSignatureBindingConstant(signatureBuilder), ORIX_OK);
+    orix_shader_signature signature = orixBuildShaderSignature(signatureBuilder);
+    EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
+    ASSERT_NE(signature, nullptr);
+    orix_compute_pipeline_builder builder = orixCreateComputePipelineBuilder(device);
+    EXPECT_EQ(orixSetComputePipelineShaderSignature(builder, signature), ORIX_OK);
+    orix_shader shader = spirvShader(ORIX_SHADER_TYPE_COMPUTE, countingShader);
+    EXPECT_EQ(orixAttachComputeShader(builder, shader), ORIX_OK);
+    orix_pipeline_state pipeline = orixBuildComputePipelineState(builder);
+    ASSERT_NE(pipeline, nullptr);
+
+    constexpr uint32_t count = 3;
+    orix_buffer words[count];
+    orix_shader_resource_binding bindings[count];
+    const auto bindNext = [&](uint32_t i) {
+        words[i] = createBuffer(1024, ORIX_HEAP_TYPE_DEVICE_LOCAL,
+            ORIX_BUFFER_USAGE_STORAGE_BUFFER | ORIX_BUFFER_USAGE_COPY_SOURCE, ORIX_MAPPING_DYNAMIC_STORAGE);
+        bindings[i] = orixCreateShaderResourceBinding(signature, 0);
+        ASSERT_NE(bindings[i], nullptr) << i;
+        EXPECT_EQ(orixBindStorageBuffer(bindings[i], 0, words[i]), ORIX_OK);
+    };
+    const auto dispatch = [&](orix_command_list into, uint32_t i) {
+        const uint32_t base = 1000 * (i + 1);
+        EXPECT_EQ(orixUseComputeShaderResources(into, bindings[i]), ORIX_OK);
+        EXPECT_EQ(orixPushConstants(into, 0, 4, &base), ORIX_OK);
+        EXPECT_EQ(orixDispatchCompute(into, 4, 1, 1), ORIX_OK);
+        EXPECT_EQ(orixBufferMemoryBarrier(into, words[i], 0, 0, 0, 0, 0, 0), ORIX_OK);
+    };
+    const auto begin = [&](orix_command_list into) {
+        EXPECT_EQ(orixSetShaderSignature(into, signature), ORIX_OK);
+        EXPECT_EQ(orixUsePipelineState(into, pipeline), ORIX_OK);
+    };
+
+    orix_command_allocator earlierAllocator = orixCreateCommandAllocator(device, ORIX_COMMAND_LIST_TYPE_DIRECT, queue);
+    orix_command_list earlier = orixCreateCommandList(device, ORIX_COMMAND_LIST_TYPE_DIRECT, earlierAllocator, nullptr);
+    ASSERT_NE(earlier, nullptr);
+    bindNext(0);
+    begin(earlier);
+    dispatch(earlier, 0);
+    EXPECT_EQ(orixCloseCommandList(earlier), ORIX_OK);
+    bindNext(1); // the first move
+    begin(list);
+    dispatch(list, 1);
+    bindNext(2); // the second, while the list records
+    dispatch(list, 2);
+    EXPECT_EQ(orixAddCommandList(queue, earlier), ORIX_OK);
+    execute();
+    for (uint32_t i = 0; i < count; ++i) {
+        std::vector<uint32_t> result(256);
+        EXPECT_EQ(orixReadBufferData(words[i], 0, 1024, result.data()), ORIX_OK);
+        for (uint32_t k = 0; k < 256; k += 85)
+            EXPECT_EQ(result[k], 1000 * (i + 1) + k * 3) << i << ", " << k;
+    }
+
+    EXPECT_EQ(orixReleaseCommandList(earlier), ORIX_OK);
+    EXPECT_EQ(orixReleaseCommandAllocator(earlierAllocator), ORIX_OK);
+    for (uint32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(orixReleaseShaderResourceBinding(bindings[i]), ORIX_OK);
+        EXPECT_EQ(orixReleaseBuffer(words[i]), ORIX_OK);
+    }
+    EXPECT_EQ(orixReleaseShader(shader), ORIX_OK);
+    EXPECT_EQ(orixReleasePipelineState(pipeline), ORIX_OK);
+    EXPECT_EQ(orixReleaseComputePipelineBuilder(builder), ORIX_OK);
+    EXPECT_EQ(orixReleaseShaderSignature(signature), ORIX_OK);
+}
+
 } // namespace
 
 namespace {

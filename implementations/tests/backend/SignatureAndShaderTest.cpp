@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(SignaturesAndShaders, BindingsComeFromTheBanksTablesAndGiveThemBack)
+TEST_F(SignaturesAndShaders, BindingsComeFromTheBanksTablesWhichGrowAndAreGivenBack)
 {
     orix_shader_signature signature = buildSignature(2, 0);
     ASSERT_NE(signature, nullptr);
@@ -52,7 +52,9 @@ TEST_F(SignaturesAndShaders, BindingsComeFromTheBanksTablesAndGiveThemBack)
     orix_shader_resource_binding second = orixCreateShaderResourceBinding(signature, 0);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(orixCreateShaderResourceBinding(signature, 0), nullptr) << "both tables are taken";
+    // Both tables are taken: the bank gets more.
+    orix_shader_resource_binding third = orixCreateShaderResourceBinding(signature, 0);
+    ASSERT_NE(third, nullptr);
     // A released binding's table serves the next one, over and over.
     for (int round = 0; round < 5; ++round) {
         EXPECT_EQ(orixReleaseShaderResourceBinding(second), ORIX_OK);
@@ -82,7 +84,7 @@ TEST_F(SignaturesAndShaders, BindingsComeFromTheBanksTablesAndGiveThemBack)
     EXPECT_EQ(orixReleaseTextureView(view), ORIX_OK);
     EXPECT_EQ(orixReleaseTexture(texture), ORIX_OK);
     EXPECT_EQ(orixReleaseBuffer(uniform), ORIX_OK);
-    for (orix_shader_resource_binding binding : {first, second})
+    for (orix_shader_resource_binding binding : {first, second, third})
         EXPECT_EQ(orixReleaseShaderResourceBinding(binding), ORIX_OK);
 }
 
