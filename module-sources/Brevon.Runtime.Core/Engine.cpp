@@ -100,6 +100,9 @@ void Engine::releaseResourceCache()
 
 std::uint32_t Engine::runMainLoop()
 {
+    // An engine set up without a window system has its frames driven by hand: no loop to run.
+    if (!windowSystem_)
+        return 1;
     tickHandler_ = EngineTickHandler::create();
     tickHandler_->engine = Core::WeakPointer<Engine>(Core::strongFromSelf(this));
     windowSystem_->addListener(tickHandler_);

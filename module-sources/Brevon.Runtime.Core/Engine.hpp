@@ -67,7 +67,8 @@ public:
     // Drops the engine's share of the resource cache, which holds the engine in turn.
     void releaseResourceCache();
 
-    // Runs the window system's loop with the engine's tick handler listening; its result.
+    // Runs the window system's loop with the engine's tick handler listening; its result, or 1
+    // without a window system.
     std::uint32_t runMainLoop();
     // One pass of the frame road.
     void onTick(const WindowSystem::TickEvent& tick);

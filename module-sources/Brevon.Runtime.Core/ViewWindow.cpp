@@ -49,6 +49,9 @@ bool ViewWindow::open(const Core::SharedPointer<ApplicationView>& owner)
     info.title = Basl::String("Test Window");
     info.extent = {static_cast<std::int32_t>(initialWidth), static_cast<std::int32_t>(initialHeight)};
     info.resizable = true;
+    // An engine without a window system (frames driven by hand) opens no windows.
+    if (!engine || !engine->getWindowSystem())
+        return false;
     window_ = engine->getWindowSystem()->createWindow(info);
     if (!window_)
         return false;

@@ -43,8 +43,8 @@ public:
     // extent afterwards.
     virtual ViewExtent updateExtent();
     // A resizable "Test Window" of 640 x 480 on the engine's window system and device, its swap
-    // chain, and the handler that passes its events to the view. False when the window or the
-    // swap chain cannot be made.
+    // chain, and the handler that passes its events to the view. False when the engine has no
+    // window system or the window or the swap chain cannot be made.
     virtual bool open(const Core::SharedPointer<ApplicationView>& owner);
     // The back buffer to draw this frame; empty without a swap chain.
     virtual Core::SharedPointer<Driver::Framebuffer> getCurrentFramebuffer();

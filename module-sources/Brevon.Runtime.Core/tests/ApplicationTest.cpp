@@ -145,6 +145,15 @@ TEST_F(ApplicationTest, AViewThatCannotOpenLeavesNothingOpenAndNothingRegistered
     auto unstarted = Core::makeSharedObject<ScriptedApplication>(&log);
     EXPECT_FALSE(unstarted->openView(ApplicationView::create()));
     EXPECT_FALSE(application->openView({}));
+
+    // An engine whose frames are driven by hand has no window system to open windows on.
+    auto windowless = Core::makeSharedObject<ScriptedApplication>(&log);
+    windowless->engine = Engine::create();
+    ASSERT_TRUE(windowless->engine->setupWith({}, device));
+    windowless->createDefaultScene();
+    EXPECT_FALSE(windowless->openView(ApplicationView::create()));
+    EXPECT_TRUE(windowless->views.isEmpty());
+    windowless->shutdown();
 }
 
 TEST_F(ApplicationTest, AFramePreparesRecordsAndPresentsThroughTheSceneRenderer)

@@ -178,6 +178,12 @@ TEST_F(EngineFrameRoadTest, TheMainLoopTicksTheEngineThroughAWeakTickHandler)
     EXPECT_THAT(device->takeLog(), IsEmpty());
 }
 
+TEST_F(EngineFrameRoadTest, WithoutAWindowSystemThereIsNoMainLoopToRun)
+{
+    EXPECT_EQ(engine->runMainLoop(), 1u);
+    EXPECT_FALSE(engine->tickHandler());
+}
+
 TEST(EngineSetupTest, WithoutADeviceSetupFailsAndKeepsTheWindowSystem)
 {
     auto system = Core::makeSharedObject<FakeWindowSystem>();
