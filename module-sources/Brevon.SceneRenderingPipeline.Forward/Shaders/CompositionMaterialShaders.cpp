@@ -15,9 +15,10 @@ Math::Float2 corner(const VertexInvocation& vertex)
     return corners[vertex.vertexIndex];
 }
 
-void emit(VertexInvocation& vertex, Math::Float2 v, Math::Float2 texcoord)
+void emit(VertexInvocation& vertex, Math::Float2 v, Math::Float2 texcoord, float textureYSign)
 {
     vertex.outputs[0] = {texcoord.x, texcoord.y, 0.0f, 0.0f};
+    vertex.outputs[1] = {textureYSign, 0.0f, 0.0f, 0.0f};
     vertex.position = {v.x, v.y, 0.0f, 1.0f};
 }
 
@@ -27,14 +28,14 @@ void screenQuad(void* const* const*, void* invocation)
 {
     VertexInvocation& vertex = invocationRecord<VertexInvocation>(invocation);
     const Math::Float2 v = corner(vertex);
-    emit(vertex, v, {v.x * 0.5f + 0.5f, v.y * 0.5f + 0.5f});
+    emit(vertex, v, {v.x * 0.5f + 0.5f, v.y * 0.5f + 0.5f}, 1.0f);
 }
 
 void screenQuadFlippedY(void* const* const*, void* invocation)
 {
     VertexInvocation& vertex = invocationRecord<VertexInvocation>(invocation);
     const Math::Float2 v = corner(vertex);
-    emit(vertex, v, {v.x * 0.5f + 0.5f, 0.5f - v.y * 0.5f});
+    emit(vertex, v, {v.x * 0.5f + 0.5f, 0.5f - v.y * 0.5f}, -1.0f);
 }
 
 } // namespace Brevon::Shaders::CompositionMaterialShaders

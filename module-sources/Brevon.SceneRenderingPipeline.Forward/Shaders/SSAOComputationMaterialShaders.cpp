@@ -67,12 +67,14 @@ struct DepthLookup {
     const CameraStateData& camera;
     const void* depthTexture;
     const void* sampler;
+    float ySign; // of v against the y of device coordinates
 
     float sampleAmbientOcclusionAt(Float3 position, float depth) const
     {
         const Float4 p = camera.projectionMatrix * withW(position, 1.0f);
         const Float3 q = xyz(p) / p.w;
-        const float storedDepth = sampleTexture(depthTexture, sampler, Float2{q.x * 0.5f + 0.5f, q.y * 0.5f + 0.5f}).x;
+        const Float2 uv{q.x * 0.5f + 0.5f, q.y * ySign * 0.5f + 0.5f};
+        const float storedDepth = sampleTexture(depthTexture, sampler, uv).x;
         const float threshold = std::fabs(depth - q.z) * SSAO_RANGE_FACTOR;
         const float attenuation = 1.0f - smoothstep(threshold, 2.0f * threshold, std::fabs(storedDepth - q.z));
         const float occluded = storedDepth - SSAO_DEPTH_EPSILON < q.z ? 0.0f : 1.0f;
@@ -110,13 +112,16 @@ void ssaoComputation(void* const* const* banks, void* invocation)
     const NativeBindings bindings(banks);
     FragmentInvocation& fragment = invocationRecord<FragmentInvocation>(invocation);
     const CameraStateData& camera = bindings.block<CameraStateData>(CAMERA_SET, CAMERA_STATE_BINDING);
+    // The screen triangle's second interpolant; 0 where none is given reads as 1.
+    const float ySign = fragment.inputs[1].x < 0.0f ? -1.0f : 1.0f;
     const DepthLookup lookup{camera, bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE0_BINDING),
-        bindings.resource(SAMPLING_SET, DEFERRED_SAMPLER_BINDING)};
+        bindings.resource(SAMPLING_SET, DEFERRED_SAMPLER_BINDING), ySign};
     const void* normals = bindings.resource(MATERIAL_SET, MATERIAL_TEXTURE1_BINDING);
 
     const Float2 uv = texcoordOf(fragment);
     const float depth = sampleTexture(lookup.depthTexture, lookup.sampler, uv).x;
-    const Float4 e = camera.inverseProjectionMatrix * Float4{uv.x * 2.0f - 1.0f, uv.y * 2.0f - 1.0f, depth, 1.0f};
+    const Float4 e =
+        camera.inverseProjectionMatrix * Float4{uv.x * 2.0f - 1.0f, (uv.y * 2.0f - 1.0f) * ySign, depth, 1.0f};
     const Float3 eyePosition = xyz(e) / e.w;
     const Float3 n = normalize(addScalar(xyz(sampleTexture(normals, lookup.sampler, uv)) * 2.0f, -1.0f));
 

@@ -9,6 +9,10 @@ layout(location = 0) in vec2 texcoord;
 layout(location = 0) out vec4 color0;
 
 #ifdef SSAO_COMPUTATION
+// Which way v runs against the y of device coordinates (-1 on devices whose origins differ):
+// positions are rebuilt from texture coordinates and projected back into them.
+layout(location = 1) flat in float textureYSign;
+
 const vec3 kernel[SSAO_KERNEL_SIZE] = vec3[](vec3(SSAO_KERNEL_0), vec3(SSAO_KERNEL_1), vec3(SSAO_KERNEL_2),
     vec3(SSAO_KERNEL_3), vec3(SSAO_KERNEL_4), vec3(SSAO_KERNEL_5), vec3(SSAO_KERNEL_6), vec3(SSAO_KERNEL_7));
 
@@ -52,11 +56,12 @@ mat3 computeTBNForNormal(vec3 n)
 
 // 1 when the stored depth at the sample's screen position lies in front of it (the depth is
 // reversed: larger is nearer), faded out where the two depths are far apart.
-float sampleAmbientOcclusionAt(vec3 position, float depth)
+float sampleAmbientOcclusionAt(vec3 position, float depth, float ySign)
 {
     vec4 p = camera.projectionMatrix * vec4(position, 1.0f);
     vec3 q = p.xyz / p.w;
-    float storedDepth = textureLod(sampler2D(texture0, deferredSampler), q.xy * 0.5f + 0.5f, 0.0f).r;
+    vec2 uv = vec2(q.x * 0.5f + 0.5f, q.y * ySign * 0.5f + 0.5f);
+    float storedDepth = textureLod(sampler2D(texture0, deferredSampler), uv, 0.0f).r;
     float threshold = abs(depth - q.z) * SSAO_RANGE_FACTOR;
     float attenuation = 1.0f - smoothstep(threshold, 2.0f * threshold, abs(storedDepth - q.z));
     float occluded = storedDepth - SSAO_DEPTH_EPSILON < q.z ? 0.0f : 1.0f;
@@ -66,8 +71,9 @@ float sampleAmbientOcclusionAt(vec3 position, float depth)
 void main()
 {
     vec2 uv = texcoord;
+    float ySign = textureYSign < 0.0f ? -1.0f : 1.0f;
     float depth = textureLod(sampler2D(texture0, deferredSampler), uv, 0.0f).r;
-    vec4 e = camera.inverseProjectionMatrix * vec4(uv * 2.0f - 1.0f, depth, 1.0f);
+    vec4 e = camera.inverseProjectionMatrix * vec4(uv.x * 2.0f - 1.0f, (uv.y * 2.0f - 1.0f) * ySign, depth, 1.0f);
     vec3 eyePosition = e.xyz / e.w;
     vec3 n = normalize(textureLod(sampler2D(texture1, deferredSampler), uv, 0.0f).xyz * 2.0f - 1.0f);
 
@@ -78,7 +84,7 @@ void main()
 
     float sum = 0.0f;
     for (int i = 0; i < SSAO_KERNEL_SIZE; ++i)
-        sum += sampleAmbientOcclusionAt(eyePosition + m * (kernel[i] * SSAO_SAMPLE_RADIUS), depth);
+        sum += sampleAmbientOcclusionAt(eyePosition + m * (kernel[i] * SSAO_SAMPLE_RADIUS), depth, ySign);
     float value = 1.0f - sum / float(SSAO_KERNEL_SIZE);
     color0 = vec4(value, value, value, value);
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "texcoordFragment.spv.hpp"
 
@@ -63,11 +64,34 @@ protected:
         return runner->draw(draw);
     }
 
-    // The twin's output at pixel (x, y) with the texture coordinate the full-screen triangle
-    // gives there (NDC y runs down the target on Vulkan).
-    Float4 twinAt(const Driver::ShaderEntryPoint& fragment, std::uint32_t x, std::uint32_t y) const
+    // The vertex twin's three corners of the full-screen triangle.
+    struct Corners {
+        Shaders::VertexInvocation vertices[3];
+        const Shaders::VertexInvocation* corners[3] = {&vertices[0], &vertices[1], &vertices[2]};
+    };
+    void runCorners(const Driver::ShaderEntryPoint& vertex, Corners& triangle) const
     {
-        const Float4 inputs[6] = {{(x + 0.5f) / targetSize, (y + 0.5f) / targetSize, 0.0f, 0.0f}};
+        for (int i = 0; i < 3; ++i)
+            triangle.vertices[i] = cpu.runVertex(vertex, i);
+    }
+
+    // The vertex twin's outputs interpolated at the centre of pixel (x, y): NDC y runs down the
+    // target on Vulkan.
+    static Shaders::FragmentInvocation interpolatedAt(const Corners& triangle, std::uint32_t x, std::uint32_t y)
+    {
+        Shaders::FragmentInvocation interpolated{};
+        const bool inside = Testing::interpolateAt(triangle.corners, (x + 0.5f) / targetSize * 2.0f - 1.0f,
+            (y + 0.5f) / targetSize * 2.0f - 1.0f, interpolated, 2);
+        EXPECT_TRUE(inside) << x << ", " << y;
+        return interpolated;
+    }
+
+    // The fragment twin's output at pixel (x, y) with what the vertex twin gives there.
+    Float4 twinAt(
+        const Corners& triangle, const Driver::ShaderEntryPoint& fragment, std::uint32_t x, std::uint32_t y) const
+    {
+        const Shaders::FragmentInvocation interpolated = interpolatedAt(triangle, x, y);
+        const Float4 inputs[6] = {interpolated.inputs[0], interpolated.inputs[1]};
         return cpu.runFragment(fragment, {x + 0.5f, y + 0.5f, 0.0f, 1.0f}, inputs).outputs[0];
     }
 
@@ -83,16 +107,12 @@ TEST_F(ScreenSpaceShaderOnGpu, FullScreenTriangleTexcoords)
     for (ForwardShader shader : {ForwardShader::ScreenQuad, ForwardShader::ScreenQuadFlippedY}) {
         const Driver::ShaderEntryPoint& vertex = *forwardShader(shader);
         SCOPED_TRACE(vertex.name);
-        const Shaders::VertexInvocation vertices[3] = {
-            cpu.runVertex(vertex, 0), cpu.runVertex(vertex, 1), cpu.runVertex(vertex, 2)};
-        const Shaders::VertexInvocation* const corners[3] = {&vertices[0], &vertices[1], &vertices[2]};
+        Corners triangle;
+        runCorners(vertex, triangle);
         const std::vector<Float4> pixels = drawFullScreen(vertex, fragment);
         for (std::uint32_t y = 0; y < targetSize; ++y)
             for (std::uint32_t x = 0; x < targetSize; ++x) {
-                Shaders::FragmentInvocation interpolated{};
-                ASSERT_TRUE(Testing::interpolateAt(corners, (x + 0.5f) / targetSize * 2.0f - 1.0f,
-                    (y + 0.5f) / targetSize * 2.0f - 1.0f, interpolated, 1));
-                const Float4 expected = interpolated.inputs[0];
+                const Float4 expected = interpolatedAt(triangle, x, y).inputs[0];
                 const Float4 actual = pixels[y * targetSize + x];
                 ASSERT_NEAR(actual.x, expected.x, 1e-5f) << x << ", " << y;
                 ASSERT_NEAR(actual.y, expected.y, 1e-5f) << x << ", " << y;
@@ -100,20 +120,34 @@ TEST_F(ScreenSpaceShaderOnGpu, FullScreenTriangleTexcoords)
     }
 }
 
+// Ambient occlusion goes from texture coordinates to device coordinates and back, so it runs
+// behind either screen triangle; the other passes behind the plain one.
 TEST_F(ScreenSpaceShaderOnGpu, FragmentShadersAgreeWithTheirTwins)
 {
-    const Driver::ShaderEntryPoint& vertex = *forwardShader(ForwardShader::ScreenQuad);
-    for (ForwardShader shader : {ForwardShader::SsaoComputation, ForwardShader::SsaoHorizontalBlur,
-             ForwardShader::SsaoVerticalBlur, ForwardShader::ColorToLuminanceConversion,
-             ForwardShader::LuminanceDownSample, ForwardShader::ToneMappingLinear, ForwardShader::ToneMappingReinhard,
-             ForwardShader::ToneMappingExponential, ForwardShader::ToneMappingFilmic}) {
-        const Driver::ShaderEntryPoint& fragment = *forwardShader(shader);
-        SCOPED_TRACE(fragment.name);
+    const struct {
+        ForwardShader vertex;
+        ForwardShader fragment;
+    } draws[] = {{ForwardShader::ScreenQuad, ForwardShader::SsaoComputation},
+        {ForwardShader::ScreenQuadFlippedY, ForwardShader::SsaoComputation},
+        {ForwardShader::ScreenQuad, ForwardShader::SsaoHorizontalBlur},
+        {ForwardShader::ScreenQuad, ForwardShader::SsaoVerticalBlur},
+        {ForwardShader::ScreenQuad, ForwardShader::ColorToLuminanceConversion},
+        {ForwardShader::ScreenQuad, ForwardShader::LuminanceDownSample},
+        {ForwardShader::ScreenQuad, ForwardShader::ToneMappingLinear},
+        {ForwardShader::ScreenQuad, ForwardShader::ToneMappingReinhard},
+        {ForwardShader::ScreenQuad, ForwardShader::ToneMappingExponential},
+        {ForwardShader::ScreenQuad, ForwardShader::ToneMappingFilmic}};
+    for (const auto& entry : draws) {
+        const Driver::ShaderEntryPoint& vertex = *forwardShader(entry.vertex);
+        const Driver::ShaderEntryPoint& fragment = *forwardShader(entry.fragment);
+        SCOPED_TRACE(std::string(vertex.name) + " " + fragment.name);
+        Corners triangle;
+        runCorners(vertex, triangle);
         const std::vector<Float4> pixels = drawFullScreen(vertex, fragment);
         std::uint32_t mismatches = 0;
         for (std::uint32_t y = 0; y < targetSize; ++y)
             for (std::uint32_t x = 0; x < targetSize; ++x) {
-                const Float4 expected = twinAt(fragment, x, y);
+                const Float4 expected = twinAt(triangle, fragment, x, y);
                 const Float4 actual = pixels[y * targetSize + x];
                 const float tolerance = 1e-4f * std::max(1.0f, std::fabs(expected.x));
                 const bool close =

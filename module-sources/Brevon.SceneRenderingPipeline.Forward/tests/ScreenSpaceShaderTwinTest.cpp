@@ -40,10 +40,11 @@ TEST_F(ScreenSpaceShaderTwin, ScreenQuadCornersAndTexcoords)
     const struct {
         ForwardShader shader;
         float texcoords[3][2];
+        float textureYSign;
     } cases[] = {
-        {ForwardShader::ScreenQuad, {{0, 0}, {0, 2}, {2, 0}}},
+        {ForwardShader::ScreenQuad, {{0, 0}, {0, 2}, {2, 0}}, 1},
         // Only v is mirrored: the corner (-1, -1) gets (0, 1).
-        {ForwardShader::ScreenQuadFlippedY, {{0, 1}, {0, -1}, {2, 1}}},
+        {ForwardShader::ScreenQuadFlippedY, {{0, 1}, {0, -1}, {2, 1}}, -1},
     };
     const float corners[3][2] = {{-1, -1}, {-1, 3}, {3, -1}};
     for (const auto& entry : cases) {
@@ -53,6 +54,7 @@ TEST_F(ScreenSpaceShaderTwin, ScreenQuadCornersAndTexcoords)
             EXPECT_EQ(vertex.position, (Float4{corners[i][0], corners[i][1], 0, 1}));
             EXPECT_EQ(vertex.outputs[0].x, entry.texcoords[i][0]);
             EXPECT_EQ(vertex.outputs[0].y, entry.texcoords[i][1]);
+            EXPECT_EQ(vertex.outputs[1].x, entry.textureYSign);
         }
         EXPECT_THROW(bindings.runVertex(*forwardShader(entry.shader), 3), Core::IndexOutOfBounds);
     }
