@@ -2,6 +2,7 @@
 
 #include "Brevon.SceneRenderingPipeline.Forward/CameraPostProcessingStateData.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/RequiredDeviceObject.hpp"
 
 #include "Brevon.Runtime.Core/Engine.hpp"
 
@@ -53,11 +54,13 @@ Driver::RenderPassDepthStencilDescription depthAttachment(AttachmentAction begin
     return attachment;
 }
 
+template <std::uint64_t N>
 Core::SharedPointer<Driver::ShaderResourceBinding>& ensureMaterialBinding(
-    Core::SharedPointer<Driver::ShaderResourceBinding>& binding, ForwardSceneRenderingPipeline& pipeline)
+    Core::SharedPointer<Driver::ShaderResourceBinding>& binding, ForwardSceneRenderingPipeline& pipeline,
+    const char (&message)[N])
 {
     if (!binding)
-        binding = pipeline.shaderSignature->createShaderResourceBinding(MATERIAL_SET);
+        binding = required(pipeline.shaderSignature->createShaderResourceBinding(MATERIAL_SET), message);
     return binding;
 }
 
@@ -132,43 +135,60 @@ void ForwardSceneRenderer::buildTargets()
 
     // Each target's texture is kept beside its full view.
     std::uint32_t textureCount = 0;
-    const auto target = [&](RenderExtent size, std::uint32_t format, std::uint32_t usage) -> TextureViewPointer {
+    const auto target = [&]<std::uint64_t N>(RenderExtent size, std::uint32_t format, std::uint32_t usage,
+                            const char(&message)[N]) -> TextureViewPointer {
         Core::SharedPointer<Driver::Texture>& texture = targetTextures.at(textureCount++);
-        texture = createTarget(device, size, format, usage);
-        return texture ? texture->getOrCreateFullView() : TextureViewPointer{};
+        texture = required(createTarget(device, size, format, usage), message);
+        return required(texture->getOrCreateFullView(), message);
     };
-    const TextureViewPointer depthView =
-        target(extent, PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment);
-    const TextureViewPointer normalView = target(extent, PixelFormat::R10G10B10A2_UNORM, colorTarget);
-    normalPrePassTarget = createFramebuffer(device, extent, normalView, depthView);
+    const TextureViewPointer depthView = target(extent, PixelFormat::D32_FLOAT,
+        Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment, "Failed to create the depth target");
+    const TextureViewPointer normalView =
+        target(extent, PixelFormat::R10G10B10A2_UNORM, colorTarget, "Failed to create the surface-normal target");
+    normalPrePassTarget = required(
+        createFramebuffer(device, extent, normalView, depthView), "Failed to create the normal pre-pass framebuffer");
     if (!normalPrePassRenderPass) {
         const auto color =
             colorAttachment(PixelFormat::R10G10B10A2_UNORM, AttachmentAction::Clear, {0.5f, 0.5f, 1.0f, 0.0f});
         const auto depth = depthAttachment(AttachmentAction::Clear);
-        normalPrePassRenderPass = device.createRenderPass({&color, 1}, &depth);
+        normalPrePassRenderPass =
+            required(device.createRenderPass({&color, 1}, &depth), "Failed to create the normal pre-pass render pass");
     }
-    ensureMaterialBinding(ssaoInputBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, depthView);
+    ensureMaterialBinding(ssaoInputBinding, shared, "Failed to create the ambient-occlusion input binding")
+        ->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, depthView);
     ssaoInputBinding->bindSampledTextureView(MATERIAL_TEXTURE1_BINDING, normalView);
 
     ssaoExtent = ambientOcclusionExtentFor(extent);
-    ssaoTargetAView = target(ssaoExtent, PixelFormat::R8_UNORM, colorTarget);
-    ssaoTargetA = createFramebuffer(device, ssaoExtent, ssaoTargetAView, {});
-    ssaoTargetBView = target(ssaoExtent, PixelFormat::R8_UNORM, colorTarget);
-    ssaoTargetB = createFramebuffer(device, ssaoExtent, ssaoTargetBView, {});
-    ensureMaterialBinding(ssaoABinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetAView);
-    ensureMaterialBinding(ssaoBBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetBView);
+    ssaoTargetAView =
+        target(ssaoExtent, PixelFormat::R8_UNORM, colorTarget, "Failed to create an ambient-occlusion target");
+    ssaoTargetA = required(createFramebuffer(device, ssaoExtent, ssaoTargetAView, {}),
+        "Failed to create an ambient-occlusion framebuffer");
+    ssaoTargetBView =
+        target(ssaoExtent, PixelFormat::R8_UNORM, colorTarget, "Failed to create an ambient-occlusion target");
+    ssaoTargetB = required(createFramebuffer(device, ssaoExtent, ssaoTargetBView, {}),
+        "Failed to create an ambient-occlusion framebuffer");
+    ensureMaterialBinding(ssaoABinding, shared, "Failed to create an ambient-occlusion resource binding")
+        ->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetAView);
+    ensureMaterialBinding(ssaoBBinding, shared, "Failed to create an ambient-occlusion resource binding")
+        ->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, ssaoTargetBView);
     if (!ssaoRenderPass) {
         const auto color = colorAttachment(PixelFormat::R8_UNORM, AttachmentAction::Keep);
-        ssaoRenderPass = device.createRenderPass({&color, 1}, nullptr);
+        ssaoRenderPass = required(
+            device.createRenderPass({&color, 1}, nullptr), "Failed to create the ambient-occlusion render pass");
     }
 
-    const TextureViewPointer hdrView = target(extent, PixelFormat::R16G16B16A16_FLOAT, colorTarget);
-    ensureMaterialBinding(sceneColorBinding, shared)->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, hdrView);
-    hdrSceneTarget = createFramebuffer(device, extent, hdrView, depthView);
+    const TextureViewPointer hdrView =
+        target(extent, PixelFormat::R16G16B16A16_FLOAT, colorTarget, "Failed to create the HDR scene target");
+    ensureMaterialBinding(sceneColorBinding, shared, "Failed to create the scene-colour resource binding")
+        ->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, hdrView);
+    // Kept last: a renderer with an HDR scene target has all its targets.
+    const Core::SharedPointer<Driver::Framebuffer> hdrTarget =
+        required(createFramebuffer(device, extent, hdrView, depthView), "Failed to create the HDR scene framebuffer");
     if (!hdrSceneRenderPass) {
         const auto color = colorAttachment(PixelFormat::R16G16B16A16_FLOAT, AttachmentAction::Clear);
         const auto depth = depthAttachment(AttachmentAction::Keep); // the pre-pass depth stays
-        hdrSceneRenderPass = device.createRenderPass({&color, 1}, &depth);
+        hdrSceneRenderPass =
+            required(device.createRenderPass({&color, 1}, &depth), "Failed to create the HDR scene render pass");
     }
 
     if (!cameraPostProcessingBuffer) {
@@ -179,7 +199,8 @@ void ForwardSceneRenderer::buildTargets()
         description.mainUsageMode = storageBufferUsage;
         description.mappingFlags = Driver::MappingFlags::DynamicStorage;
         const CameraPostProcessingStateData initial;
-        cameraPostProcessingBuffer = device.createBuffer(description, &initial);
+        cameraPostProcessingBuffer =
+            required(device.createBuffer(description, &initial), "Failed to create the camera post-processing buffer");
     }
     for (LayerRenderState& state : layerStates) {
         state.prepareResources(shared);
@@ -190,8 +211,15 @@ void ForwardSceneRenderer::buildTargets()
         state.prepareResources(shared);
 
     commandQueue = device.getDefaultCommandQueue();
-    if (!commandLists.engine)
+    if (!commandLists.engine) {
         commandLists.createCommandLists(shared.engine, Driver::CommandListType::Direct);
+        for (const Core::SharedPointer<Driver::StateTracker>& list : commandLists.commandLists)
+            if (!list) {
+                commandLists.finalize(); // made again by the next call
+                Core::raiseError("Failed to create the view's command lists");
+            }
+    }
+    hdrSceneTarget = hdrTarget;
 }
 
 bool ForwardSceneRenderer::sameNdcAndTextureOrigin() const

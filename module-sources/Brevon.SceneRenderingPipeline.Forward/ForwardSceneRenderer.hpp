@@ -53,6 +53,8 @@ public:
     // Half of each side above 7, else 4.
     static RenderExtent ambientOcclusionExtentFor(RenderExtent extent);
 
+    // A target the device refuses raises the engine's error naming it; nothing is recorded then
+    // until a later call builds every target.
     void setExtent(std::uint32_t width, std::uint32_t height) override;
     void setCamera(const Core::SharedPointer<Runtime::Camera>& newCamera) override { camera = newCamera; }
     void setFramebufferAndRenderPass(const Core::SharedPointer<Driver::Framebuffer>& framebuffer,

@@ -2,6 +2,7 @@
 
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderer.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingShaderSignature.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/RequiredDeviceObject.hpp"
 
 #include "Brevon.Runtime.Core/Engine.hpp"
 
@@ -46,10 +47,14 @@ bool ForwardSceneRenderingPipeline::initializeWithEngine(const Core::SharedPoint
     Superclass::initializeWithEngine(owner);
     Driver::RenderingDevice& device = *engine->getDevice();
     shaderSignature =
-        device.getShaderSignatureCache()->getOrCreateShaderSignature(forwardSceneRenderingShaderSignature());
+        required(device.getShaderSignatureCache()->getOrCreateShaderSignature(forwardSceneRenderingShaderSignature()),
+            "Failed to create the forward shader signature");
 
-    linearSampler = device.createSampler(samplerDescription(linearFilter, AddressMode::Wrap, unlimitedLevelOfDetail));
-    samplingStateBinding = shaderSignature->createShaderResourceBinding(SAMPLING_SET);
+    linearSampler =
+        required(device.createSampler(samplerDescription(linearFilter, AddressMode::Wrap, unlimitedLevelOfDetail)),
+            "Failed to create the linear sampler");
+    samplingStateBinding = required(
+        shaderSignature->createShaderResourceBinding(SAMPLING_SET), "Failed to create the sampling resource binding");
     for (std::uint32_t binding = 0; binding < SAMPLER_COUNT - 1; ++binding)
         samplingStateBinding->bindSampler(binding, linearSampler);
 
@@ -58,47 +63,60 @@ bool ForwardSceneRenderingPipeline::initializeWithEngine(const Core::SharedPoint
         samplerDescription(linearFilterPointMip, AddressMode::Clamp, unlimitedLevelOfDetail);
     shadow.comparisonEnabled = true;
     shadow.comparisonFunction = Driver::CompareFunction::Greater;
-    shadowSampler = device.createSampler(shadow);
+    shadowSampler = required(device.createSampler(shadow), "Failed to create the shadow sampler");
     samplingStateBinding->bindSampler(SHADOW_SAMPLER_BINDING, shadowSampler);
-    cubeMapSampler = device.createSampler(samplerDescription(linearFilter, AddressMode::Border, 0.0f));
+    cubeMapSampler = required(device.createSampler(samplerDescription(linearFilter, AddressMode::Border, 0.0f)),
+        "Failed to create the cube-map sampler");
     samplingStateBinding->bindSampler(CUBE_MAP_SAMPLER_BINDING, cubeMapSampler);
-    deferredSampler =
-        device.createSampler(samplerDescription(linearFilterPointMip, AddressMode::Clamp, unlimitedLevelOfDetail));
+    deferredSampler = required(
+        device.createSampler(samplerDescription(linearFilterPointMip, AddressMode::Clamp, unlimitedLevelOfDetail)),
+        "Failed to create the deferred sampler");
     samplingStateBinding->bindSampler(DEFERRED_SAMPLER_BINDING, deferredSampler);
 
     const std::uint32_t colorTarget = Driver::TextureUsage::Sampled | Driver::TextureUsage::ColorAttachment;
     for (std::uint32_t level = 0; level < luminanceLevelCount; ++level) {
         const std::uint32_t size = luminanceLevelSize(level);
         luminanceTextures[level] =
-            device.createTexture(renderTargetDescription(size, size, 1, PixelFormat::R16_FLOAT, colorTarget));
-        const Core::SharedPointer<Driver::TextureView> view = luminanceTextures[level]->getOrCreateFullView();
-        luminanceFramebuffers[level] = device.createFramebuffer({std::int32_t(size), std::int32_t(size)},
-            std::span<const Core::SharedPointer<Driver::TextureView>>(&view, 1), {});
-        luminanceBindings[level] = shaderSignature->createShaderResourceBinding(MATERIAL_SET);
+            required(device.createTexture(renderTargetDescription(size, size, 1, PixelFormat::R16_FLOAT, colorTarget)),
+                "Failed to create a luminance level's texture");
+        const Core::SharedPointer<Driver::TextureView> view =
+            required(luminanceTextures[level]->getOrCreateFullView(), "Failed to create a luminance level's view");
+        luminanceFramebuffers[level] =
+            required(device.createFramebuffer({std::int32_t(size), std::int32_t(size)},
+                         std::span<const Core::SharedPointer<Driver::TextureView>>(&view, 1), {}),
+                "Failed to create a luminance level's framebuffer");
+        luminanceBindings[level] = required(shaderSignature->createShaderResourceBinding(MATERIAL_SET),
+            "Failed to create a luminance level's resource binding");
         luminanceBindings[level]->bindSampledTextureView(MATERIAL_TEXTURE0_BINDING, view);
     }
     Driver::RenderPassAttachmentDescription luminance;
     luminance.format = PixelFormat::R16_FLOAT;
     luminance.beginAction = AttachmentAction::Clear;
-    luminanceRenderPass = device.createRenderPass({&luminance, 1}, nullptr);
+    luminanceRenderPass =
+        required(device.createRenderPass({&luminance, 1}, nullptr), "Failed to create the luminance render pass");
 
-    shadowMapTexture = device.createTexture(renderTargetDescription(shadowMapSize, shadowMapSize, shadowMapLayerCount,
-        PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment));
-    shadowMapView = shadowMapTexture->getOrCreateFullView();
+    shadowMapTexture =
+        required(device.createTexture(renderTargetDescription(shadowMapSize, shadowMapSize, shadowMapLayerCount,
+                     PixelFormat::D32_FLOAT, Driver::TextureUsage::Sampled | Driver::TextureUsage::DepthAttachment)),
+            "Failed to create the shadow-map array");
+    shadowMapView = required(shadowMapTexture->getOrCreateFullView(), "Failed to create the shadow-map array's view");
     for (std::uint32_t layer = 0; layer < shadowMapLayerCount; ++layer) {
         Driver::TextureViewDescription description = shadowMapTexture->getFullViewDescription();
         description.usageMode = Driver::TextureUsage::DepthAttachment;
         description.levelCount = 1;
         description.baseArrayLayer = layer;
         description.layerCount = 1;
-        shadowFramebuffers[layer] = device.createFramebuffer(
-            {std::int32_t(shadowMapSize), std::int32_t(shadowMapSize)}, {}, shadowMapTexture->createView(description));
+        const Core::SharedPointer<Driver::TextureView> layerView =
+            required(shadowMapTexture->createView(description), "Failed to create a shadow-map layer's view");
+        shadowFramebuffers[layer] = required(
+            device.createFramebuffer({std::int32_t(shadowMapSize), std::int32_t(shadowMapSize)}, {}, layerView),
+            "Failed to create a shadow-map framebuffer");
     }
     Driver::RenderPassDepthStencilDescription depth;
     depth.format = PixelFormat::D32_FLOAT;
     depth.beginAction = AttachmentAction::Clear;
     depth.clearDepth = 0.0f; // the far end of the reversed range
-    shadowRenderPass = device.createRenderPass({}, &depth);
+    shadowRenderPass = required(device.createRenderPass({}, &depth), "Failed to create the shadow render pass");
     return true;
 }
 

@@ -33,8 +33,7 @@ public:
 
     static Core::SharedPointer<ForwardSceneRenderingPipeline> create();
 
-    // Makes every device object; a device that refuses one raises or leaves it empty, as the
-    // device does.
+    // Makes every device object; one that the device refuses raises the engine's error naming it.
     bool initializeWithEngine(const Core::SharedPointer<Runtime::Engine>& owner) override;
     // A new renderer holding this pipeline; the pipeline keeps none.
     Core::SharedPointer<Runtime::SceneRenderer> createSceneRenderer() override;

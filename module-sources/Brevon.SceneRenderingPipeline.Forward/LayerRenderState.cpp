@@ -2,6 +2,7 @@
 
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/MetallicRoughnessMaterialRenderer.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/RequiredDeviceObject.hpp"
 
 #include "Brevon.Runtime.Core/LightRenderObject.hpp"
 #include "Brevon.Runtime.Core/ResourceCache.hpp"
@@ -29,7 +30,7 @@ float dot3(Math::Float4 c, Math::Float4 v)
 void LayerRenderState::prepareResources(ForwardSceneRenderingPipeline& pipeline)
 {
     ViewRenderState::prepareResources(pipeline);
-    if (lightingBuffers.isCreated())
+    if (lightingBuffers.isCreated() && lightingBindings.isCreated())
         return;
     Driver::BufferDescription description;
     description.size = sizeof(GlobalLightingStateData);
@@ -37,7 +38,9 @@ void LayerRenderState::prepareResources(ForwardSceneRenderingPipeline& pipeline)
     description.usageModes = description.mainUsageMode = Driver::BufferUsage::UniformBuffer;
     description.mappingFlags = Driver::MappingFlags::DynamicStorage;
     lightingBuffers.createBuffers(pipeline.engine, description, nullptr);
+    requireEverySlot(lightingBuffers, "Failed to create a layer's lighting buffers");
     lightingBindings.createResourceBindings(pipeline.engine, pipeline.shaderSignature, LIGHTING_SET);
+    requireEverySlot(lightingBindings, "Failed to create a layer's lighting resource bindings");
     for (std::uint32_t slot = 0; slot < Runtime::framesInFlight; ++slot) {
         lightingBindings.slots[slot]->bindUniformBuffer(LIGHTING_STATE_BINDING, lightingBuffers.slots[slot]);
         lightingBindings.slots[slot]->bindSampledTextureView(SPOT_SHADOW_MAPS_BINDING, pipeline.shadowMapView);

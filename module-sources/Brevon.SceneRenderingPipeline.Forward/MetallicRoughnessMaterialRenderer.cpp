@@ -2,6 +2,7 @@
 
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardShaderEntryPoints.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/RequiredDeviceObject.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/SkinDeformationState.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ViewRenderState.hpp"
 
@@ -67,15 +68,20 @@ void MetallicRoughnessMaterialRenderer::ensureMaterialState(Runtime::MetallicRou
     description.heapType = Driver::HeapType::DeviceLocal;
     description.usageModes = description.mainUsageMode = Driver::BufferUsage::UniformBuffer;
     description.mappingFlags = Driver::MappingFlags::DynamicStorage;
-    material.stateBuffer = pipeline_.engine->getDevice()->createBuffer(description, &material.stateData);
-    material.stateBinding = pipeline_.shaderSignature->createShaderResourceBinding(MATERIAL_SET);
-    Driver::ShaderResourceBinding& binding = *material.stateBinding;
+    material.stateBuffer = required(pipeline_.engine->getDevice()->createBuffer(description, &material.stateData),
+        "Failed to create a material's state buffer");
+    // Made whole before the material keeps it: a material without a binding is made on its next draw.
+    const Core::SharedPointer<Driver::ShaderResourceBinding> made =
+        required(pipeline_.shaderSignature->createShaderResourceBinding(MATERIAL_SET),
+            "Failed to create a material's resource binding");
+    Driver::ShaderResourceBinding& binding = *made;
     binding.bindUniformBuffer(MATERIAL_STATE_BINDING, material.stateBuffer);
     Driver::bindTextureImage(binding, MATERIAL_TEXTURE0_BINDING, material.getBaseColorTexture());
     Driver::bindTextureImage(binding, MATERIAL_TEXTURE1_BINDING, material.getNormalTexture());
     Driver::bindTextureImage(binding, MATERIAL_TEXTURE2_BINDING, material.getEmissiveTexture());
     Driver::bindTextureImage(binding, MATERIAL_TEXTURE3_BINDING, material.getOcclusionTexture());
     Driver::bindTextureImage(binding, MATERIAL_TEXTURE4_BINDING, material.getMetallicRoughnessTexture());
+    material.stateBinding = made;
 }
 
 bool MetallicRoughnessMaterialRenderer::visitMetallicRoughnessMaterial(Runtime::MetallicRoughnessMaterial& material)
@@ -116,8 +122,11 @@ bool MetallicRoughnessMaterialRenderer::visitSkyboxMaterial(Runtime::SkyboxMater
     if (Runtime::isDepthOnlyOrSurfaceNormals(renderPassKind))
         return false;
     if (!material.stateBinding) {
-        material.stateBinding = pipeline_.shaderSignature->createShaderResourceBinding(MATERIAL_SET);
-        Driver::bindTextureImage(*material.stateBinding, MATERIAL_TEXTURE0_BINDING, material.getTexture());
+        const Core::SharedPointer<Driver::ShaderResourceBinding> made =
+            required(pipeline_.shaderSignature->createShaderResourceBinding(MATERIAL_SET),
+                "Failed to create a sky material's resource binding");
+        Driver::bindTextureImage(*made, MATERIAL_TEXTURE0_BINDING, material.getTexture());
+        material.stateBinding = made;
     }
     stateTracker->useShaderResources(material.stateBinding);
     stateTracker->setVertexStageFromEntryPoint(forwardShader(ForwardShader::SkyVertex));

@@ -36,7 +36,8 @@ public:
     ForwardSceneRenderingPipeline& pipeline() const { return pipeline_; }
 
 private:
-    // The material's buffer and binding, made on its first draw from the block as it is then.
+    // The material's buffer and binding, made on its first draw from the block as it is then; one
+    // the device refuses raises the engine's error naming it.
     void ensureMaterialState(Runtime::MetallicRoughnessMaterial& material);
 
     ForwardSceneRenderingPipeline& pipeline_;

@@ -2,6 +2,7 @@
 
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/MetallicRoughnessMaterialRenderer.hpp"
+#include "Brevon.SceneRenderingPipeline.Forward/RequiredDeviceObject.hpp"
 
 #include "Brevon.Runtime.Core/Renderable.hpp"
 #include "Brevon.Runtime.Core/RenderableRenderObject.hpp"
@@ -30,13 +31,22 @@ void uploadFrameBufferedBlock(ForwardSceneRenderingPipeline& pipeline, std::uint
 {
     const bool tooSmall =
         block.buffers.isCreated() && block.buffers.slots[0] && block.buffers.slots[0]->getSize() < size;
-    if (!block.buffers.isCreated() || tooSmall) {
+    if (!block.buffers.isCreated() || !block.bindings.isCreated() || tooSmall) {
+        const bool object = bank == OBJECT_SET;
         block.buffers.createBuffers(pipeline.engine, uniformBlockDescription(std::max(size, capacity)), nullptr);
-        if (!block.bindings.isCreated())
+        if (object)
+            requireEverySlot(block.buffers, "Failed to create an object's state buffers");
+        else
+            requireEverySlot(block.buffers, "Failed to create a renderable's state buffers");
+        if (!block.bindings.isCreated()) {
             block.bindings.createResourceBindings(pipeline.engine, pipeline.shaderSignature, bank);
+            if (object)
+                requireEverySlot(block.bindings, "Failed to create an object's resource bindings");
+            else
+                requireEverySlot(block.bindings, "Failed to create a renderable's resource bindings");
+        }
         for (std::uint32_t slot = 0; slot < Runtime::framesInFlight; ++slot)
-            if (block.bindings.slots[slot])
-                block.bindings.slots[slot]->bindUniformBuffer(0, block.buffers.slots[slot]);
+            block.bindings.slots[slot]->bindUniformBuffer(0, block.buffers.slots[slot]);
     }
     if (const Core::SharedPointer<Driver::Buffer>& buffer = block.buffers.current())
         buffer->uploadBufferData(0, size, data);
@@ -44,10 +54,12 @@ void uploadFrameBufferedBlock(ForwardSceneRenderingPipeline& pipeline, std::uint
 
 void ViewRenderState::prepareResources(ForwardSceneRenderingPipeline& pipeline)
 {
-    if (cameraBuffers.isCreated())
+    if (cameraBuffers.isCreated() && cameraBindings.isCreated())
         return;
     cameraBuffers.createBuffers(pipeline.engine, uniformBlockDescription(sizeof(CameraStateData)), nullptr);
+    requireEverySlot(cameraBuffers, "Failed to create a view's camera buffers");
     cameraBindings.createResourceBindings(pipeline.engine, pipeline.shaderSignature, CAMERA_SET);
+    requireEverySlot(cameraBindings, "Failed to create a view's camera resource bindings");
     for (std::uint32_t slot = 0; slot < Runtime::framesInFlight; ++slot)
         cameraBindings.slots[slot]->bindUniformBuffer(CAMERA_STATE_BINDING, cameraBuffers.slots[slot]);
 }

@@ -20,7 +20,8 @@ class ViewRenderState {
 public:
     virtual ~ViewRenderState() = default;
 
-    // The camera buffers and bindings, on first use.
+    // The camera buffers and bindings, on first use; one the device refuses raises the engine's
+    // error naming it.
     virtual void prepareResources(ForwardSceneRenderingPipeline& pipeline);
     // The camera binding, then every render object of the list in order.
     virtual void render(MetallicRoughnessMaterialRenderer& context);
@@ -42,7 +43,8 @@ public:
 
 // Makes the block's three buffers (of capacity bytes, at least size) and bindings of the bank on
 // first use, each slot's buffer at binding 0 of its binding, then uploads size bytes into the
-// current frame's buffer. Buffers smaller than a later upload are made again at its size.
+// current frame's buffer. Buffers smaller than a later upload are made again at its size. A
+// buffer or binding the device refuses raises the engine's error naming it.
 void uploadFrameBufferedBlock(ForwardSceneRenderingPipeline& pipeline, std::uint32_t bank, const void* data,
     std::uint64_t size, Runtime::FrameBufferedStateBlock& block, std::uint64_t capacity);
 
