@@ -1,8 +1,8 @@
 // What the forward renderer costs a frame. On the CPU: preparation (culling, sorting, the
-// lighting blocks) and the recording of every pass, for 1 000 boxes lit by 16 point lights, on
-// the software device and through the GPU driver (the recorded lists are dropped, not run). On
-// the GPU: whole frames of the cube scene through Orix on the first Vulkan device (lavapipe on
-// machines without a GPU), recorded, submitted and waited for.
+// lighting blocks) and the recording of every pass, for 1 000 and 10 000 boxes lit by 16 point
+// lights, on the software device and through the GPU driver (the recorded lists are dropped, not
+// run). On the GPU: whole frames of the cube scene through Orix on the first Vulkan device
+// (lavapipe on machines without a GPU), recorded, submitted and waited for.
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderer.hpp"
 #include "Brevon.SceneRenderingPipeline.Forward/ForwardSceneRenderingPipeline.hpp"
 
@@ -139,16 +139,23 @@ void prepareAndRecordFrame(benchmark::State& state, Pointer<Driver::RenderingDev
     }
     frame.addBoxesAndLights(int(state.range(0)), 16);
     const Korvel::Graphics::WindowSystem::TickEvent tick{};
-    frame.renderFrames(2);
-    for (auto _ : state) {
+    const auto prepareAndRecord = [&] {
         frame.renderer->prepare();
         frame.renderer->record();
         frame.engine->onTick(tick); // drops the recorded list
-    }
+    };
+    // The first frames make the objects' blocks and bindings, the materials and the pipeline states.
+    prepareAndRecord();
+    prepareAndRecord();
+    for (auto _ : state)
+        prepareAndRecord();
     state.counters["drawn"] = double(frame.renderer->getRenderedObjectCount());
 }
-BENCHMARK_CAPTURE(prepareAndRecordFrame, software, softwareDevice)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(prepareAndRecordFrame, orix, orixDevice)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(prepareAndRecordFrame, software, softwareDevice)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(prepareAndRecordFrame, orix, orixDevice)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void prepareFrame(benchmark::State& state)
 {
