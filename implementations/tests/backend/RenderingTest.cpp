@@ -108,6 +108,19 @@ protected:
         return words;
     }
 
+    // One bank of a storage buffer that starts with a single table, and one constant.
+    orix_shader_signature countingSignature()
+    {
+        orix_shader_signature_builder builder = orixCreateShaderSignatureBuilder(device);
+        EXPECT_EQ(orixBeginShaderSignatureBindingBank(builder, 1), ORIX_OK);
+        EXPECT_EQ(
+            orixAddShaderSignatureBindingBankElement(builder, ORIX_SHADER_BINDING_TYPE_STORAGE_BUFFER, 1), ORIX_OK);
+        EXPECT_EQ(orixAddShaderSignatureBindingConstant(builder), ORIX_OK);
+        orix_shader_signature signature = orixBuildShaderSignature(builder);
+        EXPECT_EQ(orixReleaseShaderSignatureBuilder(builder), ORIX_OK);
+        return signature;
+    }
+
     orix_command_allocator allocator = nullptr;
     orix_command_list list = nullptr;
 };
@@ -232,12 +245,7 @@ void main() { words[gl_GlobalInvocationID.x] = base + gl_GlobalInvocationID.x * 
 
 TEST_F(Rendering, DispatchesWriteStorageBuffers)
 {
-    orix_shader_signature_builder signatureBuilder = orixCreateShaderSignatureBuilder(device);
-    EXPECT_EQ(orixBeginShaderSignatureBindingBank(signatureBuilder, 1), ORIX_OK);
-    EXPECT_EQ(orixAddShaderSignatureBindingBankElement(signatureBuilder, ORIX_SHADER_BINDING_TYPE_STORAGE_BUFFER, 1),
-        ORIX_OK);
-    EXPECT_EQ(orixAddShaderSignatureBindingConstant(signatureBuilder), ORIX_OK);
-    orix_shader_signature signature = orixBuildShaderSignature(signatureBuilder);
+    orix_shader_signature signature = countingSignature();
     ASSERT_NE(signature, nullptr);
     orix_shader shader = spirvShader(ORIX_SHADER_TYPE_COMPUTE, countingShader);
     orix_compute_pipeline_builder builder = orixCreateComputePipelineBuilder(device);
@@ -272,7 +280,6 @@ TEST_F(Rendering, DispatchesWriteStorageBuffers)
     EXPECT_EQ(orixReleasePipelineState(pipeline), ORIX_OK);
     EXPECT_EQ(orixReleaseComputePipelineBuilder(builder), ORIX_OK);
     EXPECT_EQ(orixReleaseShaderSignature(signature), ORIX_OK);
-    EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
 }
 
 // A bank that starts with one table grows for every binding past it, so its tables move to
@@ -280,13 +287,7 @@ TEST_F(Rendering, DispatchesWriteStorageBuffers)
 // still reach the buffers their bindings held.
 TEST_F(Rendering, AFullBankGrowsAndListsRecordedBeforeKeepTheirTables)
 {
-    orix_shader_signature_builder signatureBuilder = orixCreateShaderSignatureBuilder(device);
-    EXPECT_EQ(orixBeginShaderSignatureBindingBank(signatureBuilder, 1), ORIX_OK);
-    EXPECT_EQ(orixAddShaderSignatureBindingBankElement(signatureBuilder, ORIX_SHADER_BINDING_TYPE_STORAGE_BUFFER, 1),
-        ORIX_OK);
-    EXPECT_EQ(orixAddShaderSignatureBindingConstant(signatureBuilder), ORIX_OK);
-    orix_shader_signature signature = orixBuildShaderSignature(signatureBuilder);
-    EXPECT_EQ(orixReleaseShaderSignatureBuilder(signatureBuilder), ORIX_OK);
+    orix_shader_signature signature = countingSignature();
     ASSERT_NE(signature, nullptr);
     orix_compute_pipeline_builder builder = orixCreateComputePipelineBuilder(device);
     EXPECT_EQ(orixSetComputePipelineShaderSignature(builder, signature), ORIX_OK);
