@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,8 +33,14 @@ public:
         previousHandler_ = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         const char* arguments[] = {program.c_str(), nullptr};
         std::vector<const char*> environment;
-        for (char** variable = environ; *variable != nullptr; ++variable)
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+#ifdef __SANITIZE_ADDRESS__
+            // A program reads the first of two equal names: the test's own options would win.
+            if (std::string_view(*variable).starts_with("ASAN_OPTIONS="))
+                continue;
+#endif
             environment.push_back(*variable);
+        }
 #ifdef __SANITIZE_ADDRESS__
         // A sanitizer build of a program reports at its exit what SDL's D-Bus connection and the
         // Vulkan driver never free, the driver already unloaded (so no suppression can name it).
