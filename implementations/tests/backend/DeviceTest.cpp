@@ -103,7 +103,8 @@ TEST_F(DeviceLifetime, ReleasedDevicesAreFreedWithTheirQueueAndStaging)
     for (int i = 0; i < 17; ++i)
         round();
     EXPECT_EQ(readBack, data);
-    const size_t grown = residentBytes() - std::min(residentBytes(), settled);
+    const size_t resident = residentBytes();
+    const size_t grown = resident - std::min(resident, settled);
     EXPECT_LT(grown, size_t{24} << 20) << "17 more devices kept " << (grown >> 20) << " MiB";
 }
 
