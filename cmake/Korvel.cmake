@@ -9,7 +9,8 @@
 #       GoogleTest suite labelled by module;
 #       VULKAN: the suite runs Vulkan, whose drivers' own leaks the sanitizer builds pass over;
 #       RESOURCE_LOCK: none of its tests runs while another test holding that lock runs (tests
-#       that read their windows back from the display, where a window over them would show);
+#       that read their windows back from the display, where a window over them would show, and
+#       tests whose large windows stay open long enough to lie over them);
 #       each test runs alone, and the whole suite runs once more as <exe>.Shuffled, twice over
 #       in a shuffled order in one process;
 #       ISOLATED: the tests run their work in child processes of their own (long soaks), so the
