@@ -13,6 +13,8 @@
 #include "Korvel.Core/ObjectFactory.hpp"
 #include "Korvel.Core/Raise.hpp"
 
+#include <string_view>
+
 namespace Brevon::Forward {
 namespace {
 
@@ -54,10 +56,9 @@ Driver::RenderPassDepthStencilDescription depthAttachment(AttachmentAction begin
     return attachment;
 }
 
-template <std::uint64_t N>
 Core::SharedPointer<Driver::ShaderResourceBinding>& ensureMaterialBinding(
     Core::SharedPointer<Driver::ShaderResourceBinding>& binding, ForwardSceneRenderingPipeline& pipeline,
-    const char (&message)[N])
+    std::string_view message)
 {
     if (!binding)
         binding = required(pipeline.shaderSignature->createShaderResourceBinding(MATERIAL_SET), message);
@@ -135,8 +136,8 @@ void ForwardSceneRenderer::buildTargets()
 
     // Each target's texture is kept beside its full view.
     std::uint32_t textureCount = 0;
-    const auto target = [&]<std::uint64_t N>(RenderExtent size, std::uint32_t format, std::uint32_t usage,
-                            const char(&message)[N]) -> TextureViewPointer {
+    const auto target = [&](RenderExtent size, std::uint32_t format, std::uint32_t usage,
+                            std::string_view message) -> TextureViewPointer {
         Core::SharedPointer<Driver::Texture>& texture = targetTextures.at(textureCount++);
         texture = required(createTarget(device, size, format, usage), message);
         return required(texture->getOrCreateFullView(), message);

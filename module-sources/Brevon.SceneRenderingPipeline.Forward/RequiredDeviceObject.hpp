@@ -7,27 +7,27 @@
 
 #include "Korvel.Core/Raise.hpp"
 
-#include <cstdint>
+#include <string_view>
 
 namespace Brevon::Forward {
 
-template <class T, std::uint64_t N>
-Core::SharedPointer<T> required(Core::SharedPointer<T> object, const char (&message)[N])
+template <class T>
+Core::SharedPointer<T> required(Core::SharedPointer<T> object, std::string_view message)
 {
     if (!object)
-        Core::raiseError(message);
+        Core::raiseError(message.data(), message.size());
     return object;
 }
 
 // Every slot of the holder; one that is not whole is emptied first, so that its next use makes it
 // again.
-template <class T, std::uint64_t N>
-void requireEverySlot(Runtime::FrameBuffered<T>& holder, const char (&message)[N])
+template <class T>
+void requireEverySlot(Runtime::FrameBuffered<T>& holder, std::string_view message)
 {
     for (const Core::SharedPointer<T>& slot : holder.slots)
         if (!slot) {
             holder.finalize();
-            Core::raiseError(message);
+            Core::raiseError(message.data(), message.size());
         }
 }
 

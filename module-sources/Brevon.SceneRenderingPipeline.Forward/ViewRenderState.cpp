@@ -34,16 +34,12 @@ void uploadFrameBufferedBlock(ForwardSceneRenderingPipeline& pipeline, std::uint
     if (!block.buffers.isCreated() || !block.bindings.isCreated() || tooSmall) {
         const bool object = bank == OBJECT_SET;
         block.buffers.createBuffers(pipeline.engine, uniformBlockDescription(std::max(size, capacity)), nullptr);
-        if (object)
-            requireEverySlot(block.buffers, "Failed to create an object's state buffers");
-        else
-            requireEverySlot(block.buffers, "Failed to create a renderable's state buffers");
+        requireEverySlot(block.buffers,
+            object ? "Failed to create an object's state buffers" : "Failed to create a renderable's state buffers");
         if (!block.bindings.isCreated()) {
             block.bindings.createResourceBindings(pipeline.engine, pipeline.shaderSignature, bank);
-            if (object)
-                requireEverySlot(block.bindings, "Failed to create an object's resource bindings");
-            else
-                requireEverySlot(block.bindings, "Failed to create a renderable's resource bindings");
+            requireEverySlot(block.bindings, object ? "Failed to create an object's resource bindings"
+                                                    : "Failed to create a renderable's resource bindings");
         }
         for (std::uint32_t slot = 0; slot < Runtime::framesInFlight; ++slot)
             block.bindings.slots[slot]->bindUniformBuffer(0, block.buffers.slots[slot]);
