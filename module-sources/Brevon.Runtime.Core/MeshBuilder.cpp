@@ -4,14 +4,14 @@
 #include "Brevon.Runtime.Core/MeshRenderable.hpp"
 #include "Brevon.Runtime.Core/MetallicRoughnessMaterial.hpp"
 #include "Brevon.Runtime.Core/ResourceCache.hpp"
+#include "Brevon.Runtime.Core/TriangleTangents.hpp"
 
 #include "Korvel.Graphics.Driver.Common/VertexLayoutCache.hpp"
-
-#include "Korvel.Graphics.Core.Math/CloseTo.hpp"
 
 #include "Korvel.Core/ObjectFactory.hpp"
 
 #include <cmath>
+#include <optional>
 
 namespace Brevon::Runtime {
 namespace {
@@ -210,10 +210,8 @@ void MeshBuilder::computeTangentFrames()
 {
     if (!submeshes.isEmpty())
         closeSubmesh();
-    Basl::Vector<Float3> tangents;
-    Basl::Vector<Float3> bitangents;
-    tangents.resize(vertices.size());
-    bitangents.resize(vertices.size());
+    Basl::Vector<TangentDirections> sums;
+    sums.resize(vertices.size());
 
     for (const MeshRenderableSubmesh& submesh : submeshes) {
         if (submesh.primitiveTopology != Driver::PrimitiveTopology::Triangles || submesh.indexCount <= 2)
@@ -222,31 +220,24 @@ void MeshBuilder::computeTangentFrames()
             const std::uint64_t first = submesh.firstIndex + 3 * t;
             const std::uint32_t i0 = indices.at(first), i1 = indices.at(first + 1), i2 = indices.at(first + 2);
             const GenericVertex &v0 = vertices.at(i0), &v1 = vertices.at(i1), &v2 = vertices.at(i2);
-            const Float2 s1 = v1.texcoord - v0.texcoord;
-            const Float2 s2 = v2.texcoord - v0.texcoord;
-            const float det = s1.x * s2.y - s2.x * s1.y;
-            if (Math::closeTo(det, 0.0f))
+            const std::optional<TangentDirections> directions = triangleTangentDirections(v0.position.unpacked(),
+                v1.position.unpacked(), v2.position.unpacked(), v0.texcoord, v1.texcoord, v2.texcoord);
+            if (!directions)
                 continue;
-            const float r = 1.0f / det;
-            const Float3 e1 = v1.position.unpacked() - v0.position.unpacked();
-            const Float3 e2 = v2.position.unpacked() - v0.position.unpacked();
-            const Float3 tangent = (e1 * s2.y - e2 * s1.y) * r;
-            const Float3 bitangent = (e2 * s1.x - e1 * s2.x) * r;
-            for (std::uint32_t index : {i0, i1, i2}) {
-                tangents[index] = tangents[index] + tangent;
-                bitangents[index] = bitangents[index] + bitangent;
-            }
+            for (std::uint32_t index : {i0, i1, i2})
+                sums[index].add(*directions);
         }
     }
 
     for (std::uint64_t i = 0; i < vertices.size(); ++i) {
         GenericVertex& vertex = vertices[i];
         const Float3 n = vertex.normal.unpacked();
-        const Float3 t = tangents[i] - n * Math::dot(n, tangents[i]);
+        const Float3 t = sums[i].tangent - n * Math::dot(n, sums[i].tangent);
         const float tangentLength = length(t);
         const Float3 unitTangent = tangentLength > 0.0f ? t / tangentLength : perpendicularTo(n);
+        const Float3 bitangentSum = sums[i].bitangent;
         const Float3 b =
-            bitangents[i] - n * Math::dot(n, bitangents[i]) - unitTangent * Math::dot(unitTangent, bitangents[i]);
+            bitangentSum - n * Math::dot(n, bitangentSum) - unitTangent * Math::dot(unitTangent, bitangentSum);
         const float bitangentLength = length(b);
         // Without a bitangent direction the frame is taken as right-handed.
         const float handedness =

@@ -1,48 +1,21 @@
 // Tangent frames from positions and texture coordinates, for normal-mapped geometry that the
-// file gives none: each triangle adds its tangent and bitangent directions to its three
-// vertices unnormalised (larger triangles weigh more), and each vertex's sums become a unit
-// tangent perpendicular to its normal, with the handedness of the frame in w. In line, since
-// they run once per triangle and once per vertex of every mesh that needs them.
+// file gives none: each triangle adds its tangent and bitangent directions (TriangleTangents)
+// to its three vertices, and each vertex's sums become a unit tangent perpendicular to its
+// normal, with the handedness of the frame in w. In line, since it runs once per vertex of
+// every mesh that needs it.
 #pragma once
 
 #include "Brevon.Runtime.ModelImporters/ModelAsset/Direction.hpp"
 
+#include "Brevon.Runtime.Core/TriangleTangents.hpp"
+
 #include "Korvel.Graphics.Core.Math/CloseTo.hpp"
-#include "Korvel.Graphics.Core.Math/Float2.hpp"
 #include "Korvel.Graphics.Core.Math/Float3.hpp"
 #include "Korvel.Graphics.Core.Math/Float4.hpp"
 
 #include <cmath>
-#include <optional>
 
 namespace Brevon::Runtime {
-
-struct TangentDirections {
-    Korvel::Graphics::Math::Float3 tangent;
-    Korvel::Graphics::Math::Float3 bitangent;
-
-    void add(const TangentDirections& other)
-    {
-        tangent = tangent + other.tangent;
-        bitangent = bitangent + other.bitangent;
-    }
-};
-
-// Nothing for a triangle whose texture coordinates span (almost) no area.
-inline std::optional<TangentDirections> triangleTangentDirections(Korvel::Graphics::Math::Float3 p0,
-    Korvel::Graphics::Math::Float3 p1, Korvel::Graphics::Math::Float3 p2, Korvel::Graphics::Math::Float2 uv0,
-    Korvel::Graphics::Math::Float2 uv1, Korvel::Graphics::Math::Float2 uv2)
-{
-    const Korvel::Graphics::Math::Float3 e1 = p1 - p0;
-    const Korvel::Graphics::Math::Float3 e2 = p2 - p0;
-    const Korvel::Graphics::Math::Float2 d1 = uv1 - uv0;
-    const Korvel::Graphics::Math::Float2 d2 = uv2 - uv0;
-    const float det = d1.x * d2.y - d2.x * d1.y;
-    if (Korvel::Graphics::Math::closeTo(det, 0.0f))
-        return std::nullopt;
-    const float r = 1.0f / det;
-    return TangentDirections{r * (d2.y * e1 - d1.y * e2), r * (d1.x * e2 - d2.x * e1)};
-}
 
 // The vertex's (tangent, handedness) from its sums and its unit normal n. Sums without
 // direction are taken as the texture's own axes; a frame that still has none falls back to a
