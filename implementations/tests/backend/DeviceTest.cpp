@@ -2,8 +2,10 @@
 // staging memory.
 #include "OrixDeviceTest.hpp"
 
-#include <cstdio>
-#include <cstring>
+#include "ResidentMemory.hpp"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -62,18 +64,6 @@ TEST_F(DeviceAnswers, OpensWithOrWithoutTheDebugLayerAndWithoutAnOpenInfo)
     EXPECT_EQ(orixReleaseDevice(withoutInfo), ORIX_OK);
 }
 
-// Resident memory of the process in bytes.
-size_t residentBytes()
-{
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm == nullptr)
-        return 0;
-    size_t pages = 0, resident = 0;
-    const int read = std::fscanf(statm, "%zu %zu", &pages, &resident);
-    std::fclose(statm);
-    return read == 2 ? resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
-}
-
 using DeviceLifetime = OrixDeviceTest;
 
 TEST_F(DeviceLifetime, ReleasedDevicesAreFreedWithTheirQueueAndStaging)
@@ -99,13 +89,12 @@ TEST_F(DeviceLifetime, ReleasedDevicesAreFreedWithTheirQueueAndStaging)
     };
     for (int i = 0; i < 3; ++i)
         round();
-    const size_t settled = residentBytes();
+    const std::int64_t settled = KorvelTest::residentBytes();
     for (int i = 0; i < 17; ++i)
         round();
     EXPECT_EQ(readBack, data);
-    const size_t resident = residentBytes();
-    const size_t grown = resident - std::min(resident, settled);
-    EXPECT_LT(grown, size_t{24} << 20) << "17 more devices kept " << (grown >> 20) << " MiB";
+    const std::int64_t grown = std::max<std::int64_t>(KorvelTest::residentBytes() - settled, 0);
+    EXPECT_LT(grown, std::int64_t{24} << 20) << "17 more devices kept " << (grown >> 20) << " MiB";
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlWindow.hpp"
 
+#include "ResidentMemory.hpp"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -20,23 +22,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <string>
 #include <type_traits>
 
 namespace Brevon::Runtime::Testing {
-
-// VmRSS of /proc/self/status; 0 where it cannot be read.
-inline std::int64_t residentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stoll(line.substr(6)) * 1024;
-    }
-    return 0;
-}
 
 class MemorySoak {
 public:
@@ -65,10 +54,10 @@ public:
         Phase& phase = phases[resized ? 1 : 0];
         ++frames;
         if (frames == settledFrames)
-            phase.settled = residentBytes();
+            phase.settled = KorvelTest::residentBytes();
         if (frames < soakedFrames)
             return;
-        phase.soaked = residentBytes();
+        phase.soaked = KorvelTest::residentBytes();
         frames = 0;
         if (resized) {
             windowSystem.requestQuit();
