@@ -13,16 +13,16 @@
 
 #include "Korvel.Graphics.WindowSystem.SDL2/SdlWindow.hpp"
 
+#include "ChildProcess.hpp"
 #include "ResidentMemory.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <type_traits>
 
 namespace Brevon::Runtime::Testing {
@@ -109,29 +109,17 @@ private:
 inline MemorySoak soakInChildProcess(const std::function<int(MemorySoak&)>& road)
 {
     static_assert(std::is_trivially_copyable_v<MemorySoak>);
-    MemorySoak measured;
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        ADD_FAILURE() << "no pipe for the soak's figures";
-        return measured;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    const ChildOutcome outcome = runInChildProcess([&] {
         MemorySoak soak;
         soak.roadResult = road(soak);
-        const bool sent = ::write(channel[1], &soak, sizeof soak) == ssize_t(sizeof soak);
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(channel[1]);
-    const bool received = child > 0 && ::read(channel[0], &measured, sizeof measured) == ssize_t(sizeof measured);
-    ::close(channel[0]);
-    int status = 0;
-    if (child > 0)
-        ::waitpid(child, &status, 0);
-    EXPECT_TRUE(received && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the soak's process ended without its figures (status " << status << ")";
-    return received ? measured : MemorySoak{};
+        return std::string(reinterpret_cast<const char*>(&soak), sizeof soak);
+    });
+    const bool received = outcome.exitedCleanly && outcome.answer.size() == sizeof(MemorySoak);
+    EXPECT_TRUE(received) << "the soak's process ended without its figures; it printed:\n" << outcome.printed;
+    MemorySoak measured;
+    if (received)
+        std::memcpy(&measured, outcome.answer.data(), sizeof measured);
+    return measured;
 }
 
 } // namespace Brevon::Runtime::Testing

@@ -1,3 +1,5 @@
+// Work run in a forked child process of the test, for tests that need a process of their own:
+// one in which nothing was discovered, opened or cached yet.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,5 @@ struct ChildOutcome {
     bool exitedCleanly = false;
 };
 
-// Runs body in a forked child, so that it sees a process in which no loader has discovered
-// drivers yet, and returns the text it answered.
+// Runs body in a forked child and returns the text it answered, with what it printed.
 ChildOutcome runInChildProcess(const std::function<std::string()>& body);
